@@ -9,18 +9,16 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <tuple>
 
 #include "app/CompagneGrafica.h"
 #include "app/FinestreInput.h"
 #include "controls/Zu_commit.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
-#include "model/Armatura.h"
 #include "model/ClearLavoro.h"
 #include "model/Dati.h"
-#include "model/Materiali.h"
-#include "model/OpzioniAnalisi.h"
+#include "model/ArchivioRisultati.h"
+#include "model/LettureRisultati.h"
 #include "model/OsservatoriRisultati.h"
 #include "model/StatoModello.h"
 #include "platform/Services.h"
@@ -256,30 +254,6 @@ void AzzeraGrafica(int vista) {
 
 namespace {
 
-// What the wall's shear resistance reads, which the global stability took
-// from the reinforcement: not the required factor, which only judges.
-auto LettoDallaResistenza() {
-  METODO_VERIFICA metodo = MetodoVerifica;
-  metodo.coeffSezione = 0;
-  return std::tuple(Materiali, TabellaAcciai, metodo, OpzioniArmature, ArmaturaParatia);
-}
-
-// What only the analysis engine made that a change sending `kinds` would
-// take away, named for the question; nothing when nothing goes. The
-// reinforcement-clearing message keeps the stored records and runs the
-// checks again (TfrmMain::OnDataChange); only the stability goes with it,
-// and only when it read a shear resistance the change moved.
-std::string PerditaDelCambio(int kinds, bool resistenzaCambiata) {
-  if ((kinds & MSG_AZZERAANA) && Lavoro.risultati)
-    return InLingua("i risultati dell'analisi (con le armature, le loro verifiche e la stabilità globale)",
-                    "the analysis results (with the reinforcement, its checks and the global stability)");
-  if ((kinds & MSG_AZZERAARM) && Lavoro.risultatiStabilita && OpzioniAnalisi.taglioStabilita != TAGLIO_TAUC1 &&
-      resistenzaCambiata)
-    return InLingua("i risultati della stabilità globale, calcolati con la resistenza a taglio della paratia",
-                    "the global stability results, computed with the wall's shear resistance");
-  return {};
-}
-
 bool ConfermaPerdita(const std::string& perdita) {
   return MsgBox(InLingua("La modifica cancella " + perdita + ", che il programma non può ricalcolare.\nContinuare?",
                          "The change deletes " + perdita + ", which the program cannot compute again.\nContinue?"),
@@ -288,30 +262,33 @@ bool ConfermaPerdita(const std::string& perdita) {
 
 }  // namespace
 
+GiudizioCambio InizioCambioDialogo() {
+  // The basis is taken now where none is, so that the change is judged
+  // against the model before it; without stored results nothing can go.
+  PerditaInCorso();
+  if (!Archivio.letture.adottata) return {};
+  auto prima = std::make_shared<const StatoModello>(StatoModello::Cattura());
+  return [prima] {
+    const PerditaLetture perdita = PerditaInCorso();
+    if (!perdita.Alcuna() || ConfermaPerdita(DescriviPerdita(perdita))) return true;
+    prima->Ripristina();
+    // The windows that followed the change show the model put back.
+    SendDataChange(DataChangeMainWindow(), MSG_GRAPH, 0);
+    return false;
+  };
+}
+
 int ComandoConCopia(const TKeptRecords& kept, const DialogFactory& make, const std::function<int()>& dopo) {
-  // The whole model, for a change the user then declines: the follow-up may
-  // touch records the copies do not hold.
-  const std::optional<StatoModello> modello =
-      Lavoro.risultati ? std::optional(StatoModello::Cattura()) : std::nullopt;
-  const auto resistenza = LettoDallaResistenza();
-  const int result = RunModalDialog(make);
-  if (result == mrCancel) {
-    kept.Restore();
-    return result;
-  }
-  const int flags = dopo ? dopo() : kDataChangeAll;
-  if (flags == 0 || !kept.Changed()) return result;
-  const bool resistenzaCambiata = LettoDallaResistenza() != resistenza;
-  if (const std::string perdita = PerditaDelCambio(flags, resistenzaCambiata); !perdita.empty()) {
-    if (!ConfermaPerdita(perdita)) {
-      if (modello) modello->Ripristina();
+  return CambioConfermato([&] {
+    const int result = RunModalDialog(make);
+    if (result == mrCancel) {
       kept.Restore();
-      return mrCancel;
+      return result;
     }
-    if (!(flags & MSG_AZZERAANA)) ClearStabilita();
-  }
-  SendDataChange(DataChangeMainWindow(), flags, 0);
-  return result;
+    const int flags = dopo ? dopo() : kDataChangeAll;
+    if (flags != 0 && kept.Changed()) SendDataChange(DataChangeMainWindow(), flags, 0);
+    return result;
+  });
 }
 
 void AzzeraRegistro() {

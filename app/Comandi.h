@@ -244,11 +244,18 @@ void AzzeraGrafica(int vista);
 
 // An option command with a copy: `kept` holds the copies of the records the
 // dialog may change. Cancelled: they are written back and nothing else
-// happens. Accepted: `dopo` runs (the command's own follow-up, which may
+// happens. Accepted (after the question, when the change takes away what
+// only the engine made): `dopo` runs (the command's own follow-up, which may
 // touch the records) and gives the change flags; when a kept record differs
 // from its copy and the flags are not 0, they go to the main window once.
 // Returns the modal result.
 int ComandoConCopia(const TKeptRecords& kept, const DialogFactory& make, const std::function<int()>& dopo);
+// The judge of a change made through dialogs (installed by the main window,
+// controls/Zu_runner.h), started as the change starts: at its end, when the
+// change takes away stored results that only the analysis engine makes, a
+// Yes/No question naming them, No by default; No puts the model back as it
+// was at the start. No judge without stored results.
+GiudizioCambio InizioCambioDialogo();
 
 // Forgets every handler, close hook and hook, the graphics window's
 // companions and dialogs, the input windows' entries, every observer of the

@@ -141,6 +141,7 @@ void Azzeraanalisi1Click() {
     return;
   if (frmMain) frmMain->AzzeraAnalisi();
   AzzeraGrafica(0);
+  AzzeraGrafica(1);
   SendDataChange(DataChangeMainWindow(), MSG_GRAPH | MSG_DATACNG | MSG_AZZERAARM, 0);
 }
 

@@ -27,10 +27,12 @@
 #include "model/ClearLavoro.h"
 #include "model/Conteggi.h"
 #include "model/Dati.h"
+#include "model/LettureRisultati.h"
 #include "model/DiagrammiCarichi.h"
 #include "model/NuovoLavoro.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OsservatoriRisultati.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiNonLetti.h"
 #include "model/Sisma.h"
 #include "model/Tipologia.h"
@@ -93,6 +95,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmMain"));
   frmMain = this;
   SetDataChangeMainWindow(this);
+  InstallaConfermaCambio(InizioCambioDialogo, [this] {
+    if (SeguiRisultati()) AggiornaFinestre();
+  });
 
   // The form and its parts.
   auto esegui = [this](Comando c) { Esegui(c); };
@@ -141,6 +146,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
 TfrmMain::~TfrmMain() {
   if (!chiuso_) ClearProgress();
+  if (frmMain == this) InstallaConfermaCambio({}, {});
   if (frmMain == this) frmMain = nullptr;
 }
 
@@ -282,28 +288,41 @@ void TfrmMain::OnDataChange(int kinds, std::intptr_t) {
   CommitBeforeChange();
   kinds |= SeguiConteggi();
   if (kinds & MSG_DATACNG) LavoroModificato = 1;
-  if (kinds & MSG_AZZERAANA) {
-    AzzeraAnalisi();
-    AzzeraGrafica(0);
-    OpzioniSisma[1].RisultatiGerarchia = 0;
-  }
-  if (kinds & MSG_AZZERAARM) {
-    // An option of the checks changed: the program's own checks run again
-    // with it over what is stored. What only the engine made stays: the
-    // stem's checks (marked where the change reaches what they read, judged
-    // again by a new required factor), the beams' actions, the bars. What
-    // the change could not keep, the command that sent it asked about.
-    // Checks kept unread cannot be run again: they go, and a save asks.
-    ScartaVerificheNonLette();
-    AzzeraGrafica(1);
-    RunVerifiche();
-  }
+  SeguiRisultati();
   if (kinds & MSG_GRAPH) {
     RidisegnaGrafica();
     const AGGANCI& g = Agganci();
     if (g.inputGraficoAperto && g.refreshInputGrafico && g.inputGraficoAperto()) g.refreshInputGrafico();
   }
   AggiornaFinestre();
+}
+
+bool TfrmMain::SeguiRisultati() {
+  // A change made through dialogs waits for its end, which asks first; an
+  // Annulla puts it back, and then nothing differs.
+  if (CambioInDialogo()) return false;
+  const PerditaLetture perdita = PerditaInCorso();
+  const bool verifiche = VerificheDaRifare();
+  if (perdita.analisi) {
+    AzzeraAnalisi();
+    AzzeraGrafica(0);
+    AzzeraGrafica(1);
+    OpzioniSisma[1].RisultatiGerarchia = 0;
+  }
+  if (perdita.stabilita) ClearStabilita();
+  if (perdita.portanza) ::RisultatiPortanza.Clear();
+  if (verifiche && !perdita.analisi) {
+    // The program's own checks run again over what is stored. What only the
+    // engine made stays: the stem's checks (marked where the change reaches
+    // what they read, judged again by a new required factor), the beams'
+    // actions. Checks kept unread cannot be run again: they go, and a save
+    // asks.
+    ScartaVerificheNonLette();
+    AzzeraGrafica(1);
+    RunVerifiche();
+  }
+  AdottaLetture();
+  return perdita.Alcuna() || verifiche;
 }
 
 void TfrmMain::AzzeraAnalisi() {
@@ -315,6 +334,8 @@ void TfrmMain::AzzeraAnalisi() {
   // included, closes as it hears it.
   Annuncia(EventoRisultati::AnalisiAzzerata);
   DeleteDidascalieRisultati();
+  // Nothing is left to have read anything.
+  AdottaLetture();
 }
 
 void TfrmMain::AggiornaMenu() {

@@ -59,11 +59,17 @@ class TfrmMain : public QMainWindow, public DataChangeReceiver {
   // import), else `code` is.
   void NuovoLavoro(int code);
 
-  // Applies the change flags, in this order: 2 marks the project modified,
-  // 4 discards the analysis, 8 the reinforcement results, 1 redraws the
-  // graphic windows. 16 does nothing. What the other windows hold typed is
-  // committed before (CommitBeforeChange), the lists reloaded after.
+  // Applies a change: 2 marks the project modified; the stored results are
+  // judged against what they read (SeguiRisultati), whatever the other
+  // flags say; 1 redraws the graphic windows. What the other windows hold
+  // typed is committed before (CommitBeforeChange), the lists reloaded
+  // after.
   void OnDataChange(int kinds, std::intptr_t tag) override;
+  // The stored results against the model: what only the engine made goes
+  // where what it read changed; the program's checks run again where what
+  // they read changed. Nothing while a dialog that asks at its Accetta is
+  // open. Whether anything went or ran again.
+  bool SeguiRisultati();
   // Discards the stored analysis: errors, results, result windows, result
   // captions.
   void AzzeraAnalisi();

@@ -326,6 +326,8 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   void OpzioniArmature();
   void CaratteriArmature();
   void ModificaFerroMuro();
+  // The wall's bars edited in the dialog `d`, checked or laid out again.
+  int ModificaArmature(DialogoGrafica d, RichiestaDialogo& r);
   // The symbol fonts: all four (or only those not yet made) from the view
   // settings; font k again at `fattore` times its size.
   void CreaFontSimboli(bool soloMancanti);

@@ -219,6 +219,13 @@ void TfrmGrafica::btModFerroClick() {
   }
   const int tipo = Tipologia.tipo;
   if (vista.Vista != VISTA_ARM_PARATIA || (tipo != 0 && tipo != 2 && tipo != 4)) return;
+  // One change with what the checks make of it: a stability that read the
+  // shear resistance goes only after the question.
+  const DialogoGrafica d = tipo == 0 ? DialogoGrafica::InfoFerri : DialogoGrafica::InfoSetto;
+  CambioConfermato([&] { return ModificaArmature(d, r); });
+}
+
+int TfrmGrafica::ModificaArmature(DialogoGrafica d, RichiestaDialogo& r) {
   const ARMATURA_PARATIA& a = ArmaturaParatia;
   TKeptRecords kept;
   kept.Keep(ArmaturaParatia);
@@ -226,13 +233,12 @@ void TfrmGrafica::btModFerroClick() {
   // them out anew.
   const auto tratti = [&a] { return std::tuple(a.nTratti, a.quote[0], a.quote[1]); };
   const auto trattiPrima = tratti();
-  const DialogoGrafica d = tipo == 0 ? DialogoGrafica::InfoFerri : DialogoGrafica::InfoSetto;
   if (EseguiDialogoGrafica(d, r) == mrCancel) {
     kept.Restore();
-    return;
+    return mrCancel;
   }
   // Accepted as it was: checking again would only rewrite what is stored.
-  if (!kept.Changed()) return;
+  if (!kept.Changed()) return mrOk;
   SendDataChangeToMain(MSG_DATACNG, 0);
   const bool stessiTratti = tratti() == trattiPrima;
   if (armature) {
@@ -244,6 +250,7 @@ void TfrmGrafica::btModFerroClick() {
   dominio.reset();
   EseguiComando(Comando::VisualizzaErrori);
   Ridisegna();
+  return mrOk;
 }
 
 // The bar editor on the selected stem bar, or closed when it is open.

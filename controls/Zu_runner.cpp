@@ -15,11 +15,45 @@ bool TKeptRecords::Changed() const {
   return false;
 }
 
+namespace {
+
+std::function<GiudizioCambio()> inizio;
+std::function<void()> segui;
+int aperti = 0;           // changes under way, one inside another
+bool confermata = false;  // the outermost's own question named what goes
+
+}  // namespace
+
 int RunModalDialog(const DialogFactory& make) {
-  std::unique_ptr<QDialog> dialog(make());
-  if (!dialog) return mrCancel;
-  const int result = Platform().RunModal(*dialog);
-  dialog.reset();
+  return CambioConfermato([&make] {
+    std::unique_ptr<QDialog> dialog(make());
+    return dialog ? Platform().RunModal(*dialog) : int(mrCancel);
+  });
+}
+
+void InstallaConfermaCambio(std::function<GiudizioCambio()> i, std::function<void()> s) {
+  inizio = std::move(i);
+  segui = std::move(s);
+}
+
+bool CambioInDialogo() { return aperti > 0; }
+
+void PerditaGiaConfermata() { confermata = true; }
+
+int CambioConfermato(const std::function<int()>& corpo) {
+  // What a dialog opened from another changes is part of the outer change,
+  // which the outer one judges.
+  const bool esterno = aperti == 0;
+  const GiudizioCambio giudizio = esterno && inizio ? inizio() : GiudizioCambio();
+  if (esterno) confermata = false;
+  ++aperti;
+  int result = corpo();
+  --aperti;
+  if (!esterno) return result;
+  // Cancelled too: what a dialog opened from it accepted stays.
+  if (giudizio && !confermata && !giudizio()) result = mrCancel;
+  confermata = false;
+  if (segui) segui();
   return result;
 }
 
@@ -41,7 +75,7 @@ int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const 
 
 int RunKeptDialog(const TKeptRecords& kept, const DialogFactory& make, int kinds,
                   const std::function<void()>& followUp) {
-  return FinishKeptDialog(kept, RunModalDialog(make), kinds, followUp);
+  return CambioConfermato([&] { return FinishKeptDialog(kept, RunModalDialog(make), kinds, followUp); });
 }
 
 int FinishKeptDialog(const TKeptRecords& kept, int result, int kinds, const std::function<void()>& followUp) {

@@ -33,55 +33,11 @@
 #include <vector>
 
 #include "foundation/U_liste.h"
+#include "foundation/FormaMemorizzata.h"
 #include "foundation/Zu_stream.h"
 #include "platform/Services.h"
 
 class QDialog;
-
-// ---- stored forms -----------------------------------------------------------
-
-namespace stored_form {
-
-template <class T>
-concept HasWrite = requires(const T& t, ZuWriter& w) { t.Write(w); };
-template <class T>
-concept HasWriteItem = requires(const T& t, ZuWriter& w) { WriteItem(w, t); };
-template <class T>
-concept Sequence = requires(const T& t) {
-  std::begin(t);
-  std::end(t);
-};
-
-template <class T>
-void Append(ZuWriter& w, const T& value) {
-  if constexpr (HasWrite<T>) {
-    value.Write(w);
-  } else if constexpr (HasWriteItem<T>) {
-    WriteItem(w, value);
-  } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-    w.WriteBytes(&value, sizeof value);
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    w.WriteInt32(std::int32_t(value.size()));
-    w.WriteBytes(value.data(), value.size());
-  } else if constexpr (Sequence<T>) {
-    w.WriteInt32(std::int32_t(std::distance(std::begin(value), std::end(value))));
-    for (const auto& item : value) Append(w, item);
-  } else {
-    static_assert(Sequence<T>, "no stored form: give TKeptRecords::Keep a writer");
-  }
-}
-
-}  // namespace stored_form
-
-// The record as its binary writer lays out its fields (Write or WriteItem);
-// numbers, texts and sequences of such as their bytes. Two records compare
-// by their fields alone this way, never by padding.
-template <class T>
-std::vector<std::uint8_t> StoredForm(const T& record) {
-  ZuWriter w;
-  stored_form::Append(w, record);
-  return w.Take();
-}
 
 // ---- kept copies ------------------------------------------------------------
 
@@ -149,8 +105,34 @@ using ItemDialogFactory = std::type_identity_t<std::function<QDialog*(T*)>>;
 
 // Makes the dialog, runs it modally through the platform services, deletes
 // it and returns its modal result (mrOk, mrCancel ...). A null dialog gives
-// mrCancel.
+// mrCancel. It is one change (CambioConfermato): a caller that writes the
+// dialog's copy into the model after it returns wraps both in one.
 int RunModalDialog(const DialogFactory& make);
+
+// ---- what a change takes away ---------------------------------------------------
+
+// At the start of a change made through dialogs, the judge of its end: true
+// keeps the change (asked first when it takes away what only the analysis
+// engine makes), false when the user declined and the model was put back as
+// it was at the start.
+using GiudizioCambio = std::function<bool()>;
+// Installed by the main window: what starts the judge, and what follows a
+// change once it is over (the stored results judged against the model).
+// Empty functions remove them.
+void InstallaConfermaCambio(std::function<GiudizioCambio()> inizio, std::function<void()> segui);
+// Whether a change made through dialogs is under way: what it changes waits
+// for its end, which asks first, before any stored result goes.
+bool CambioInDialogo();
+// Runs `corpo` (dialogs and what their caller writes after them) as one
+// change: the outermost judges it at its end, mrCancel when the user
+// declined (the model then back as it was); then what follows a change.
+// Gives what `corpo` gave otherwise. Whatever it gave, `corpo` has put back
+// what it does not keep: a caller that restores after a cancelled dialog
+// wraps the restore in the same change.
+int CambioConfermato(const std::function<int()>& corpo);
+// The change's own question named the analysis results and got Yes: the
+// end of the change does not ask again.
+void PerditaGiaConfermata();
 
 // Sends the change message with all five kinds to the main window when
 // `kept` changed; true when it was sent. For the commands that would send it
@@ -221,23 +203,27 @@ int ModifyItem(Lista<T>& list, int index, const ItemDialogFactory<T>& make,
                const std::type_identity_t<std::function<int(const T& before, const T& after)>>& kinds,
                const std::function<void()>& refresh) {
   if (index < 0 || index >= list.Count()) return mrCancel;
-  T work = list[index];
-  const int result = RunModalDialog([&] { return make(&work); });
-  if (result == mrCancel || index >= list.Count() || StoredForm(list[index]) == StoredForm(work)) return result;
-  const int flags = kinds(list[index], work);
-  list[index] = work;
-  if (refresh) refresh();
-  SendChanged(flags);
-  return result;
+  return CambioConfermato([&] {
+    T work = list[index];
+    const int result = RunModalDialog([&] { return make(&work); });
+    if (result == mrCancel || index >= list.Count() || StoredForm(list[index]) == StoredForm(work)) return result;
+    const int flags = kinds(list[index], work);
+    list[index] = work;
+    if (refresh) refresh();
+    SendChanged(flags);
+    return result;
+  });
 }
 template <class T>
 int AddItem(Lista<T>& list, T fresh, const ItemDialogFactory<T>& make, int kinds,
             const std::function<void()>& refresh) {
-  const int result = RunModalDialog([&] { return make(&fresh); });
-  if (result == mrCancel || !list.Add(fresh)) return result;
-  if (refresh) refresh();
-  SendChanged(kinds);
-  return result;
+  return CambioConfermato([&] {
+    const int result = RunModalDialog([&] { return make(&fresh); });
+    if (result == mrCancel || !list.Add(fresh)) return result;
+    if (refresh) refresh();
+    SendChanged(kinds);
+    return result;
+  });
 }
 
 template <class T>
@@ -245,23 +231,28 @@ int ModifyItem(const std::type_identity_t<std::function<T*()>>& element, const I
                const std::function<void()>& refresh) {
   const T* original = element();
   if (!original) return mrCancel;
-  T work = *original;
-  const int result = RunModalDialog([&] { return make(&work); });
-  if (result == mrCancel) return result;
-  T* now = element();
-  if (!now || StoredForm(*now) == StoredForm(work)) return result;
-  *now = work;
-  if (refresh) refresh();
-  SendAllChanged();
-  return result;
+  return CambioConfermato([&] {
+    T work = *original;
+    const int result = RunModalDialog([&] { return make(&work); });
+    if (result == mrCancel) return result;
+    T* now = element();
+    if (!now || StoredForm(*now) == StoredForm(work)) return result;
+    *now = work;
+    if (refresh) refresh();
+    SendAllChanged();
+    return result;
+  });
 }
 
 template <class T>
 int AddItem(T fresh, const ItemDialogFactory<T>& make, const std::type_identity_t<std::function<bool(const T&)>>& store,
             const std::function<void()>& refresh) {
-  const int result = RunModalDialog([&] { return make(&fresh); });
-  if (result == mrCancel || !store(fresh)) return result;
-  if (refresh) refresh();
-  SendAllChanged();
-  return result;
+  return CambioConfermato([&] {
+    const int result = RunModalDialog([&] { return make(&fresh); });
+    if (result == mrCancel || !store(fresh)) return result;
+    if (refresh) refresh();
+    SendAllChanged();
+    return result;
+  });
 }
+

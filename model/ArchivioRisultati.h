@@ -18,6 +18,7 @@
 #include "foundation/U_liste.h"
 #include "foundation/Zu_types.h"
 #include "model/Datimuro.h"
+#include "model/LettureRisultati.h"
 #include "model/Risultati.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
@@ -70,8 +71,14 @@ struct ArchivioVerifiche {
 struct ArchivioRisultati {
   ArchivioAnalisi analisi;      // emptied by ClearRisultatiAnalisi
   ArchivioVerifiche verifiche;  // emptied by ClearArmature
+  BASE_LETTURE letture;         // what they read; in memory only
 
-  friend bool operator==(const ArchivioRisultati&, const ArchivioRisultati&) = default;
+  // The same results, whatever reads they were adopted with: the basis is
+  // the program's bookkeeping, not a value of the project, so a window that
+  // changed nothing compares equal however the basis was reached.
+  friend bool operator==(const ArchivioRisultati& a, const ArchivioRisultati& b) {
+    return a.analisi == b.analisi && a.verifiche == b.verifiche;
+  }
 };
 
 extern ArchivioRisultati Archivio;

@@ -517,15 +517,20 @@ void DeleteTermine(std::int32_t indice, std::int32_t termine,
   combinazioni[std::size_t(indice)].DeleteCondizione(termine);
 }
 
+std::vector<cCOMBINAZIONE> CombinazioniSenzaTerminiNulli() {
+  std::vector<cCOMBINAZIONE> combinazioni = Combinazioni;
+  for (cCOMBINAZIONE& c : combinazioni)
+    for (std::int32_t t = c.NumeroCondizioni(); t-- > 0;)
+      if (ValoreProgetto(c, t) == 0.0) c.DeleteCondizione(t);  // exactly 0 only
+  return combinazioni;
+}
+
 std::int32_t RemoveTerminiNulli() {
   std::int32_t rimossi = 0;
-  for (std::size_t i = Combinazioni.size(); i-- > 0;) {
-    for (std::int32_t t = Combinazioni[i].NumeroCondizioni(); t-- > 0;) {
-      if (ValoreProgetto(Combinazioni[i], t) != 0.0) continue;  // exactly 0 only
-      DeleteTermine(std::int32_t(i), t, Combinazioni);
-      ++rimossi;
-    }
-  }
+  std::vector<cCOMBINAZIONE> senza = CombinazioniSenzaTerminiNulli();
+  for (std::size_t i = 0; i < senza.size(); ++i)
+    rimossi += Combinazioni[i].NumeroCondizioni() - senza[i].NumeroCondizioni();
+  Combinazioni = std::move(senza);
   return rimossi;
 }
 

@@ -67,8 +67,11 @@ std::int32_t DeleteCombinazione(std::int32_t i, std::int32_t& n,
 // or the terms change nothing.
 void DeleteTermine(std::int32_t indice, std::int32_t termine,
                    std::vector<cCOMBINAZIONE>& combinazioni);
-// Removes from every calculation combination each term whose design value
-// (coefficient x partial factor) is exactly 0; returns how many went.
+// The calculation combinations without the terms whose design value
+// (coefficient x partial factor) is exactly 0: what they put on the wall.
+std::vector<cCOMBINAZIONE> CombinazioniSenzaTerminiNulli();
+// Removes those terms from every calculation combination; returns how many
+// went.
 std::int32_t RemoveTerminiNulli();
 
 // Equality of calculation combinations i and j: the same seismic flag, the

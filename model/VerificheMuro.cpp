@@ -81,14 +81,16 @@ double LivelloSezione(std::size_t s, std::size_t j) { return -100.0 * RisSolleci
 struct Differenze {
   bool ferri = false;
   bool altri = false;
+  bool esercizio = false;  // the service options: only the service steps read them
   double fattore = 1.0;  // new required factor over the one the ratios were judged by
-  bool Alcuna() const { return ferri || altri || fattore != 1.0; }
+  bool Alcuna() const { return ferri || altri || esercizio || fattore != 1.0; }
 };
 
 Differenze Confronta(const BASE_VERIFICHE_MURO& base, const BASE_VERIFICHE_MURO& ora) {
   Differenze d;
   d.ferri = Letture(base.ferri, std::nullopt) != Letture(ora.ferri, std::nullopt);
   d.altri = base.AltriDati(ora);
+  d.esercizio = !(base.sle == ora.sle);
   // A new requirement no check can pass against (FattoreRichiesto.h) fails
   // every ratio.
   if (RichiestoValido(base.metodo.coeffSezione) && ora.metodo.coeffSezione != base.metodo.coeffSezione)
@@ -99,7 +101,7 @@ Differenze Confronta(const BASE_VERIFICHE_MURO& base, const BASE_VERIFICHE_MURO&
 // What the model differs from the stem's basis in: everything, when the
 // basis is unknown.
 Differenze DalModello(const VERIFICHE_MURO& m) {
-  if (m.baseIgnota) return {.ferri = true, .altri = true};
+  if (m.baseIgnota) return {.ferri = true, .altri = true, .esercizio = true};
   return Confronta(*m.base, BASE_VERIFICHE_MURO::DelModello());
 }
 
@@ -110,6 +112,7 @@ class Sospese {
   Sospese(const BASE_VERIFICHE_MURO& base, const Differenze& d) : base_(base), d_(d), ora_(FerriDelModello()) {}
   bool operator()(std::size_t s, std::size_t j) {
     if (d_.altri) return true;
+    if (d_.esercizio && InviluppoDelPasso(std::int32_t(s)) != true) return true;
     if (!d_.ferri) return false;
     const double y = LivelloSezione(s, j);
     const auto [it, nuovo] = livelli_.try_emplace(y, false);
@@ -128,7 +131,7 @@ class Sospese {
 // none can.
 std::vector<std::vector<bool>> Marcate(const BASE_VERIFICHE_MURO& base, const Differenze& d) {
   std::vector<std::vector<bool>> m;
-  if (!d.ferri && !d.altri) return m;
+  if (!d.ferri && !d.altri && !d.esercizio) return m;
   Sospese sospesa(base, d);
   m.resize(PassiConVerifiche());
   for (std::size_t s = 0; s < m.size(); ++s) {
@@ -251,7 +254,7 @@ bool BASE_VERIFICHE_MURO::AltriDati(const BASE_VERIFICHE_MURO& altra) const {
                       o.soloSTR, o.bielleMuro, o.cotTetaMuro);
   };
   return !(materiali == altra.materiali) || !(acciai == altra.acciai) || !(m == altra.metodo) ||
-         delMuro(opzioni) != delMuro(altra.opzioni) || !(sle == altra.sle);
+         delMuro(opzioni) != delMuro(altra.opzioni);
 }
 
 void BASE_VERIFICHE_MURO::Write(ZuWriter& w) const {

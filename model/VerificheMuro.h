@@ -11,7 +11,9 @@
 // Where the model now differs from it the section reads "not computed" (NaN
 // in every value: "--" in the report, "---" in the windows, no bar, no
 // verdict, no error entry; its crack width reads as one no check wrote,
-// RecordFessure); a new required factor judges the ratios again;
+// RecordFessure); the stem's service options reach only the sections of the
+// service steps, which alone read them; a new required factor judges the
+// ratios again;
 // the records themselves stay as stored and the data file writes them as
 // they were, with the basis after the results while it differs from the
 // model (Zu_filesrisultati), so a reopened project marks the same sections.
@@ -46,9 +48,10 @@ struct BASE_VERIFICHE_MURO {
 
   // The model as it stands.
   static BASE_VERIFICHE_MURO DelModello();
-  // Whether the two differ in anything the stem's checks read but the
-  // bars: materials, steel table, material factors, options. The required
-  // factor and the wall-only options are not compared.
+  // Whether the two differ in anything every stem check reads but the bars:
+  // materials, steel table, material factors, reinforcement options. The
+  // required factor, the wall-only options and the stem's service options
+  // (read by the service steps' records alone) are not compared.
   bool AltriDati(const BASE_VERIFICHE_MURO& altra) const;
 
   // Stored after the results: the bars with their count, then the records.

@@ -35,6 +35,7 @@
 #include "model/DiagrammiCarichi.h"
 #include "model/Inviluppi.h"
 #include "model/LavoroAperto.h"
+#include "model/LettureRisultati.h"
 #include "model/Materiali.h"
 #include "model/NuovoLavoro.h"
 #include "model/Opzioni.h"
@@ -1063,6 +1064,8 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   // Kept as the file holds them: only told.
   AvvisaFuoriLimiti();
   RicordaFileDati(*file, stato, bytes.Bytes());
+  // The results came with this model: what they read is what it holds.
+  AdottaLetture();
   LavoroModificato = 0;
   return 1;
 }

@@ -350,7 +350,13 @@ bool TfrmCombinazioni2::ChiusuraConsentita() {
 }
 
 int ComandoCombinazioni(QWidget* owner, const std::function<void()>& elencoCalcolo) {
-  const int risultato = RunModalDialog([owner] { return new TfrmCombinazioni2(owner); });
-  if (Lavoro.nCombinazioni > 0 && elencoCalcolo) elencoCalcolo();
-  return risultato;
+  // The editor keeps what it did however it closes; with the list after it,
+  // one change.
+  int risultato = mrCancel;
+  const int esito = CambioConfermato([&] {
+    risultato = RunModalDialog([owner] { return new TfrmCombinazioni2(owner); });
+    if (Lavoro.nCombinazioni > 0 && elencoCalcolo) elencoCalcolo();
+    return int(mrOk);
+  });
+  return esito == mrCancel ? esito : risultato;
 }

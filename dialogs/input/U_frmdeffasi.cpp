@@ -304,19 +304,24 @@ int ComandoFasi(QWidget* owner) {
   const std::vector<REC_FASE> operazioni = OperazioniFase;
   const std::vector<cPolilinea> profili = ProfiliFase;
   const std::int32_t nFasi = Lavoro.nFasi;
-  const int risultato = RunModalDialog([owner] { return new TfrmDefFasi(owner); });
-  if (risultato == mrCancel) {
-    OperazioniFase = operazioni;
-    Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
-    ProfiliFase = profili;
-    Lavoro.nFasi = nFasi;
-    return risultato;
-  }
-  RicaricaInputGrafico();
-  if (StoredForm(OperazioniFase) != StoredForm(operazioni)) {
-    ChiudiCarichiFalda();
-    CarichiFalda.Clear();
-    SendAllChanged();
-  }
+  // The dialog edits the phases in place: a cancel puts them back within
+  // the change, before it is judged.
+  const int risultato = CambioConfermato([&] {
+    const int r = RunModalDialog([owner] { return new TfrmDefFasi(owner); });
+    if (r == mrCancel) {
+      OperazioniFase = operazioni;
+      Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+      ProfiliFase = profili;
+      Lavoro.nFasi = nFasi;
+      return r;
+    }
+    if (StoredForm(OperazioniFase) != StoredForm(operazioni)) {
+      ChiudiCarichiFalda();
+      CarichiFalda.Clear();
+      SendAllChanged();
+    }
+    return r;
+  });
+  if (risultato != mrCancel) RicaricaInputGrafico();
   return risultato;
 }

@@ -67,7 +67,10 @@ bool ConfermaProgetto(const REC_LAVORO& lavoroPrima) {
     righe += en ? "\n- the analysis results" : "\n- i risultati dell'analisi";
   const std::string testo = (en ? "Switching to PROJECT deletes:" : "Passando a PROGETTO saranno cancellati:") +
                             righe + (en ? "\nContinue ?" : "\nVuoi continuare ?");
-  return MsgBox(testo, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, en ? "Warning" : "Attenzione") == IDYES;
+  if (MsgBox(testo, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, en ? "Warning" : "Attenzione") != IDYES) return false;
+  // The question named the results: they go without another.
+  if (Lavoro.risultati || Lavoro.risultatiArmature) PerditaGiaConfermata();
+  return true;
 }
 
 // What the switch gave the new type that the user did not, one line each.
@@ -126,12 +129,14 @@ int ComandoTipologia(QWidget* mainWindow, const FinestraPrincipale& main) {
   TKeptRecords kept;
   kept.Keep(Lavoro).Keep(Tipologia).Keep(Dimensioni).Keep(Cordoli).Keep(TrattiParatia).Keep(Vincoli).Keep(
       OperazioniFase).Keep(Superfici);
-  int result = RunModalDialog([&] { return new TfrmTipologia(mainWindow); });
-  if (result != mrCancel && !ConfermaProgetto(lavoroPrima)) result = mrCancel;
-  return FinishKeptDialog(kept, result, kDataChangeAll, [&] {
-    if (main.chiudiFinestre) main.chiudiFinestre();
-    const std::vector<std::string> detti = AllineaTipologia(lavoroPrima, tipoPrima);
-    if (main.aggiornaPannelli) main.aggiornaPannelli();
-    if (!detti.empty()) MsgOk(DettiCambio(detti), "");
+  return CambioConfermato([&] {
+    int result = RunModalDialog([&] { return new TfrmTipologia(mainWindow); });
+    if (result != mrCancel && !ConfermaProgetto(lavoroPrima)) result = mrCancel;
+    return FinishKeptDialog(kept, result, kDataChangeAll, [&] {
+      if (main.chiudiFinestre) main.chiudiFinestre();
+      const std::vector<std::string> detti = AllineaTipologia(lavoroPrima, tipoPrima);
+      if (main.aggiornaPannelli) main.aggiornaPannelli();
+      if (!detti.empty()) MsgOk(DettiCambio(detti), "");
+    });
   });
 }

@@ -248,7 +248,10 @@ bool TfrmElencoCombinazioni::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void TfrmElencoCombinazioni::FormClose() {
-  if (RemoveTerminiNulli() > 0)
+  if (RemoveTerminiNulli() > 0) {
     MsgOk("Le condizioni con partecipazione nulla sono state eliminate dalle combinazioni di calcolo.", "");
+    // The project is no longer the file's, though nothing read changed.
+    modificato_ = true;
+  }
   if (modificato_) SendAllChanged();
 }

@@ -88,18 +88,21 @@ void TfrmElencoCordoli::NuovoCordolo(int p) {
     return;
   }
   const TKeptRecords kept = CollegatiAlCordolo();
-  const int esito = AddItem<CORDOLO>(
-      CORDOLO(), [this, p](CORDOLO* c) { return new TfrmDefCordolo(this, c, p, 1); },
-      [p, &kept](const CORDOLO& c) {
-        if (InserisciCordolo(p, c)) return true;
-        kept.Restore();
-        return false;
-      },
-      [this, p] {
-        RefreshElenco();
-        Scegli(p);
-      });
-  if (esito == mrCancel) kept.Restore();
+  CambioConfermato([&] {
+    const int esito = AddItem<CORDOLO>(
+        CORDOLO(), [this, p](CORDOLO* c) { return new TfrmDefCordolo(this, c, p, 1); },
+        [p, &kept](const CORDOLO& c) {
+          if (InserisciCordolo(p, c)) return true;
+          kept.Restore();
+          return false;
+        },
+        [this, p] {
+          RefreshElenco();
+          Scegli(p);
+        });
+    if (esito == mrCancel) kept.Restore();
+    return esito;
+  });
 }
 
 void TfrmElencoCordoli::btAggiungiClick() { NuovoCordolo(CordoliElencati()); }

@@ -17,6 +17,8 @@
 #include "model/Armatura.h"
 #include "model/ClearLavoro.h"
 #include "model/Dati.h"
+#include "model/LettureRisultati.h"
+#include "model/Materiali.h"
 #include "model/Datimuro.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
@@ -150,6 +152,8 @@ class ChangeMessages : public FinestraTest {
     AddError(1107, 1, 0, 1, -1, -1, -1);
     OpzioniSisma[1].RisultatiGerarchia = 1;
     LavoroModificato = 0;
+    // As a project read with these results.
+    AdottaLetture();
   }
   void TearDown() override {
     risultati.reset();
@@ -182,12 +186,14 @@ TEST_F(ChangeMessages, EveryMessageHasTheOpenListsRefreshed) {
 
 // An option of the checks changed: the checks run again over what is
 // stored, which stays whole (the stem's checks, the beams' records, the
-// bars, the stability); what a change cannot keep, the option's command
-// asked about before it sent the message.
-TEST_F(ChangeMessages, ElevenKeepsTheStoredRecordsAndRunsTheChecksAgain) {
+// bars), and the stability with it unless it took the wall's shear
+// resistance, which reads the option; whatever the message's flags say.
+TEST_F(ChangeMessages, ACheckOptionKeepsTheStoredRecordsAndRunsTheChecksAgain) {
   for (std::int32_t sv : {TAGLIO_TAUC1, TAGLIO_VRD}) {
     SCOPED_TRACE(sv);
     OpzioniAnalisi.taglioStabilita = sv;
+    AdottaLetture();
+    MetodoVerifica.gammaC += 0.1;
     Lavoro.risultatiArmature = 1;
     RisVerifiche.assign(1, {});
     FerriMuro.assign(2, FERRO_MURO());
@@ -199,7 +205,7 @@ TEST_F(ChangeMessages, ElevenKeepsTheStoredRecordsAndRunsTheChecksAgain) {
     grafica.azzeramenti.clear();
     std::vector<EventoRisultati> annunci;
     IscriviOsservatore("prova", [&](const AVVISO_RISULTATI& a) { annunci.push_back(a.evento); });
-    Invia(MSG_GRAPH | MSG_DATACNG | MSG_AZZERAARM);
+    Invia(MSG_GRAPH | MSG_DATACNG);
     EXPECT_EQ(Lavoro.risultatiArmature, 1);
     EXPECT_EQ(RisVerifiche.size(), 1u);
     EXPECT_EQ(FerriMuro.size(), 2u);
@@ -207,8 +213,8 @@ TEST_F(ChangeMessages, ElevenKeepsTheStoredRecordsAndRunsTheChecksAgain) {
     EXPECT_EQ(RisCordoli.size(), 1u);
     EXPECT_EQ(Lavoro.risultati, 1);
     EXPECT_EQ(PassiAnalisi.size(), 1u);
-    EXPECT_EQ(Lavoro.risultatiStabilita, 1);
-    EXPECT_FALSE(CerchiCritici[0].empty());
+    EXPECT_EQ(Lavoro.risultatiStabilita, sv == TAGLIO_TAUC1 ? 1 : 0);
+    EXPECT_EQ(CerchiCritici[0].empty(), sv != TAGLIO_TAUC1);
     EXPECT_EQ(grafica.azzeramenti, std::vector<int>{1});
     EXPECT_EQ(annunci, std::vector<EventoRisultati>{EventoRisultati::VerificheEseguite});
     IscriviOsservatore("prova", {});
@@ -225,9 +231,18 @@ TEST_F(ChangeMessages, SixteenAloneChangesNothing) {
   EXPECT_TRUE(grafica.azzeramenti.empty());
 }
 
+// A message whose flags say the analysis no longer holds, the model as it
+// was: nothing it read changed, nothing goes.
+TEST_F(ChangeMessages, FourAloneKeepsResultsThatReadNoChange) {
+  Invia(MSG_AZZERAANA | MSG_AZZERAARM);
+  EXPECT_EQ(Lavoro.risultati, 1);
+  EXPECT_EQ(Lavoro.risultatiStabilita, 1);
+  EXPECT_EQ(PassiAnalisi.size(), 1u);
+}
+
 // The result windows close as they hear the analysis go, never through the
 // close hooks of a replaced project.
-TEST_F(ChangeMessages, FourWithTheGraphicsWindowClosedDiscardsResultsErrorsAndTellsTheResultWindows) {
+TEST_F(ChangeMessages, AChangeTheAnalysisReadDiscardsResultsErrorsAndTellsTheResultWindows) {
   int chiuse = 0, annunci = 0;
   InstallaChiusura(Finestra::SintesiRisultati, [&] { ++chiuse; });
   InstallaChiusura(Finestra::DatiGen, [&] { chiuse += 100; });
@@ -237,7 +252,8 @@ TEST_F(ChangeMessages, FourWithTheGraphicsWindowClosedDiscardsResultsErrorsAndTe
   int chiamate = 0;
   Agganci().azzeraGrafica = [&](int) { ++chiamate; };
   Agganci().ridisegnaGrafica = [&] { ++chiamate; };
-  Invia(MSG_AZZERAANA);
+  Falda.profonditaMonte += 1;
+  Invia(0);
   EXPECT_EQ(Lavoro.risultati, 0);
   EXPECT_EQ(Lavoro.risultatiArmature, 0);
   EXPECT_TRUE(PassiAnalisi.empty());
@@ -253,7 +269,7 @@ TEST_F(ChangeMessages, FourWithTheGraphicsWindowClosedDiscardsResultsErrorsAndTe
 // an option of the checks cannot run them again: they go from what a save
 // writes back, and the save over that file asks. Analysis results kept
 // unread, without checks, stay.
-TEST_F(ChangeMessages, ElevenDropsOnlyUnreadChecks) {
+TEST_F(ChangeMessages, ACheckOptionDropsOnlyUnreadChecks) {
   for (const std::int32_t conVerifiche : {1, 0}) {
     SCOPED_TRACE(conVerifiche);
     REC_LAVORO letta = Lavoro;
@@ -261,14 +277,16 @@ TEST_F(ChangeMessages, ElevenDropsOnlyUnreadChecks) {
     letta.risultatiArmature = conVerifiche;
     Lavoro.risultatiArmature = 0;
     TieniRisultatiNonLetti("dati.dat", {1, 2, 3}, letta, {});
-    Invia(MSG_DATACNG | MSG_AZZERAARM);
+    AdottaLetture();
+    MetodoVerifica.gammaC += 0.1;
+    Invia(MSG_DATACNG);
     EXPECT_EQ(RisultatiDaCancellare("dati.dat"), conVerifiche == 1);
     EXPECT_EQ(TieneRisultatiNonLetti(), conVerifiche == 0);
     DimenticaRisultatiNonLetti();
   }
 }
 
-TEST_F(ChangeMessages, ThirtyOneMarksDiscardsBothAndRefreshesInThatOrder) {
+TEST_F(ChangeMessages, AChangeTheAnalysisReadMarksDiscardsBothAndRefreshesInThatOrder) {
   OpzioniAnalisi.taglioStabilita = TAGLIO_VRD;
   grafica.aperta = true;
   std::vector<std::string> ordine;
@@ -279,6 +297,7 @@ TEST_F(ChangeMessages, ThirtyOneMarksDiscardsBothAndRefreshesInThatOrder) {
                      : a.evento == EventoRisultati::VerificheAzzerate ? "verifiche azzerate"
                                                                       : "altro");
   });
+  Falda.profonditaMonte += 1;
   Invia(kDataChangeAll);
   EXPECT_EQ(LavoroModificato, 1);
   EXPECT_EQ(Lavoro.risultati, 0);

@@ -13,6 +13,7 @@
 #include "model/Dati.h"
 #include "platform/qt/QtDataChange.h"
 #include "tests/app/FinestraDiProva.h"
+#include "model/Opzioni.h"
 #include "tests/app/GraficaDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 
@@ -49,8 +50,9 @@ TEST_F(GraficaNelMain, TheCommandOpensAMaximisedChildThatFollowsTheChangeMessage
   SendDataChange(&m, MSG_GRAPH, 0);
   g->Superficie()->grab();
   EXPECT_EQ(g->Superficie()->FrameDrawn(), disegni + 1) << "a model change draws the frame again";
-  // Discarded results: back to the profile.
-  SendDataChange(&m, MSG_AZZERAANA, 0);
+  // Results that read the change go: back to the profile.
+  Falda.profonditaMonte += 1;
+  SendDataChange(&m, MSG_DATACNG, 0);
   EXPECT_EQ(g->vista.Vista, VISTA_PROFILO);
   EXPECT_EQ(g->Passo, 0);
   EXPECT_FALSE(g->btPress->isEnabled());

@@ -32,6 +32,7 @@
 #include "foundation/Zu_unita.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
+#include "model/LettureRisultati.h"
 #include "model/U_statusfile.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/CalcoloParatia.h"
@@ -182,6 +183,8 @@ void GiroFinestre::Prepara(const OpzioniProva& muro) {
     // coefficient is a cell to type into.
     if (!CombinazioniBase.empty() && CombinazioniBase[0].NumeroCondizioni() == 1 && Lavoro.nCondizioni > 1)
       CombinazioniBase[0].AddCondizione(1, 1.0);
+    // The results stand for the wall as made ready, as if read with it.
+    AdottaLetture();
     muro_ = muro;
     stato_ = StatoModello::Cattura();
   }

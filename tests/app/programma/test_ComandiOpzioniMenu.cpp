@@ -31,6 +31,7 @@
 #include "controls/Zugrid.h"
 #include "foundation/Zu_unita.h"
 #include "model/Dati.h"
+#include "model/LettureRisultati.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/StatoModello.h"
@@ -63,7 +64,10 @@ struct Opzione {
   // What the walk over the controls cannot reach (a list edited by its
   // buttons), done before cancelling; the user's answers go to `ui`.
   std::function<void(TZUForm&, ScriptedServices& ui)> oltre;
+  // What of the engine's results the change takes: what read it.
+  enum class Perde { Niente, Analisi, Stabilita } perde = Perde::Niente;
 };
+using Perde = Opzione::Perde;
 
 // Types into the edit, on its page, and leaves it.
 void Scrivi(TZUForm& form, const char* edit, const QString& testo) {
@@ -109,16 +113,19 @@ std::vector<Opzione> Opzioni() {
       {"Normativa", kNormativa, {}, Testo("EdGammaRa", "1.3"), {kDataChangeAll}},
       {"Normativa_pannello", {.bottone = "PanelNorm"}, {}, Testo("EdGammaRa", "1.3"), {kDataChangeAll}},
       {"Materiali", {"&Dati", "Materiali"}, {}, Testo("EdN", "10"), {kDataChangeAll}},
-      {"Falda", {"&Dati", "Falda"}, {}, Testo("ZUEdit1", "3"), {kDataChangeAll}},
-      {"Tipologia", {"&Geometria", "Tipologia"}, {}, Spunta("CbWinkler"), {kDataChangeAll}},
-      {"OpzioniAnalisi_verifica", kOpzioniAnalisi, {}, Spunta("CbRiduzioneValle"), {kDataChangeAll}},
+      {"Falda", {"&Dati", "Falda"}, {}, Testo("ZUEdit1", "3"), {kDataChangeAll}, {}, Perde::Analisi},
+      {"Tipologia", {"&Geometria", "Tipologia"}, {}, Spunta("CbWinkler"), {kDataChangeAll}, {}, Perde::Analisi},
+      {"OpzioniAnalisi_verifica", kOpzioniAnalisi, {}, Spunta("CbRiduzioneValle"), {kDataChangeAll}, {},
+       Perde::Analisi},
       {"OpzioniAnalisi_progetto", kOpzioniAnalisi, [] { Lavoro.tipoProblema = PROBLEMA_PROGETTO; },
-       Voce("RgSismaA2M2", 0), {kDataChangeAll}},
-      {"OpzioniSpinte", {"Analisi", "Opzioni spinte"}, {}, Voce("RgInfluenza", 1), {kDataChangeAll}},
-      {"OpzioniStabilita", {"Analisi", "Opzioni stabilità globale"}, {}, Testo("EdPunti", "20"), {kDataChangeAll}},
+       Voce("RgSismaA2M2", 0), {kDataChangeAll}, {}, Perde::Analisi},
+      {"OpzioniSpinte", {"Analisi", "Opzioni spinte"}, {}, Voce("RgInfluenza", 1), {kDataChangeAll}, {},
+       Perde::Analisi},
+      {"OpzioniStabilita", {"Analisi", "Opzioni stabilità globale"}, {}, Testo("EdPunti", "20"), {kDataChangeAll},
+       {}, Perde::Stabilita},
       {"OpzioniPortanza", {"Analisi", "Opzioni calcolo portanza"}, {}, Voce("RgEsecuzione", 1), {kDataChangeAll}},
-      {"Sisma", kSisma, {}, Testo("EdF0SLU", "2.5"), {kDataChangeAll}},
-      {"Sisma_bottone", {.bottone = "btSisma"}, {}, Testo("EdF0SLU", "2.5"), {kDataChangeAll}},
+      {"Sisma", kSisma, {}, Testo("EdF0SLU", "2.5"), {kDataChangeAll}, {}, Perde::Analisi},
+      {"Sisma_bottone", {.bottone = "btSisma"}, {}, Testo("EdF0SLU", "2.5"), {kDataChangeAll}, {}, Perde::Analisi},
       {"OpzioniArmature", {"Armature", "Opzioni armature"}, {}, Testo("EdCopriferro", "5"), {kArmature}},
       // by phases either switch changes the checks made, never the analysis
       {"OpzioniProgetto", {"Armature", "Opzioni progetto"}, {}, Spunta("CbSismaSLE"), {MSG_DATACNG | MSG_AZZERAARM}},
@@ -135,7 +142,8 @@ std::vector<Opzione> Opzioni() {
        [](TZUForm& f, ScriptedServices& ui) {
          ui.QueueAnswer(IDYES);
          CancellaFasi(f, true);
-       }},
+       },
+       Perde::Analisi},
   };
 }
 
@@ -300,6 +308,8 @@ class OpzioniMenu : public SulMuro, public ::testing::WithParamInterface<Opzione
   void SetUp() override {
     SulMuro::SetUp();
     if (GetParam().prepara) GetParam().prepara();
+    // The results stand for the wall as made ready, as if read with it.
+    AdottaLetture();
     ASSERT_TRUE(RisultatiTenuti());
   }
   int Esegui(const std::function<int(TZUForm&)>& gioca) { return SulMuro::Esegui(GetParam().via, gioca); }
@@ -334,10 +344,11 @@ TEST_P(OpzioniMenu, CancelledAfterEveryControlChangedLeavesTheProjectAndItsResul
   EXPECT_TRUE(RisultatiTenuti());
 }
 
-// The stored results go with the analysis alone: an option of the checks
-// runs them again over the stored records.
-TEST_P(OpzioniMenu, OneChangeAcceptedSendsItsKindsAndDropsWhatTheySay) {
+// What only the engine made goes where it read the change, whatever the
+// kinds say; an option of the checks runs them again over what is stored.
+TEST_P(OpzioniMenu, OneChangeAcceptedSendsItsKindsAndDropsWhatReadIt) {
   const std::vector<std::uint8_t> progetto = ProjectBytes();
+  ASSERT_TRUE(Lavoro.risultatiStabilita);
   EXPECT_EQ(Esegui([this](TZUForm& f) {
               GetParam().modifica(f);
               return kit::PressAccept(f);
@@ -346,10 +357,14 @@ TEST_P(OpzioniMenu, OneChangeAcceptedSendsItsKindsAndDropsWhatTheySay) {
       << ::testing::PrintToString(Testi());
   EXPECT_EQ(inviati, GetParam().inviati);
   EXPECT_NE(ProjectBytes(), progetto);
-  int kinds = 0;
-  for (const int k : GetParam().inviati) kinds |= k;
-  EXPECT_EQ(Lavoro.risultati != 0, !(kinds & MSG_AZZERAANA));
-  EXPECT_EQ(Lavoro.risultatiArmature != 0, !(kinds & MSG_AZZERAANA));
+  const bool analisi = GetParam().perde != Perde::Analisi;
+  EXPECT_EQ(Lavoro.risultati != 0, analisi);
+  EXPECT_EQ(Lavoro.risultatiArmature != 0, analisi);
+  EXPECT_EQ(Lavoro.risultatiStabilita != 0, GetParam().perde == Perde::Niente);
+  // Asked first exactly when something only the engine made went.
+  std::size_t domande = 0;
+  for (const std::string& t : Testi()) domande += t.rfind("La modifica cancella", 0) == 0;
+  EXPECT_EQ(domande, GetParam().perde == Perde::Niente ? 0u : 1u) << ::testing::PrintToString(Testi());
   EXPECT_NE(LavoroModificato, 0);
 }
 

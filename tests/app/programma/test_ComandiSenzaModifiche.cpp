@@ -41,6 +41,7 @@
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/OperazioniModello.h"
+#include "model/LettureRisultati.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
@@ -424,6 +425,8 @@ class ComandiSenzaModifiche : public programma::ProgrammaTest, public ::testing:
     ValoriFini();
     UnitChoice = std::get<Unita>(GetParam()).scelta;
     if (Riga().prepara) Riga().prepara();
+    // The results stand for the project as set up here, as if read with it.
+    AdottaLetture();
     LavoroModificato = 0;
     OnDataChangeApplied(&ascolto_, [this](int kinds) { inviati.push_back(kinds); });
   }
@@ -627,6 +630,7 @@ class ComandiSenzaModificheDallaTabella : public programma::ProgrammaTest,
     CostruisciParatiaProva();
     DaNonToccare();
     DisegnaUnaVolta();
+    AdottaLetture();
     LavoroModificato = 0;
     OnDataChangeApplied(&ascolto_, [this](int kinds) { inviati.push_back(kinds); });
   }

@@ -377,6 +377,9 @@ TEST_P(SiCancella, YesDeletes) {
   const Domanda& d = GetParam();
   if (d.prepara) d.prepara(*this);
   ui.QueueAnswer(IDYES);
+  // Where the question did not name the analysis results, the end of the
+  // change does; the user says Yes there too.
+  ui.AnswerWhen("La modifica cancella", IDYES);
   d.chiedi(*this);
   ASSERT_FALSE(ui.Messages().empty());
   EXPECT_EQ(ui.Messages().back().answer, IDYES);

@@ -586,7 +586,8 @@ TEST_F(FileProgetto, ResultsNotReadStayInTheFileUntilAChangeClearsThemAndThenSal
   EXPECT_TRUE(NelFile(Dati(), "modificato"));
   const std::vector<std::uint8_t> salvati = ReadBytes(Dati());
   EXPECT_EQ(salvati.size(), conRisultati.size()) << "the results are still there";
-  // A change that clears results, as a geometry field sends it.
+  // A change that clears results: the analysis read the wall's height.
+  Dimensioni.altezzaTotale += 100;
   SendDataChange(DataChangeMainWindow(), MSG_DATACNG | MSG_AZZERAANA, 0);
   const std::size_t prima = ui.Messages().size();
   Salva();

@@ -809,6 +809,14 @@ TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
       {"a design under a 2.5 m stem checked 8 m high", TipoProva::PaliConMuro, progetto(1, [] {}), PARATIA_PALI,
        nullptr, PROBLEMA_VERIFICA},
   };
+  // The switch takes the stored analysis: the user lets it go.
+  ui.AnswerWhen("La modifica cancella", IDYES);
+  const auto detti = [this] {
+    std::vector<std::string> t;
+    for (const auto& m : ui.Messages())
+      if (m.text.rfind("La modifica cancella", 0) != 0) t.push_back(m.text);
+    return t;
+  };
   bool avviato = false;
   for (const Cambio& c : cambi) {
     SCOPED_TRACE(c.nome);
@@ -817,7 +825,7 @@ TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
     avviato = true;
     const std::int32_t prima = Tipologia.tipo;
     const std::int32_t problemaPrima = Lavoro.tipoProblema;
-    const std::size_t messaggi = ui.Messages().size();
+    const std::size_t messaggi = detti().size();
     ui.QueueDialog([&c](QDialog& d) {
       kit::Show(d);
       auto& f = static_cast<TZUForm&>(d);
@@ -829,14 +837,14 @@ TEST_F(Sezioni, ASwitchOfTheWallTypeKeepsToTheRules) {
     Clic({"&Geometria", "Tipologia", "&Geometry", "Tipology"});
     QApplication::processEvents();
     if (c.regola) {
-      EXPECT_GT(ui.Messages().size(), messaggi) << "taken";
-      if (ui.Messages().size() > messaggi) {
-        EXPECT_EQ(ui.Messages().back().text, c.regola);
+      EXPECT_GT(detti().size(), messaggi) << "taken";
+      if (detti().size() > messaggi) {
+        EXPECT_EQ(detti().back(), c.regola);
       }
       EXPECT_EQ(Tipologia.tipo, prima);
       EXPECT_EQ(Lavoro.tipoProblema, problemaPrima);
     } else {
-      EXPECT_EQ(ui.Messages().size(), messaggi) << "refused";
+      EXPECT_EQ(detti().size(), messaggi) << "refused";
       EXPECT_EQ(Tipologia.tipo, c.tipo);
       if (c.problema >= 0) {
         EXPECT_EQ(Lavoro.tipoProblema, c.problema);

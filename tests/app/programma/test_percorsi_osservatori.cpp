@@ -35,6 +35,7 @@
 #include "model/Datimuro.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/LettureRisultati.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
@@ -136,6 +137,8 @@ class Osservatori : public percorsi::PercorsoRisultati {
     OpzioniSisma[1].RisultatiGerarchia = 1;
     OpzioniSisma[1].MetodoBetam = 1;
     OpzioniAnalisi.taglioStabilita = TAGLIO_VRD;
+    // The results stand for the wall as set here, as if read with it.
+    AdottaLetture();
     Clic({"Risultati", "Chiudi tutto"});
     TfrmGrafica* g = Grafica();
     ASSERT_NE(g, nullptr);

@@ -1,0 +1,247 @@
+#include "model/LettureRisultati.h"
+
+#include <algorithm>
+
+#include "foundation/FormaMemorizzata.h"
+#include "foundation/Zu_lingua.h"
+#include "model/ArchivioRisultati.h"
+#include "model/GlobaliModello.h"
+#include "model/RisultatiNonLetti.h"
+
+namespace {
+
+template <class... T>
+void Scrivi(ZuWriter& w, const T&... valori) {
+  (stored_form::Append(w, valori), ...);
+}
+
+// The header's facts of the model: what kind of problem, which code, the
+// switches and the counts of the arrays the analysis was given; not the
+// result switches, the base combinations' count or the node count the
+// results brought.
+void ScriviLavoro(ZuWriter& w) {
+  const REC_LAVORO& l = Lavoro;
+  Scrivi(w, l.falda, l.winklerNota, l.tipoProblema, l.nCordoli, l.nOperazioniFase, l.nCondizioni, l.nCombinazioni,
+         l.nPuntoni, l.normativa, l.nFasi);
+}
+
+// The wall's concrete as the analysis takes it (its stiffness and weight);
+// the allowable stresses, the homogenisation, the diagram, the steels and
+// the stem's materials are the checks'.
+void ScriviCalcestruzzo(ZuWriter& w) { Scrivi(w, Materiali.rbk, Materiali.ecls, Materiali.pesoCls, Materiali.classeCls); }
+
+// The analysis options but the stability's own, the required factors that
+// only judge and the stress limits of the service checks.
+void ScriviOpzioniAnalisi(ZuWriter& w) {
+  const OPZIONI_ANALISI& o = OpzioniAnalisi;
+  Scrivi(w, o.rottura, o.spostamentoLimite, o.kA, o.kB, o.kN, o.modoSicurezza, o.fattoreInfissione, o.fsKp, o.fsPhi,
+         o.fsC, o.influenzaDelta, o.tipoAnalisi, o.analisiSLE, o.analisiA1M1, o.analisiA2M2, o.coeffAzioni,
+         o.inerziaMassa, o.riduzioneValle, o.sismaA2M2);
+}
+
+// The partial factors but the stability's γR, which only judges.
+void ScriviCoeffParziali(ZuWriter& w) {
+  for (const COEFF_PARZIALI& c : CoeffParziali)
+    for (std::size_t i = 0; i + 1 < COEFF_PARZIALI::kNumeroValori; ++i) Scrivi(w, c.valori[i]);
+}
+
+// The seismic options but what the resistance hierarchy's run wrote into
+// them: its critical values and the switch that they are present.
+void ScriviSisma(ZuWriter& w) {
+  for (OPZIONI_SISMA o : OpzioniSisma) {
+    o.AgCritico = o.BetaCritico = 0;
+    o.RisultatiGerarchia = 0;
+    Scrivi(w, o);
+  }
+}
+
+// A soil as the analysis takes it: not its name or colour.
+void ScriviTerreno(ZuWriter& w, std::int32_t indice) {
+  if (indice < 0 || indice >= Terreni.Count()) return Scrivi(w, indice);
+  TERRENOBASE t = Terreni[indice];
+  t.nome.clear();
+  t.colore = 0;
+  Scrivi(w, t);
+}
+
+// The layers with the soils they use in place of their indexes, so that a
+// soil nothing uses, added or deleted, reaches nothing; not the places of
+// their labels.
+void ScriviStratigrafia(ZuWriter& w) {
+  Scrivi(w, Superfici.Count());
+  for (cSUPERFICIE s : Superfici) {
+    s.MarcatoreMonte = s.MarcatoreValle = cPoint2D();
+    const std::int32_t monte = s.TerrenoMonte, valle = s.TerrenoValle;
+    s.TerrenoMonte = s.TerrenoValle = 0;
+    Scrivi(w, s);
+    ScriviTerreno(w, monte);
+    ScriviTerreno(w, valle);
+  }
+}
+
+// An anchor row with the type it uses in place of its index.
+std::vector<std::uint8_t> FilaTiranti(std::int32_t indice) {
+  ZuWriter w;
+  if (indice < 0 || indice >= FileTiranti.Count()) {
+    Scrivi(w, indice);
+    return w.Take();
+  }
+  FILE_TIRANTI f = FileTiranti[indice];
+  const cTipoTirante* tipo = f.GetTipo();
+  f.tipo = 0;
+  Scrivi(w, f);
+  if (tipo) {
+    cTipoTirante t = *tipo;
+    t.nome.clear();
+    t.colore = 0;
+    Scrivi(w, t);
+  }
+  return w.Take();
+}
+
+// The anchor rows in no order of theirs: a re-sort carries each row's
+// results and the phase operations that name it, so the rows as a set are
+// what the analysis read.
+void ScriviTiranti(ZuWriter& w) {
+  std::vector<std::string> file;
+  for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
+    const std::vector<std::uint8_t> b = FilaTiranti(i);
+    file.emplace_back(b.begin(), b.end());
+  }
+  std::sort(file.begin(), file.end());
+  Scrivi(w, file);
+}
+
+// The phase operations, an anchor row named by what it is.
+void ScriviFasi(ZuWriter& w) {
+  Scrivi(w, std::int32_t(OperazioniFase.size()));
+  for (REC_FASE op : OperazioniFase) {
+    if (op.tipo != FASE_TIRANTE) {
+      Scrivi(w, op);
+      continue;
+    }
+    const std::int32_t fila = op.elemento;
+    op.elemento = 0;
+    Scrivi(w, op, FilaTiranti(fila));
+  }
+}
+
+// The conditions without their names.
+void ScriviCondizioni(ZuWriter& w) {
+  Scrivi(w, std::int32_t(Condizioni.size()));
+  for (const CONDIZIONE& c : Condizioni) Scrivi(w, c.tipo, c.psi0, c.psi1, c.psi2, c.gruppo);
+}
+
+void ScriviAnalisi(ZuWriter& w) {
+  ScriviLavoro(w);
+  ScriviCalcestruzzo(w);
+  ScriviOpzioniAnalisi(w);
+  ScriviCoeffParziali(w);
+  ScriviSisma(w);
+  ScriviStratigrafia(w);
+  ScriviTiranti(w);
+  ScriviCondizioni(w);
+  Scrivi(w, Dimensioni, Tipologia, Muro, Falda, OpzioniAvanzate, ParametriSito, ProfiloMonte, ProfiloValle,
+         TrattiParatia, CarichiParatia, CarichiProfilo, CarichiFalda, Vincoli, FilePuntoni, Cordoli, ProfiliFase);
+  // A term worth nothing puts nothing on the wall: the list window drops
+  // such terms as it closes.
+  Scrivi(w, CombinazioniSenzaTerminiNulli());
+  ScriviFasi(w);
+  Scrivi(w, OpzioniIdrauliche.verificheIdrauliche, OpzioniIdrauliche.carichiPermanentiValle);
+  // A micropile's tube is its section, which the analysis takes.
+  if (Tipologia.tipo == PARATIA_MICROPALI) Scrivi(w, OpzioniArmature.diametroTubolare, OpzioniArmature.spessoreTubolare);
+}
+
+// The wall's reinforcement as the sections take it: not the stem's bar
+// count or what the checks wrote into it.
+void ScriviArmatura(ZuWriter& w) {
+  ARMATURA_PARATIA a = ArmaturaParatia;
+  a.nFerriMuro = 0;
+  a.valoriVerifica = {};
+  Scrivi(w, a);
+}
+
+// What the wall's shear resistance reads, which the stability takes from the
+// sections when asked to: not the required factor, which only judges.
+void ScriviResistenzaTaglio(ZuWriter& w) {
+  METODO_VERIFICA metodo = MetodoVerifica;
+  metodo.coeffSezione = 0;
+  Scrivi(w, Materiali, TabellaAcciai, metodo, OpzioniArmature);
+  ScriviArmatura(w);
+}
+
+void ScriviStabilita(ZuWriter& w) {
+  const OPZIONI_ANALISI& o = OpzioniAnalisi;
+  Scrivi(w, o.metodoStabilita, o.puntiMaglia, o.passoMaglia, o.passo, o.taglioStabilita, Materiali.tauC1);
+  if (o.taglioStabilita != TAGLIO_TAUC1) ScriviResistenzaTaglio(w);
+}
+
+// The checks read the analysis and everything of the sections, their
+// materials and options; the required factor too, since it writes their
+// verdicts. Not the stem's bars: no run here checks the stem again, its
+// stored records mark what the bars changed by their own basis.
+void ScriviVerifiche(ZuWriter& w) {
+  ScriviAnalisi(w);
+  Scrivi(w, Materiali, TabellaAcciai, MetodoVerifica, OpzioniArmature, OpzioniSLE, OpzioniAnalisi, CoeffParziali);
+  ScriviArmatura(w);
+}
+
+bool AnalisiPresente() { return Lavoro.risultati != 0 || TieneRisultatiNonLetti(); }
+bool RisultatiPresenti() {
+  return AnalisiPresente() || Lavoro.risultatiStabilita != 0 || !RisultatiPortanza.IsEmpty();
+}
+
+bool Diversa(GenereLetto l) {
+  const BASE_LETTURE& b = Archivio.letture;
+  return b.adottata && b.letture[std::size_t(l)] != LettureDi(l);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> LettureDi(GenereLetto lettore) {
+  ZuWriter w;
+  switch (lettore) {
+    case GenereLetto::Analisi: ScriviAnalisi(w); break;
+    case GenereLetto::Stabilita: ScriviStabilita(w); break;
+    case GenereLetto::Portanza: Scrivi(w, OpzioniPortanza); break;
+    case GenereLetto::Verifiche: ScriviVerifiche(w); break;
+  }
+  return w.Take();
+}
+
+void AdottaLetture() {
+  BASE_LETTURE& b = Archivio.letture;
+  // Without results nothing read anything: no basis to keep.
+  if (!RisultatiPresenti()) {
+    b = {};
+    return;
+  }
+  for (std::size_t i = 0; i < kLettori; ++i) b.letture[i] = LettureDi(GenereLetto(i));
+  b.adottata = true;
+}
+
+PerditaLetture PerditaInCorso() {
+  if (!Archivio.letture.adottata) AdottaLetture();
+  PerditaLetture p;
+  if (!RisultatiPresenti()) return p;
+  p.analisi = AnalisiPresente() && Diversa(GenereLetto::Analisi);
+  p.stabilita = !p.analisi && Lavoro.risultatiStabilita && Diversa(GenereLetto::Stabilita);
+  p.portanza = !p.analisi && !RisultatiPortanza.IsEmpty() && Diversa(GenereLetto::Portanza);
+  return p;
+}
+
+bool VerificheDaRifare() { return Diversa(GenereLetto::Verifiche); }
+
+std::string DescriviPerdita(const PerditaLetture& p) {
+  if (p.analisi)
+    return InLingua("i risultati dell'analisi (con le armature, le loro verifiche e la stabilità globale)",
+                    "the analysis results (with the reinforcement, its checks and the global stability)");
+  std::string it, en;
+  const auto aggiungi = [&](const char* i, const char* e) {
+    it += (it.empty() ? "" : " e ") + std::string(i);
+    en += (en.empty() ? "" : " and ") + std::string(e);
+  };
+  if (p.stabilita) aggiungi("i risultati della stabilità globale", "the global stability results");
+  if (p.portanza) aggiungi("i risultati della portanza dei pali", "the pile bearing results");
+  return InLingua(it, en);
+}

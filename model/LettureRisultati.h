@@ -1,0 +1,70 @@
+#pragma once
+// What each kind of stored result read of the model, kept as data in one
+// place. A stored result holds exactly as long as what it read is unchanged,
+// whichever window, grid, mouse tool, import or undo changed the model:
+// the main window compares the reads of every kind with those taken when
+// the results were adopted (read from the file), after every change.
+//
+// The kinds the analysis engine alone makes (the analysis of the steps, the
+// global stability, the piles' bearing records) go when what they read
+// changed, and a dialog asks before its Accetta lets them go; the program's
+// own checks of the wall run again when what they read changed. A factor
+// that only judges a result (a required safety factor, the correlation
+// factors applied when the bearing is shown, the anchors' resistance
+// factors) is no read: a new value judges the stored result again.
+//
+// The stem's stored checks keep their own, finer record (VerificheMuro).
+//
+// Not read by any stored result: descriptive texts, drawing, view and report
+// settings, prices, captions, the base combinations (the calculation
+// combinations are made from them only on "Genera"), the psi table (a
+// catalogue a condition copies its factors from), soils and anchor types
+// nothing uses, names and colours.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class GenereLetto : std::int32_t {
+  Analisi,    // every step's results: engine
+  Stabilita,  // the critical circles and their grid: engine
+  Portanza,   // the piles' bearing records: engine
+  Verifiche,  // the program's checks of the wall and the beams: run again
+};
+inline constexpr std::size_t kLettori = 4;
+
+// What `lettore` reads of the model as it stands, as bytes: two equal
+// readings mean no change reached it.
+std::vector<std::uint8_t> LettureDi(GenereLetto lettore);
+
+// What the stored results were adopted with; kept with the results, never
+// written to the file (results arrive only with the file, so the model read
+// with them is what they read).
+struct BASE_LETTURE {
+  bool adottata = false;
+  std::array<std::vector<std::uint8_t>, kLettori> letture;
+
+  friend bool operator==(const BASE_LETTURE&, const BASE_LETTURE&) = default;
+};
+
+// The model as it stands is what the stored results read: after reading a
+// project, after results were made in code, after a change was followed.
+void AdottaLetture();
+
+// What of the engine's stored results a change made since their adoption
+// would take away. Nothing where no basis is known (it is then adopted).
+struct PerditaLetture {
+  bool analisi = false;
+  bool stabilita = false;
+  bool portanza = false;
+  bool Alcuna() const { return analisi || stabilita || portanza; }
+  friend bool operator==(const PerditaLetture&, const PerditaLetture&) = default;
+};
+PerditaLetture PerditaInCorso();
+// Whether the program's own checks read something that changed since.
+bool VerificheDaRifare();
+
+// The text naming what goes, for the question ("i risultati dell'analisi
+// ..."), in the interface language; empty when nothing goes.
+std::string DescriviPerdita(const PerditaLetture& perdita);

@@ -1,0 +1,184 @@
+// A change made in a dialog, on the tests' stem wall with stored results:
+// what only the analysis engine made goes exactly where it read the change,
+// and then only after the question as the dialog closes (No puts the whole
+// project back as it was, results and all); what did not read it stays,
+// byte for byte, and nothing is asked. The oracle names, per control, what
+// the engine read of it, from what the analysis is: the wall's stiffness
+// and weight, the water, the stability's grid; not the steels, the
+// homogenisation, the stem's or the beams' materials.
+
+#include <QApplication>
+
+#include <string>
+#include <vector>
+
+#include "controls/Zu_form.h"
+#include "controls/Zucheck.h"
+#include "controls/Zucombo.h"
+#include "controls/Radiog.h"
+#include "controls/Zuedit.h"
+#include "model/ArchivioRisultati.h"
+#include "model/Dati.h"
+#include "model/Inviluppi.h"
+#include "model/RisultatiPassi.h"
+#include "model/StatoModello.h"
+#include "model/VerificheMuro.h"
+#include "tests/app/programma/ProgrammaDiProva.h"
+#include "tests/common/WindowKit.h"
+#include "tests/fixture/ProgettoParatia.h"
+
+namespace test_RisultatiSeguiti {
+
+// What a change takes away, as the user would find it gone.
+enum class Perso { Niente, Stabilita, Analisi };
+
+struct Caso {
+  const char* menu;
+  const char* voce;
+  const char* controllo;
+  Perso letto;  // what of the engine's results read the control
+};
+
+const Caso kCasi[] = {
+    {"&Dati", "Materiali", "CoAcciaio", Perso::Niente},
+    {"&Dati", "Materiali", "EdN", Perso::Niente},
+    {"&Dati", "Materiali", "EdNTesoCompresso", Perso::Niente},
+    {"&Dati", "Materiali", "RgDiagramma", Perso::Niente},
+    {"&Dati", "Materiali", "CoAcciaioCordoli", Perso::Niente},
+    {"&Dati", "Materiali", "CoAcciaioMuro", Perso::Niente},
+    {"&Dati", "Materiali", "EdPesoClsMuro", Perso::Niente},
+    {"&Dati", "Materiali", "EdModuloMuro", Perso::Niente},
+    {"&Dati", "Materiali", "EdModulo", Perso::Analisi},
+    {"&Dati", "Materiali", "EdPesoCls", Perso::Analisi},
+    {"&Dati", "Falda", "ZUEdit1", Perso::Analisi},
+    {"Analisi", "Opzioni stabilità globale", "EdPunti", Perso::Stabilita},
+};
+
+// The analysis the engine stored, the envelope's node map aside (the
+// checks' own), and its stability.
+struct Motore {
+  ArchivioAnalisi analisi;
+  ArchivioStabilita stabilita;
+  static Motore Ora() {
+    Motore m{Archivio.analisi, Archivio.analisi.stabilita};
+    m.analisi.intestazione.PassoNodoInviluppo.clear();
+    m.analisi.stabilita = {};
+    return m;
+  }
+};
+
+Perso Perduto(const Motore& prima) {
+  const Motore ora = Motore::Ora();
+  if (!(ora.analisi == prima.analisi)) return Perso::Analisi;
+  if (!(ora.stabilita == prima.stabilita)) return Perso::Stabilita;
+  return Perso::Niente;
+}
+
+const char* Nome(Perso p) { return p == Perso::Niente ? "nothing" : p == Perso::Stabilita ? "stability" : "analysis"; }
+
+// Another value of the control, as the user gives it.
+bool Cambia(QWidget* c) {
+  if (auto* e = qobject_cast<TZUEdit*>(c)) {
+    const double x = e->text().toDouble();
+    kit::Type(e, QString::number(x > 1 ? x - 1 : x + 1, 'f', 0));
+    kit::Leave(e);
+    return true;
+  }
+  if (auto* b = qobject_cast<TZUCombo*>(c)) {
+    if (b->count() < 2) return false;
+    kit::PickItem(b, (b->currentIndex() + 1) % b->count());
+    return true;
+  }
+  if (auto* r = qobject_cast<TRadioG*>(c)) {
+    kit::ChooseItem(r, (std::max(r->ItemIndex(), 0) + 1) % int(r->Items().size()));
+    return true;
+  }
+  return false;
+}
+
+class Seguiti : public programma::ProgrammaTest {
+ protected:
+  void SetUp() override {
+    ProgrammaTest::SetUp();
+    AvviaMuro();
+    progetto_ = StatoModello::Cattura();
+  }
+  void TearDown() override {
+    progetto_.Ripristina();
+    ProgrammaTest::TearDown();
+  }
+
+  // The dialog of the item, its control changed, Accetta pressed with
+  // `risposta` to the question. The questions asked.
+  std::vector<std::string> Gioca(const Caso& c, int risposta, bool& cambiato) {
+    const std::size_t prima = ui.Messages().size();
+    ui.AnswerWhen("La modifica", risposta);
+    GiocaDialogo(
+        [&] {
+          finestra->AggiornaMenu();
+          QAction* a = finestra::Voce(finestra->MainMenu1(), QString::fromUtf8(c.menu), QString::fromUtf8(c.voce));
+          ASSERT_TRUE(a && a->isEnabled()) << c.voce;
+          a->trigger();
+        },
+        [&](TZUForm& f) {
+          auto* w = f.findChild<QWidget*>(QString::fromLatin1(c.controllo));
+          if (auto* p = f.Pages())
+            for (int i = 0; w && i < p->count(); ++i)
+              if (p->widget(i)->isAncestorOf(w)) p->setCurrentIndex(i);
+          cambiato = w && w->isEnabled() && Cambia(w);
+          return kit::PressAccept(f);
+        });
+    std::vector<std::string> domande;
+    for (std::size_t m = prima; m < ui.Messages().size(); ++m)
+      if (ui.Messages()[m].text.find("La modifica") != std::string::npos) domande.push_back(ui.Messages()[m].text);
+    return domande;
+  }
+
+  StatoModello progetto_ = StatoModello::Cattura();
+};
+
+TEST_F(Seguiti, EachDialogChangeTakesExactlyWhatReadItAfterTheQuestion) {
+  for (const Caso& c : kCasi) {
+    SCOPED_TRACE(std::string(c.voce) + " / " + c.controllo);
+    for (const int risposta : {IDNO, IDYES}) {
+      progetto_.Ripristina();
+      ASSERT_TRUE(Lavoro.risultati && Lavoro.risultatiStabilita);
+      const Motore prima = Motore::Ora();
+      const StatoModello modello = StatoModello::Cattura();
+      bool cambiato = false;
+      const std::vector<std::string> domande = Gioca(c, risposta, cambiato);
+      ASSERT_TRUE(cambiato);
+      const Perso perso = Perduto(prima);
+      if (c.letto == Perso::Niente) {
+        EXPECT_TRUE(domande.empty()) << domande.front();
+        EXPECT_EQ(perso, Perso::Niente) << Nome(perso) << " went";
+        continue;
+      }
+      ASSERT_EQ(domande.size(), 1u);
+      EXPECT_NE(domande[0].find(c.letto == Perso::Analisi ? "analisi" : "stabilità"), std::string::npos) << domande[0];
+      if (risposta == IDNO) {
+        EXPECT_EQ(StatoModello::Cattura().Differenze(modello), std::vector<std::string>{}) << "after No";
+      } else {
+        EXPECT_EQ(perso, c.letto) << Nome(perso) << " went";
+      }
+    }
+  }
+}
+
+// The stem's service options: only the service steps' records read them.
+TEST_F(Seguiti, AStemServiceOptionKeepsTheUltimateRecordsOfTheStem) {
+  ASSERT_FALSE(VerificheMuroSospese());
+  bool cambiato = false;
+  Gioca({"Armature", "Opzioni verifiche SLE muro", "EdSigmaCRara", Perso::Niente}, IDYES, cambiato);
+  ASSERT_TRUE(cambiato);
+  int ultimi = 0, esercizio = 0;
+  for (std::int32_t s = 0; s < std::int32_t(NumeroPassiMemorizzati()); ++s)
+    for (std::int32_t j = 0; j < PrimoNodoSottoMuro(s); ++j) {
+      const bool ultimo = InviluppoDelPasso(s) == true;
+      (ultimo ? ultimi : esercizio)++;
+      EXPECT_EQ(SezioneMuroSospesa(s, j), !ultimo) << "step " << s << " section " << j;
+    }
+  EXPECT_GT(ultimi, 0);
+}
+
+}  // namespace test_RisultatiSeguiti
