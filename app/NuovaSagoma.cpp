@@ -214,7 +214,9 @@ int InserisciFerroMuro(QWidget* owner) {
   nuovo.sagoma = 0;
   nuovo.nTondini = kTondiniIniziali;
   nuovo.diametro = OpzioniArmature.diametroFerriMuro;
-  const int esito = RunModalDialog([&] { return new TfrmNuovaSagoma(owner, &nuovo); });
-  if (esito != mrCancel) SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
-  return esito;
+  return CambioConfermato([&] {
+    const int esito = RunModalDialog([&] { return new TfrmNuovaSagoma(owner, &nuovo); });
+    if (esito != mrCancel) SendDataChangeToMain(MSG_GRAPH | MSG_DATACNG, 0);
+    return esito;
+  });
 }

@@ -94,17 +94,19 @@ int EseguiAssegnaTerreno(QWidget* owner, int strato, int lato) {
   const cSUPERFICIE copia = Superfici[strato];
   std::int32_t stesso = 1;
   std::int32_t numero = (lato == 0 ? copia.TerrenoMonte : copia.TerrenoValle) + 1;
-  const int risultato =
-      RunModalDialog([&] { return new TfrmAssegnaTerreno(owner, &stesso, strato, &numero); });
-  cSUPERFICIE& s = Superfici[strato];
-  if (risultato == mrCancel) {
-    s = copia;
+  return CambioConfermato([&] {
+    const int risultato =
+        RunModalDialog([&] { return new TfrmAssegnaTerreno(owner, &stesso, strato, &numero); });
+    cSUPERFICIE& s = Superfici[strato];
+    if (risultato == mrCancel) {
+      s = copia;
+      return risultato;
+    }
+    if (stesso || lato == 0) s.TerrenoMonte = numero - 1;
+    if (stesso || lato != 0) s.TerrenoValle = numero - 1;
+    ChiudiCarichiFalda();
+    CarichiFalda.Clear();
+    SendAllChanged();
     return risultato;
-  }
-  if (stesso || lato == 0) s.TerrenoMonte = numero - 1;
-  if (stesso || lato != 0) s.TerrenoValle = numero - 1;
-  ChiudiCarichiFalda();
-  CarichiFalda.Clear();
-  SendAllChanged();
-  return risultato;
+  });
 }

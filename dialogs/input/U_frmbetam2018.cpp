@@ -62,7 +62,9 @@ void TfrmBetam2018::done(int result) {
 
 int ApriBetam2018(QWidget* owner) {
   const OPZIONI_SISMA copia = Sisma();
-  const int result = RunModalDialog([&] { return new TfrmBetam2018(owner); });
-  if (result == mrCancel) Sisma() = copia;
-  return result;
+  return CambioConfermato([&] {
+    const int result = RunModalDialog([&] { return new TfrmBetam2018(owner); });
+    if (result == mrCancel) Sisma() = copia;
+    return result;
+  });
 }

@@ -175,17 +175,21 @@ void TfrmCarichi::Button4Click() {
   if (!originale) return;
   CONDIZIONE copia = *originale;
   const int indice = condizione_;
-  if (RunModalDialog([&] { return new TfrmCondizione(this, indice, &copia); }) == mrCancel) return;
-  CONDIZIONE* condizione = GetCondizione(indice);
-  if (!condizione || copia == *condizione) return;
-  // A new name alone marks the project modified; what the analysis reads
-  // throws the results away.
-  const bool analisi = !copia.IsEqual(*condizione);
-  *condizione = copia;
-  MostraEtichetta();
-  if (!analisi) return SendChanged(MSG_DATACNG);
-  SendAllChanged();
-  if (Lavoro.nCombinazioni != 0)
+  bool avvisa = false;
+  const int esito = CambioConfermato([&] {
+    if (RunModalDialog([&] { return new TfrmCondizione(this, indice, &copia); }) == mrCancel) return int(mrCancel);
+    CONDIZIONE* condizione = GetCondizione(indice);
+    if (!condizione || copia == *condizione) return int(mrOk);
+    // A new name alone marks the project modified; what the analysis reads
+    // throws the results away.
+    const bool analisi = !copia.IsEqual(*condizione);
+    *condizione = copia;
+    MostraEtichetta();
+    SendChanged(analisi ? kDataChangeAll : MSG_DATACNG);
+    avvisa = analisi;
+    return int(mrOk);
+  });
+  if (esito != mrCancel && avvisa && Lavoro.nCombinazioni != 0)
     AvvisoDoppio("Controllare le combinazioni presenti.", "Check combinations defined.", English());
 }
 
@@ -216,12 +220,15 @@ void TfrmCarichi::BtmodificaClick() {
   if (!corrente) return;
   const int indice = *corrente;
   CARICO carico = Carichi()[indice];
-  if (RunModalDialog([&] { return Dialogo(&carico); }) == mrCancel) return;
-  if (indice >= Carichi().Count() || !Prepara(carico)) return;
-  if (StoredForm(carico) == StoredForm(Carichi()[indice])) return;
-  Carichi()[indice] = carico;
-  grid_->RefreshData();
-  SendAllChanged();
+  CambioConfermato([&] {
+    if (RunModalDialog([&] { return Dialogo(&carico); }) == mrCancel) return int(mrCancel);
+    if (indice >= Carichi().Count() || !Prepara(carico)) return int(mrCancel);
+    if (StoredForm(carico) == StoredForm(Carichi()[indice])) return int(mrOk);
+    Carichi()[indice] = carico;
+    grid_->RefreshData();
+    SendAllChanged();
+    return int(mrOk);
+  });
 }
 
 void TfrmCarichi::BteliminaClick() {

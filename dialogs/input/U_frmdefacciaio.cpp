@@ -42,8 +42,11 @@ bool ModificaAcciaio(QWidget* owner, std::int32_t indice) {
   const TIPO_ACCIAIO* grade = GetAcciaio(indice);
   if (!grade) return false;
   TIPO_ACCIAIO copia = *grade;
-  if (RunModalDialog([&] { return new TfrmDefAcciaio(owner, indice, &copia); }) == mrCancel) return false;
-  if (StatoLimite(indice)) copia.tensioneAmmissibile = copia.fyk;
-  TabellaAcciai[std::size_t(indice)] = copia;
-  return true;
+  // The copy written in is part of the change the dialog makes.
+  return CambioConfermato([&] {
+    if (RunModalDialog([&] { return new TfrmDefAcciaio(owner, indice, &copia); }) == mrCancel) return int(mrCancel);
+    if (StatoLimite(indice)) copia.tensioneAmmissibile = copia.fyk;
+    TabellaAcciai[std::size_t(indice)] = copia;
+    return int(mrOk);
+  }) != mrCancel;
 }

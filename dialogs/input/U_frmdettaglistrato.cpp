@@ -98,14 +98,16 @@ void TfrmDettagliStrato::CalcolaPressioni() {
 int EseguiDettagliStrato(QWidget* owner, int strato) {
   if (strato < 0 || strato >= Superfici.Count()) return mrCancel;
   const cSUPERFICIE copia = Superfici[strato];
-  const int risultato = RunModalDialog([&] { return new TfrmDettagliStrato(owner, strato, &Superfici[strato]); });
-  cSUPERFICIE& s = Superfici[strato];
-  if (risultato == mrCancel) {
-    RimettiValori(s, copia);
-  } else if (Valori(s) != Valori(copia)) {
-    ChiudiCarichiFalda();
-    CarichiFalda.Clear();
-    SendAllChanged();
-  }
-  return risultato;
+  return CambioConfermato([&] {
+    const int risultato = RunModalDialog([&] { return new TfrmDettagliStrato(owner, strato, &Superfici[strato]); });
+    cSUPERFICIE& s = Superfici[strato];
+    if (risultato == mrCancel) {
+      RimettiValori(s, copia);
+    } else if (Valori(s) != Valori(copia)) {
+      ChiudiCarichiFalda();
+      CarichiFalda.Clear();
+      SendAllChanged();
+    }
+    return risultato;
+  });
 }

@@ -248,13 +248,16 @@ void TfrmStratigrafia::Panel1DblClick() {
   const TERRENOBASE* terreno = GetTerreno(indice);
   if (!terreno) return;
   TERRENOBASE copia = *terreno;
-  if (RunModalDialog([&] { return new TfrmDefTerreno2(this, indice, &copia); }) == mrCancel) return;
-  TERRENOBASE* ora = GetTerreno(indice);
-  if (!ora || StoredForm(copia) == StoredForm(*ora)) return;
-  const int cambio = CambioTerreno(*ora, copia);
-  *ora = copia;
-  RefreshElenco();
-  SendChanged(cambio);
+  CambioConfermato([&] {
+    if (RunModalDialog([&] { return new TfrmDefTerreno2(this, indice, &copia); }) == mrCancel) return int(mrCancel);
+    TERRENOBASE* ora = GetTerreno(indice);
+    if (!ora || StoredForm(copia) == StoredForm(*ora)) return int(mrOk);
+    const int cambio = CambioTerreno(*ora, copia);
+    *ora = copia;
+    RefreshElenco();
+    SendChanged(cambio);
+    return int(mrOk);
+  });
 }
 
 bool TfrmStratigrafia::eventFilter(QObject* oggetto, QEvent* evento) {

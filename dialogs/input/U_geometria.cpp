@@ -98,15 +98,18 @@ void TfrmGeometria::DefinisciCordolo() {
   CORDOLO* beam = GetCordolo(0);
   if (!beam || !HasFinestraCordolo()) return;
   CORDOLO work = *beam;
-  if (RunModalDialog([&] { return Cordolo()(this, 0, &work); }) == mrCancel) return;
-  beam = GetCordolo(0);
-  if (!beam) return;
-  const CORDOLO prima = *beam;
-  *beam = work;
-  if (SezioneCambiata(prima, work))
-    SendAllChanged();
-  else if (StoredForm(prima) != StoredForm(work))
-    SendDataChange(DataChangeMainWindow(), MSG_DATACNG, 0);
+  CambioConfermato([&] {
+    if (RunModalDialog([&] { return Cordolo()(this, 0, &work); }) == mrCancel) return int(mrCancel);
+    CORDOLO* ora = GetCordolo(0);
+    if (!ora) return int(mrCancel);
+    const CORDOLO prima = *ora;
+    *ora = work;
+    if (SezioneCambiata(prima, work))
+      SendAllChanged();
+    else if (StoredForm(prima) != StoredForm(work))
+      SendDataChange(DataChangeMainWindow(), MSG_DATACNG, 0);
+    return int(mrOk);
+  });
 }
 
 void TfrmGeometria::AggiungiFrecceFile() {

@@ -87,14 +87,17 @@ void TfrmElencoCondizioni::Button3Click() {
   const int i = Selezionato(NumeroCondizioni());
   if (i < 0) return;
   CONDIZIONE copia = Condizioni[std::size_t(i)];
-  if (RunModalDialog([&] { return new TfrmCondizione(this, i, &copia); }) == mrCancel) return;
-  if (i >= NumeroCondizioni() || copia == Condizioni[std::size_t(i)]) return;
-  const bool analisi = !copia.IsEqual(Condizioni[std::size_t(i)]);
-  Condizioni[std::size_t(i)] = copia;
-  Aggiorna();
-  if (!analisi) return SendChanged(MSG_DATACNG);
-  SendAllChanged();
-  if (Lavoro.nCombinazioni > 0) MsgOk("Controllare le combinazioni presenti.", "");
+  bool analisi = false;
+  const int esito = CambioConfermato([&] {
+    if (RunModalDialog([&] { return new TfrmCondizione(this, i, &copia); }) == mrCancel) return int(mrCancel);
+    if (i >= NumeroCondizioni() || copia == Condizioni[std::size_t(i)]) return int(mrOk);
+    analisi = !copia.IsEqual(Condizioni[std::size_t(i)]);
+    Condizioni[std::size_t(i)] = copia;
+    Aggiorna();
+    SendChanged(analisi ? kDataChangeAll : MSG_DATACNG);
+    return int(mrOk);
+  });
+  if (esito != mrCancel && analisi && Lavoro.nCombinazioni > 0) MsgOk("Controllare le combinazioni presenti.", "");
 }
 
 // Every combination goes with any condition, and the loads with it: none

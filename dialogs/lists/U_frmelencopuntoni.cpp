@@ -152,10 +152,13 @@ void TfrmElencoPuntoni::btaggiungiClick() {
     fila.PuntoAppoggio.y = ultima.PuntoAppoggio.y - 0.5;
   }
   const int n = FilePuntoniElencate();
-  if (!NuovaFila(fila, n) || !InserisciFilaPuntoni(n, fila)) return;
-  SendAllChanged();
-  RefreshElenco();
-  Scegli(n);
+  CambioConfermato([&] {
+    if (!NuovaFila(fila, n) || !InserisciFilaPuntoni(n, fila)) return int(mrCancel);
+    SendAllChanged();
+    RefreshElenco();
+    Scegli(n);
+    return int(mrOk);
+  });
 }
 
 // Rows below the last go at the end, through "Aggiungi": an inserted one
@@ -164,28 +167,34 @@ void TfrmElencoPuntoni::btinserisciClick() {
   const int p = Selezionato(FilePuntoniElencate());
   if (p < 0) return btaggiungiClick();
   cFilePuntoni fila;
-  if (!NuovaFila(fila, p)) return;
-  if (fila.Ordinata < FilePuntoni.back().Ordinata) {
-    MsgOk("Fila non inserita: è più profonda dell'ultima fila; usare Aggiungi.", "");
-    return;
-  }
-  if (!InserisciFilaPuntoni(p, fila)) return;
-  SendAllChanged();
-  RefreshElenco();
-  Scegli(p);
+  CambioConfermato([&] {
+    if (!NuovaFila(fila, p)) return int(mrCancel);
+    if (fila.Ordinata < FilePuntoni.back().Ordinata) {
+      MsgOk("Fila non inserita: è più profonda dell'ultima fila; usare Aggiungi.", "");
+      return int(mrCancel);
+    }
+    if (!InserisciFilaPuntoni(p, fila)) return int(mrCancel);
+    SendAllChanged();
+    RefreshElenco();
+    Scegli(p);
+    return int(mrOk);
+  });
 }
 
 void TfrmElencoPuntoni::btmodificaClick() {
   const int i = Selezionato(FilePuntoniElencate());
   if (i < 0) return;
   cFilePuntoni copia = FilePuntoni[std::size_t(i)];
-  if (RunModalDialog([&] { return new TfrmDefPuntone(this, &copia, i); }) == mrCancel) return;
-  if (i >= FilePuntoniElencate() || !CheckPuntoni(&copia, i)) return;
-  cFilePuntoni& fila = FilePuntoni[std::size_t(i)];
-  const bool cambiata = !fila.IsEqual(copia);
-  fila = copia;
-  RefreshElenco();
-  if (cambiata) SendAllChanged();
+  CambioConfermato([&] {
+    if (RunModalDialog([&] { return new TfrmDefPuntone(this, &copia, i); }) == mrCancel) return int(mrCancel);
+    if (i >= FilePuntoniElencate() || !CheckPuntoni(&copia, i)) return int(mrCancel);
+    cFilePuntoni& fila = FilePuntoni[std::size_t(i)];
+    const bool cambiata = !fila.IsEqual(copia);
+    fila = copia;
+    RefreshElenco();
+    if (cambiata) SendAllChanged();
+    return int(mrOk);
+  });
 }
 
 void TfrmElencoPuntoni::bteliminaClick() {

@@ -75,16 +75,19 @@ void TfrmElencoVincoli::ZUGrid1CellLoaded(int col, int row, QVariant& value) con
 void TfrmElencoVincoli::NuovoVincolo(double quota, int p) {
   VINCOLO nuovo;
   nuovo.quota = quota;
-  if (RunModalDialog([&] { return new TfrmDefVincolo(this, &nuovo); }) == mrCancel) return;
-  if (!nuovo.IsSullaParatia()) {
-    MsgOk(kPosizioneErrata, "");
-    return;
-  }
-  const int posto = std::min(p, Vincoli.Count());
-  if (!InserisciVincolo(posto, nuovo)) return;
-  RefreshElenco();
-  Scegli(posto);
-  SendAllChanged();
+  CambioConfermato([&] {
+    if (RunModalDialog([&] { return new TfrmDefVincolo(this, &nuovo); }) == mrCancel) return int(mrCancel);
+    if (!nuovo.IsSullaParatia()) {
+      MsgOk(kPosizioneErrata, "");
+      return int(mrCancel);
+    }
+    const int posto = std::min(p, Vincoli.Count());
+    if (!InserisciVincolo(posto, nuovo)) return int(mrCancel);
+    RefreshElenco();
+    Scegli(posto);
+    SendAllChanged();
+    return int(mrOk);
+  });
 }
 
 void TfrmElencoVincoli::btaddClick() {
@@ -103,15 +106,18 @@ void TfrmElencoVincoli::btmodClick() {
   const int i = Selezionato(Vincoli.Count());
   if (i < 0) return;
   VINCOLO copia = Vincoli[i];
-  if (RunModalDialog([&] { return new TfrmDefVincolo(this, &copia); }) == mrCancel) return;
-  if (!copia.IsSullaParatia()) {
-    MsgOk(kPosizioneErrata, "");
-    return;
-  }
-  if (i >= Vincoli.Count() || copia == Vincoli[i]) return;
-  Vincoli[i] = copia;
-  RefreshElenco();
-  SendAllChanged();
+  CambioConfermato([&] {
+    if (RunModalDialog([&] { return new TfrmDefVincolo(this, &copia); }) == mrCancel) return int(mrCancel);
+    if (!copia.IsSullaParatia()) {
+      MsgOk(kPosizioneErrata, "");
+      return int(mrCancel);
+    }
+    if (i >= Vincoli.Count() || copia == Vincoli[i]) return int(mrOk);
+    Vincoli[i] = copia;
+    RefreshElenco();
+    SendAllChanged();
+    return int(mrOk);
+  });
 }
 
 void TfrmElencoVincoli::bteliminaClick() {

@@ -3,7 +3,9 @@
 // by Annulla (Esc where it has none) on a dialog, the project keeps every
 // byte and its results and is not marked modified; by its accept button
 // (closing, on a data window), a change that reached the project marks it
-// modified, so that closing the project asks before it goes. Every window
+// modified, so that closing the project asks before it goes; a dialog
+// takes what only the analysis engine makes only after the question, and a
+// No to it keeps every such result. Every window
 // the program opens (found by tests/app/atti/FinestreDati.h), every field
 // and choice of it.
 
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "controls/Zu_form.h"
+#include "model/ArchivioRisultati.h"
 #include "model/Dati.h"
 #include "model/Zu_files.h"
 #include "tests/app/atti/FinestreDati.h"
@@ -33,7 +36,17 @@ using atti::FinestraDati;
 using atti::GiroFinestre;
 using atti::Scelta;
 
-enum class Uscita { Annulla, Accetta };
+// A dialog's own answer, or Accetta with No to the question before the
+// engine's results go.
+enum class Uscita { Annulla, Accetta, AccettaSenzaPerdite };
+
+// What only the analysis engine made, the envelope's node map aside (the
+// checks' own).
+ArchivioAnalisi Motore() {
+  ArchivioAnalisi a = Archivio.analisi;
+  a.intestazione.PassoNodoInviluppo.clear();
+  return a;
+}
 
 class ValoriConfermati : public GiroFinestre, public ::testing::WithParamInterface<int> {
  protected:
@@ -47,6 +60,7 @@ class ValoriConfermati : public GiroFinestre, public ::testing::WithParamInterfa
     bool Intatto() const { return dopo == chiusa || dopo == aperta; }
     bool modificato = false;
     bool risultati = false;
+    bool motore = false;  // what only the engine made is as it was
   };
 
   // The window reached, `cambia` done on it, the window left by `uscita`.
@@ -54,6 +68,7 @@ class ValoriConfermati : public GiroFinestre, public ::testing::WithParamInterfa
     Prepara(f.via.muro);
     Esito e;
     e.chiusa = ProjectBytes();
+    const ArchivioAnalisi motore = Motore();
     Raggiungi(f.via, [&](QWidget& w) {
       QPointer<QWidget> aperta = &w;
       e.aperta = ProjectBytes();
@@ -61,7 +76,7 @@ class ValoriConfermati : public GiroFinestre, public ::testing::WithParamInterfa
       auto* d = qobject_cast<QDialog*>(&w);
       if (!f.modale) {
         e.giocato = w.close();
-      } else if (uscita == Uscita::Accetta) {
+      } else if (uscita != Uscita::Annulla) {
         QPushButton* ok = d ? GiroFinestre::Accettazione(*d) : nullptr;
         if (!ok) return;
         ok->click();
@@ -79,6 +94,7 @@ class ValoriConfermati : public GiroFinestre, public ::testing::WithParamInterfa
     e.dopo = ProjectBytes();
     e.modificato = LavoroModificato != 0;
     e.risultati = Lavoro.risultati != 0;
+    e.motore = Motore() == motore;
     return e;
   }
 
@@ -88,7 +104,8 @@ class ValoriConfermati : public GiroFinestre, public ::testing::WithParamInterfa
     std::vector<std::string> sbagliati;
     Turni turni(GetParam());
     for (const FinestraDati& f : Scoperte()) {
-      if (uscita == Uscita::Annulla && !f.modale) continue;
+      // A data window's typing is no dialog's: it asks nothing.
+      if (uscita != Uscita::Accetta && !f.modale) continue;
       const auto prova = [&](const std::string& nome, const std::function<bool(QWidget&)>& cambia) {
         if (!turni.Mio()) return;
         const Esito e = Gioca(f, cambia, uscita);
@@ -134,6 +151,18 @@ TEST_P(ValoriConfermati, AcceptedAChangeOfTheProjectMarksItModified) {
   EXPECT_GT(giocati, 0);
   EXPECT_TRUE(sbagliati.empty()) << sbagliati.size() << " of " << giocati
                                  << " changes accepted reached the project and left it unmarked:\n"
+                                 << Elenco(sbagliati);
+}
+
+TEST_P(ValoriConfermati, AcceptedADialogTakesTheEnginesResultsOnlyAfterAYes) {
+  ui.AnswerWhen("La modifica cancella", IDNO);
+  int giocati = 0;
+  const std::vector<std::string> sbagliati =
+      Tutti(Uscita::AccettaSenzaPerdite, [](const Esito& e) { return e.motore; }, giocati);
+  std::cout << giocati << " changes accepted, the question answered No\n";
+  EXPECT_GT(giocati, 0);
+  EXPECT_TRUE(sbagliati.empty()) << sbagliati.size() << " of " << giocati
+                                 << " dialogs took what only the engine makes without a Yes:\n"
                                  << Elenco(sbagliati);
 }
 
