@@ -8,6 +8,7 @@
 // homogenisation, the stem's or the beams' materials.
 
 #include <QApplication>
+#include <QToolButton>
 
 #include <string>
 #include <vector>
@@ -20,9 +21,12 @@
 #include "model/ArchivioRisultati.h"
 #include "model/Dati.h"
 #include "model/Inviluppi.h"
+#include "model/LettureRisultati.h"
+#include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
 #include "model/StatoModello.h"
 #include "model/VerificheMuro.h"
+#include "app/U_frmgrafica.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/ProgettoParatia.h"
@@ -163,6 +167,42 @@ TEST_F(Seguiti, EachDialogChangeTakesExactlyWhatReadItAfterTheQuestion) {
       }
     }
   }
+}
+
+// The piles' bars edited in the graphics window ("Modifica armature"): a
+// stability computed with the wall's shear resistance read them and goes,
+// after a Yes; one computed with the soil's own shear did not, and stays
+// without a question.
+TEST_F(Seguiti, ABarEditTakesTheStabilityThatReadTheShearResistanceAfterAYes) {
+  for (const bool resistenza : {false, true})
+    for (const int risposta : {IDNO, IDYES}) {
+      SCOPED_TRACE(std::string(resistenza ? "VRd" : "tauC1") + (risposta == IDYES ? " Yes" : " No"));
+      progetto_.Ripristina();
+      OpzioniAnalisi.taglioStabilita = resistenza ? TAGLIO_VRD : TAGLIO_TAUC1;
+      AdottaLetture();
+      const ArchivioStabilita prima = Archivio.analisi.stabilita;
+      const auto barre = ArmaturaParatia.nFerri;
+      const std::size_t messaggi = ui.Messages().size();
+      ui.AnswerWhen("La modifica", risposta);
+      ui.QueueDialog([](QDialog& d) {
+        kit::Show(d);
+        kit::Click(kit::Find<QWidget>(&d, "UpDown1")->findChild<QToolButton*>("btGiu"));
+        return kit::PressAccept(d);
+      });
+      frmGrafica->AggiornaStatoComandi();
+      frmGrafica->btArmPalo->trigger();
+      frmGrafica->btModFerroClick();
+      const bool chiesto = ui.Messages().size() > messaggi &&
+                           ui.Messages().back().text.find("stabilità") != std::string::npos;
+      EXPECT_EQ(chiesto, resistenza);
+      const bool presa = resistenza && risposta == IDYES;
+      EXPECT_EQ(ArmaturaParatia.nFerri != barre, !resistenza || risposta == IDYES);
+      EXPECT_EQ(Lavoro.risultatiStabilita == 0, presa);
+      if (!presa) {
+        EXPECT_TRUE(Archivio.analisi.stabilita == prima);
+      }
+      EXPECT_TRUE(Lavoro.risultati && Lavoro.risultatiArmature);
+    }
 }
 
 // The stem's service options: only the service steps' records read them.
