@@ -50,7 +50,8 @@ namespace {
 // The search for windows opens every window the program has, and the
 // offscreen platform paints each in full; what it finds is their widgets,
 // not their pictures, so it runs with painting held back (a quarter of the
-// time), once in every shard of every program that sweeps them.
+// time), once per test run (test_ScopertaCondivisa.cpp) or in a process
+// run by hand.
 class SenzaDisegno : public QObject {
  public:
   SenzaDisegno() { qApp->installEventFilter(this); }

@@ -24,7 +24,7 @@ class ScopertaCondivisa : public atti::GiroFinestre {};
 // Every field but the opener itself, which is rebuilt from `apertura`.
 void Uguali(const Via& a, const Via& b) {
   EXPECT_EQ(a.nome, b.nome);
-  EXPECT_EQ(a.apertura, b.apertura) << a.nome;
+  EXPECT_TRUE(a.apertura == b.apertura) << a.nome;
   EXPECT_EQ(a.bottoni, b.bottoni) << a.nome;
   EXPECT_EQ(a.muro.tipo, b.muro.tipo) << a.nome;
   EXPECT_EQ(a.muro.risultati, b.muro.risultati) << a.nome;
@@ -44,8 +44,8 @@ void Uguali(const std::vector<FinestraDati>& a, const std::vector<FinestraDati>&
   for (std::size_t i = 0; i < a.size(); ++i) {
     EXPECT_EQ(a[i].nome, b[i].nome);
     EXPECT_EQ(a[i].modale, b[i].modale) << a[i].nome;
-    EXPECT_EQ(a[i].campi, b[i].campi) << a[i].nome;
-    EXPECT_EQ(a[i].scelte, b[i].scelte) << a[i].nome;
+    EXPECT_TRUE(a[i].campi == b[i].campi) << a[i].nome;
+    EXPECT_TRUE(a[i].scelte == b[i].scelte) << a[i].nome;
     Uguali(a[i].via, b[i].via);
   }
 }
