@@ -115,8 +115,8 @@ struct Scoperta {
   std::vector<FinestraDati> scoperte, raggiunte;
 };
 
-// The search is slow (a minute and more under the sanitizers) and its
-// result the same for every shard of one build: CTest runs it once, in the
+// The search is slow (a minute and more under the sanitizers), and every
+// shard must cut the same lists into its parts: CTest runs it once, in the
 // entry that runs ScopertaCondivisa with QOR_SCOPERTA_SCRIVI naming the
 // file to write, and the shards, given the file as QOR_SCOPERTA, read it.
 // A file missing, unreadable or from another build of the program is not
