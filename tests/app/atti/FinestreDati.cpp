@@ -19,7 +19,13 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <set>
+#include <sstream>
 
 #include "app/Comandi.h"
 #include "app/U_frmgrafica.h"
@@ -44,7 +50,8 @@ namespace {
 // The search for windows opens every window the program has, and the
 // offscreen platform paints each in full; what it finds is their widgets,
 // not their pictures, so it runs with painting held back (a quarter of the
-// time), once in every shard of every program that sweeps them.
+// time), once per test run (test_ScopertaCondivisa.cpp) or in a process
+// run by hand.
 class SenzaDisegno : public QObject {
  public:
   SenzaDisegno() { qApp->installEventFilter(this); }
@@ -161,6 +168,28 @@ void Premi(QAction* a) {
 }
 
 }  // namespace
+
+std::function<void(GiroFinestre&)> ApriDa(const Apertura& a) {
+  switch (a.tipo) {
+    case Apertura::Nessuna:
+      break;
+    case Apertura::PerComando:
+      return [c = a.comando](GiroFinestre& t) { t.finestra->Esegui(Comando(c)); };
+    case Apertura::InInput:
+      return [modo = a.modo, strumento = a.strumento](GiroFinestre& t) {
+        AvvioInput(t);
+        Premi(AzioneDi(*frmInputGrafico, modo));
+        if (!strumento.empty() && frmInputGrafico) Premi(AzioneDi(*frmInputGrafico, strumento));
+      };
+    case Apertura::InGrafica:
+      return [vista = a.modo, strumento = a.strumento](GiroFinestre& t) {
+        AvvioGrafica(t);
+        Premi(AzioneDi(*frmGrafica, vista));
+        if (!strumento.empty() && frmGrafica) Premi(AzioneDi(*frmGrafica, strumento));
+      };
+  }
+  return [](GiroFinestre&) {};
+}
 
 std::string NomeMuro(TipoProva tipo) {
   static const char* const nomi[] = {"pali", "pali_sfalsati", "micropali", "setto",
@@ -325,12 +354,311 @@ std::vector<std::string> GiroFinestre::Messaggi() const {
   return v;
 }
 
+namespace {
+
+// The shared file's format: a line per record, its fields after the
+// record's word, each after a tab; a text field escaped (\\, \t, \n).
+constexpr const char* kVersioneScoperta = "qor-atti-scoperta 1";
+
+std::string Esc(const std::string& t) {
+  std::string r;
+  for (char c : t) {
+    if (c == '\\')
+      r += "\\\\";
+    else if (c == '\t')
+      r += "\\t";
+    else if (c == '\n')
+      r += "\\n";
+    else
+      r += c;
+  }
+  return r;
+}
+
+class Righe {
+ public:
+  void Inizia(const char* parola) {
+    testo_ += parola;
+  }
+  Righe& operator<<(const std::string& t) {
+    testo_ += '\t' + Esc(t);
+    return *this;
+  }
+  Righe& operator<<(long long n) {
+    testo_ += '\t' + std::to_string(n);
+    return *this;
+  }
+  void Fine() { testo_ += '\n'; }
+  const std::string& Testo() const { return testo_; }
+
+ private:
+  std::string testo_;
+};
+
+void Scrivi(Righe& r, const OpzioniProva& m) {
+  r << int(m.tipo) << m.risultati << m.nodi << m.puntiProfilo << m.terreni << m.fileTiranti << m.filePuntoni
+    << m.passi << m.combinazioni << m.idraulica;
+}
+
+void Scrivi(Righe& r, const Via& v) {
+  r.Inizia("via");
+  r << v.nome;
+  Scrivi(r, v.muro);
+  r << int(v.apertura.tipo) << v.apertura.comando << v.apertura.modo << v.apertura.strumento
+    << (long long)v.bottoni.size();
+  for (int b : v.bottoni) r << b;
+  r.Fine();
+}
+
+void Scrivi(Righe& r, const std::vector<FinestraDati>& finestre, const char* lista) {
+  r.Inizia(lista);
+  r << (long long)finestre.size();
+  r.Fine();
+  for (const FinestraDati& f : finestre) {
+    r.Inizia("finestra");
+    r << f.nome << f.modale << (long long)f.campi.size() << (long long)f.scelte.size();
+    r.Fine();
+    Scrivi(r, f.via);
+    for (const Campo& c : f.campi) {
+      r.Inizia("campo");
+      r << int(c.tipo) << c.indice << c.col << c.row << c.nome;
+      r.Fine();
+    }
+    for (const Scelta& c : f.scelte) {
+      r.Inizia("scelta");
+      r << int(c.tipo) << c.indice << c.nome;
+      r.Fine();
+    }
+  }
+}
+
+// Reads the records back; any fault leaves it failed.
+class Lettore {
+ public:
+  explicit Lettore(const std::string& testo) : in_(testo) {}
+  bool ok() const { return ok_; }
+  void Fallisci() { ok_ = false; }
+  // The next line, which must be the record `parola`.
+  bool Riga(const char* parola) {
+    campi_.clear();
+    prossimo_ = 0;
+    std::string riga;
+    if (!ok_ || !std::getline(in_, riga)) return ok_ = false;
+    std::string campo;
+    bool esc = false;
+    for (char c : riga) {
+      if (esc) {
+        if (c == 't')
+          campo += '\t';
+        else if (c == 'n')
+          campo += '\n';
+        else if (c == '\\')
+          campo += '\\';
+        else
+          ok_ = false;
+        esc = false;
+      } else if (c == '\\') {
+        esc = true;
+      } else if (c == '\t') {
+        campi_.push_back(campo);
+        campo.clear();
+      } else {
+        campo += c;
+      }
+    }
+    if (esc) ok_ = false;
+    campi_.push_back(campo);
+    if (campi_[0] != parola) ok_ = false;
+    prossimo_ = 1;
+    return ok_;
+  }
+  // The whole line, unsplit.
+  bool Intera(const std::string& attesa) {
+    std::string riga;
+    if (!ok_ || !std::getline(in_, riga) || riga != attesa) ok_ = false;
+    return ok_;
+  }
+  std::string Testo() {
+    if (prossimo_ >= campi_.size()) {
+      ok_ = false;
+      return {};
+    }
+    return campi_[prossimo_++];
+  }
+  long long Numero(long long lo, long long hi) {
+    const std::string t = Testo();
+    if (!ok_) return lo;
+    char* fine = nullptr;
+    errno = 0;
+    const long long n = std::strtoll(t.c_str(), &fine, 10);
+    if (t.empty() || *fine != '\0' || errno != 0 || n < lo || n > hi) {
+      ok_ = false;
+      return lo;
+    }
+    return n;
+  }
+  int Intero() { return int(Numero(-1000000000, 1000000000)); }
+  bool Bool() { return Numero(0, 1) != 0; }
+  // The record read to its last field.
+  void Chiudi() {
+    if (prossimo_ != campi_.size()) ok_ = false;
+  }
+  bool Finito() {
+    std::string resto;
+    return ok_ && !std::getline(in_, resto);
+  }
+
+ private:
+  std::istringstream in_;
+  std::vector<std::string> campi_;
+  std::size_t prossimo_ = 0;
+  bool ok_ = true;
+};
+
+// A count of records no file of ours comes near.
+constexpr long long kMolti = 1000000;
+
+void Leggi(Lettore& l, OpzioniProva& m) {
+  m.tipo = TipoProva(l.Numero(0, static_cast<long long>(std::size(kTipiProva)) - 1));
+  m.risultati = l.Bool();
+  m.nodi = l.Intero();
+  m.puntiProfilo = l.Intero();
+  m.terreni = l.Intero();
+  m.fileTiranti = l.Intero();
+  m.filePuntoni = l.Intero();
+  m.passi = l.Intero();
+  m.combinazioni = l.Bool();
+  m.idraulica = l.Bool();
+}
+
+Via LeggiVia(Lettore& l) {
+  Via v;
+  if (!l.Riga("via")) return v;
+  v.nome = l.Testo();
+  Leggi(l, v.muro);
+  v.apertura.tipo = Apertura::Tipo(l.Numero(Apertura::PerComando, Apertura::InGrafica));
+  v.apertura.comando = int(l.Numero(0, int(Comando::Numero) - 1));
+  v.apertura.modo = l.Testo();
+  v.apertura.strumento = l.Testo();
+  const long long n = l.Numero(0, kMolti);
+  for (long long i = 0; i < n && l.ok(); ++i) v.bottoni.push_back(int(l.Numero(0, kMolti)));
+  l.Chiudi();
+  v.apri = ApriDa(v.apertura);
+  return v;
+}
+
+std::vector<FinestraDati> LeggiFinestre(Lettore& l, const char* lista) {
+  std::vector<FinestraDati> v;
+  if (!l.Riga(lista)) return v;
+  const long long n = l.Numero(0, kMolti);
+  l.Chiudi();
+  for (long long i = 0; i < n && l.ok(); ++i) {
+    FinestraDati f;
+    l.Riga("finestra");
+    f.nome = l.Testo();
+    f.modale = l.Bool();
+    const long long campi = l.Numero(0, kMolti), scelte = l.Numero(0, kMolti);
+    l.Chiudi();
+    f.via = LeggiVia(l);
+    for (long long k = 0; k < campi && l.ok(); ++k) {
+      Campo c;
+      l.Riga("campo");
+      c.tipo = Campo::Tipo(l.Numero(Campo::Cella, Campo::Edit));
+      c.indice = l.Intero();
+      c.col = l.Intero();
+      c.row = l.Intero();
+      c.nome = l.Testo();
+      l.Chiudi();
+      f.campi.push_back(c);
+    }
+    for (long long k = 0; k < scelte && l.ok(); ++k) {
+      Scelta c;
+      l.Riga("scelta");
+      c.tipo = Scelta::Tipo(l.Numero(Scelta::Spunta, Scelta::Radio));
+      c.indice = l.Intero();
+      c.nome = l.Testo();
+      l.Chiudi();
+      f.scelte.push_back(c);
+    }
+    v.push_back(std::move(f));
+  }
+  return v;
+}
+
+// What this process was given to read, once; none when it searches itself.
+const std::optional<Scoperta>& Condivisa() {
+  static const std::optional<Scoperta> letta = []() -> std::optional<Scoperta> {
+    const char* file = std::getenv("QOR_SCOPERTA");
+    if (!file || !*file || std::getenv("QOR_SCOPERTA_SCRIVI")) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream testo;
+    testo << in.rdbuf();
+    std::optional<Scoperta> s = in ? LeggiScoperta(testo.str(), TimbroProgramma()) : std::nullopt;
+    if (!s) std::cerr << "atti: " << file << " is missing or from another build; searching the windows here\n";
+    return s;
+  }();
+  return letta;
+}
+
+}  // namespace
+
+std::string ScriviScoperta(const Scoperta& s, const std::string& timbro) {
+  Righe r;
+  r.Inizia(kVersioneScoperta);
+  r.Fine();
+  r.Inizia("timbro");
+  r << timbro;
+  r.Fine();
+  r.Inizia("vie");
+  r << (long long)s.vie.size();
+  r.Fine();
+  for (const Via& v : s.vie) Scrivi(r, v);
+  Scrivi(r, s.scoperte, "scoperte");
+  Scrivi(r, s.raggiunte, "raggiunte");
+  r.Inizia("fine");
+  r.Fine();
+  return r.Testo();
+}
+
+std::optional<Scoperta> LeggiScoperta(const std::string& testo, const std::string& timbro) {
+  Lettore l(testo);
+  l.Intera(kVersioneScoperta);
+  l.Riga("timbro");
+  if (l.Testo() != timbro) l.Fallisci();
+  l.Chiudi();
+  Scoperta s;
+  l.Riga("vie");
+  const long long n = l.Numero(0, kMolti);
+  l.Chiudi();
+  for (long long i = 0; i < n && l.ok(); ++i) s.vie.push_back(LeggiVia(l));
+  s.scoperte = LeggiFinestre(l, "scoperte");
+  s.raggiunte = LeggiFinestre(l, "raggiunte");
+  l.Riga("fine");
+  l.Chiudi();
+  if (!l.Finito()) return std::nullopt;
+  return s;
+}
+
+std::string TimbroProgramma() {
+  std::error_code e;
+  const std::filesystem::path p = std::filesystem::read_symlink("/proc/self/exe", e);
+  if (e) return {};
+  const auto dimensione = std::filesystem::file_size(p, e);
+  if (e) return {};
+  const auto scritto = std::filesystem::last_write_time(p, e);
+  if (e) return {};
+  return p.string() + " " + std::to_string(dimensione) + " " +
+         std::to_string(scritto.time_since_epoch().count());
+}
+
 // Every command on the first wall; on the others, those that open a window
 // on the first (what the window shows may differ by wall type).
 const std::vector<Via>& GiroFinestre::Vie() {
-  static const std::vector<Via> vie = TrovaVie();
+  static const std::vector<Via> vie = Condivisa() ? Condivisa()->vie : TrovaVie();
   return vie;
 }
+
+Scoperta GiroFinestre::Trovato() { return {Vie(), Scoperte(), Raggiunte()}; }
 
 std::vector<Via> GiroFinestre::TrovaVie() {
   std::vector<Via> vie;
@@ -340,8 +668,8 @@ std::vector<Via> GiroFinestre::TrovaVie() {
   for (TipoProva tipo : kTipiProva) {
     std::vector<int> aprono;
     for (int c : comandi) {
-      const Via via{"comando " + std::to_string(c) + " (" + NomeMuro(tipo) + ")", {.tipo = tipo},
-                    [c](GiroFinestre& t) { t.finestra->Esegui(Comando(c)); }};
+      const Apertura a{.tipo = Apertura::PerComando, .comando = c};
+      const Via via{"comando " + std::to_string(c) + " (" + NomeMuro(tipo) + ")", {.tipo = tipo}, ApriDa(a), {}, a};
       if (tipo == kTipiProva[0]) {
         Prepara(via.muro);
         if (!Raggiungi(via, [](QWidget&) {})) continue;
@@ -358,10 +686,8 @@ std::vector<Via> GiroFinestre::TrovaVie() {
   for (QAction* a : frmInputGrafico->btProfilo->actionGroup()->actions()) modi.push_back(Testo(a->objectName()));
   for (QAction* a : frmInputGrafico->btIns->actionGroup()->actions()) strumenti.push_back(Testo(a->objectName()));
   for (const std::string& modo : modi) {
-    const Via contesto{"input " + modo, {}, [modo](GiroFinestre& t) {
-                         AvvioInput(t);
-                         Premi(AzioneDi(*frmInputGrafico, modo));
-                       }};
+    const Apertura a{.tipo = Apertura::InInput, .modo = modo};
+    const Via contesto{"input " + modo, {}, ApriDa(a), {}, a};
     std::vector<std::string> escluse = modi;
     escluse.insert(escluse.end(), strumenti.begin(), strumenti.end());
     Sonda(contesto, [] { return static_cast<QWidget*>(frmInputGrafico.Get()); }, escluse, contesto.nome, vie);
@@ -377,10 +703,8 @@ std::vector<Via> GiroFinestre::TrovaVie() {
     for (const RigaVista& r : VisteGrafica()) {
       if (!r.bottone || !r.comando) continue;
       const std::string vista = Testo((frmGrafica.Get()->*r.bottone)->objectName());
-      const Via contesto{"grafica " + vista + " (" + NomeMuro(tipo) + ")", {.tipo = tipo}, [vista](GiroFinestre& t) {
-                           AvvioGrafica(t);
-                           Premi(AzioneDi(*frmGrafica, vista));
-                         }};
+      const Apertura a{.tipo = Apertura::InGrafica, .modo = vista};
+      const Via contesto{"grafica " + vista + " (" + NomeMuro(tipo) + ")", {.tipo = tipo}, ApriDa(a), {}, a};
       Sonda(contesto, [] { return static_cast<QWidget*>(frmGrafica.Get()); }, viste, "grafica", vie);
     }
   }
@@ -421,10 +745,8 @@ void GiroFinestre::Sonda(const Via& contesto, const std::function<QWidget*()>& d
     if (!aperta.empty() && sondate_.insert(ambito + " " + aperta).second) {
       Via via = contesto;
       via.nome += " " + nome;
-      via.apri = [apri = contesto.apri, nome, disegno](GiroFinestre& t) {
-        apri(t);
-        if (disegno()) Premi(AzioneDi(*disegno(), nome));
-      };
+      via.apertura.strumento = nome;
+      via.apri = ApriDa(via.apertura);
       vie.push_back(via);
     }
     Riparti();
@@ -468,6 +790,7 @@ void GiroFinestre::Scopri(const Via& via, std::vector<FinestraDati>& trovate, bo
 }
 
 const std::vector<FinestraDati>& GiroFinestre::Scoperte() {
+  if (Condivisa()) return Condivisa()->scoperte;
   static std::vector<FinestraDati> trovate;
   static bool fatto = false;
   if (fatto) return trovate;
@@ -479,6 +802,7 @@ const std::vector<FinestraDati>& GiroFinestre::Scoperte() {
 }
 
 const std::vector<FinestraDati>& GiroFinestre::Raggiunte() {
+  if (Condivisa()) return Condivisa()->raggiunte;
   static std::vector<FinestraDati> trovate;
   static bool fatto = false;
   if (fatto) return trovate;

@@ -44,6 +44,7 @@ struct Campo {
   int indice = 0;
   int col = 0, row = 0;
   std::string nome;
+  bool operator==(const Campo&) const = default;
 };
 
 // A choice the user makes with the mouse: a check box, a combo box, a
@@ -53,18 +54,36 @@ struct Scelta {
   enum Tipo { Spunta, Tendina, Radio } tipo = Spunta;
   int indice = 0;
   std::string nome;
+  bool operator==(const Scelta&) const = default;
 };
 
 class GiroFinestre;
 
+// What opens a way's first window, in words a file can hold: a command of
+// the table, or the graphic input window in a mode (the graphics window in
+// a view: an action's object name), then optionally one of its tool
+// buttons by its action's object name.
+struct Apertura {
+  enum Tipo { Nessuna, PerComando, InInput, InGrafica } tipo = Nessuna;
+  int comando = 0;
+  std::string modo;
+  std::string strumento;
+  bool operator==(const Apertura&) const = default;
+};
+
+// The opener `a` describes (on the model as the way's wall leaves it).
+std::function<void(GiroFinestre&)> ApriDa(const Apertura& a);
+
 // How the user reaches a window: the opener (a command, a tool button),
 // then the buttons clicked on the windows it opens, by their index among
-// Bottoni().
+// Bottoni(). The ways found are opened by ApriDa(apertura); a way a test
+// makes itself may leave `apertura` empty (then it is never written).
 struct Via {
   std::string nome;
   OpzioniProva muro;
   std::function<void(GiroFinestre&)> apri;
   std::vector<int> bottoni;
+  Apertura apertura = {};
 };
 
 // A window reached, with what the user can type into it.
@@ -89,6 +108,30 @@ struct Uscita {
   bool finisce = false;
 };
 
+// Everything the search finds, as GiroFinestre's Vie(), Scoperte() and
+// Raggiunte() give it.
+struct Scoperta {
+  std::vector<Via> vie;
+  std::vector<FinestraDati> scoperte, raggiunte;
+};
+
+// The search is slow (a minute and more under the sanitizers), and every
+// shard must cut the same lists into its parts: CTest runs it once, in the
+// entry that runs ScopertaCondivisa with QOR_SCOPERTA_SCRIVI naming the
+// file to write, and the shards, given the file as QOR_SCOPERTA, read it.
+// A file missing, unreadable or from another build of the program is not
+// read: the search runs in the process, as it does when the program is run
+// by hand.
+//
+// The text of `s`, field by field, headed by its format's version and
+// `timbro` (the build that found it).
+std::string ScriviScoperta(const Scoperta& s, const std::string& timbro);
+// What ScriviScoperta wrote, none when `testo` is not all of such a text of
+// this version and of `timbro`.
+std::optional<Scoperta> LeggiScoperta(const std::string& testo, const std::string& timbro);
+// This build of the test program: its path, size and time of writing.
+std::string TimbroProgramma();
+
 // The save question the commands that leave a modified project ask.
 inline constexpr const char* kDomandaSalva = "Vuoi salvare i dati su file ?";
 
@@ -112,6 +155,8 @@ class GiroFinestre : public programma::ProgrammaTest {
   // Every window of the program the user reaches, whether or not it takes
   // typing (the result windows too), each once by its name; found once.
   const std::vector<FinestraDati>& Raggiunte();
+  // All three lists the search gives (found, or read as shared).
+  Scoperta Trovato();
   // The dialogs that the last Raggiungi's play opened.
   int Annidati() const { return annidati_; }
   // The commands of the table that ask the save question on a modified
