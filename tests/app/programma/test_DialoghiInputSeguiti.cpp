@@ -4,7 +4,8 @@
 // changes what the analysis read is one change, asked at its end before the
 // engine's results go. No puts the whole project back, results and all; Yes
 // takes the change and the analysis goes; a dialog cancelled after a change
-// of its fields asks nothing and leaves the project as it was. The window's
+// of its fields, or accepted untouched, asks nothing and leaves the project
+// as it was. The window's
 // "Annulla" keeps no edit that a No took back.
 
 #include <QAction>
@@ -35,7 +36,8 @@ struct Caso {
   QAction* TfrmInputGrafico::*modo;
   QAction* TfrmInputGrafico::*strumento;  // null: the condition's button, no click
   TPoint clic;                             // logical point the tool is used on
-  // A field of the dialog changed, as the user changes it.
+  // A field of the dialog changed, as the user changes it; none for an
+  // insertion, whose accepting is the change.
   std::function<void(TZUForm&)> cambia;
 };
 
@@ -54,10 +56,10 @@ std::vector<Caso> Casi() {
       {"Vertice_Modifica", &W::btProfilo, &W::btMod, {-1500, -700}, Scrivi("EdY", "-6.5")},
       {"Terreno_Assegna", &W::btStrati, &W::btAssegnaTerr, {500, -150}, Scrivi("ZUEdit1", "2")},
       {"Vincolo_Modifica", &W::btVincoli, &W::btMod, {0, -40}, Scrivi("ZUEdit1", "-0.6")},
-      {"Vincolo_Inserisci", &W::btVincoli, &W::btIns, {0, -300}, [](TZUForm&) {}},
+      {"Vincolo_Inserisci", &W::btVincoli, &W::btIns, {0, -300}, {}},
       // on its strip, drawn over the ground under it
       {"CaricoProfilo_Modifica", &W::btCarProf, &W::btMod, {500, 150}, Scrivi("ZUEdit6", "2500")},
-      {"CaricoParatia_Inserisci", &W::btCarichi, &W::btIns, {0, -300}, [](TZUForm&) {}},
+      {"CaricoParatia_Inserisci", &W::btCarichi, &W::btIns, {0, -300}, {}},
       {"Condizione_Tipo",
        &W::btCarichi,
        nullptr,
@@ -83,15 +85,15 @@ class DialoghiInput : public percorsi::PercorsoRisultati, public ::testing::With
 
   // The case's tool used with its dialog played by `esito` after the
   // change; the questions "La modifica ..." asked, answered `risposta`.
-  std::vector<std::string> Gioca(const Caso& c, int risposta, bool accetta) {
+  std::vector<std::string> Gioca(const Caso& c, int risposta, bool accetta, bool cambia) {
     (w->*c.modo)->trigger();
     const std::size_t prima = ui.Messages().size();
     const int dialoghi = ui.DialogsRun();
     ui.AnswerWhen("La modifica", risposta);
-    ui.QueueDialog([&c, accetta](QDialog& d) {
+    ui.QueueDialog([&c, accetta, cambia](QDialog& d) {
       kit::Show(d);
       auto& f = static_cast<TZUForm&>(d);
-      c.cambia(f);
+      if (cambia && c.cambia) c.cambia(f);
       return accetta ? kit::PressAccept(f) : kit::PressCancel(f);
     });
     if (c.strumento) {
@@ -124,14 +126,18 @@ TEST_P(DialoghiInput, AChangeTakesTheAnalysisOnlyAfterAYesAndACancelNothing) {
     const char* nome;
     int risposta;
     bool accetta;
+    bool cambia = true;
   };
-  for (const Atto& a : {Atto{"Annulla", IDYES, false}, Atto{"No", IDNO, true}, Atto{"Si", IDYES, true}}) {
+  for (const Atto& a : {Atto{"Intatto", IDYES, true, false}, Atto{"Annulla", IDYES, false}, Atto{"No", IDNO, true},
+                        Atto{"Si", IDYES, true}}) {
+    // Accepted untouched, an insertion still inserts.
+    if (!a.cambia && !c.cambia) continue;
     SCOPED_TRACE(a.nome);
     aperto.Ripristina();
     const std::int32_t annullabili = w->undo->Count();
-    const std::vector<std::string> domande = Gioca(c, a.risposta, a.accetta);
+    const std::vector<std::string> domande = Gioca(c, a.risposta, a.accetta, a.cambia);
     const std::vector<std::string> differenze = StatoModello::Cattura().Differenze(aperto);
-    if (!a.accetta) {
+    if (!a.accetta || !a.cambia) {
       EXPECT_EQ(domande, std::vector<std::string>{});
       EXPECT_EQ(differenze, std::vector<std::string>{});
       continue;
