@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "controls/Zu_form.h"
+#include "controls/Radiog.h"
 #include "controls/Zugrid.h"
+#include "model/ArchivioRisultati.h"
 #include "model/Dati.h"
 #include "model/U_gestionefasi.h"
 #include "model/StatoModello.h"
@@ -107,6 +109,32 @@ TEST_P(DialoghiComposti, AnActTakesTheAnalysisOnlyAfterAYesAndACancelNothing) {
       EXPECT_FALSE(Lavoro.risultati);
     }
   }
+}
+
+// The units and the language, with data windows open on the wall: nothing
+// the results read changes, so nothing is asked and the results stay.
+class UnitaLingua : public percorsi::PercorsoRisultati {};
+
+TEST_F(UnitaLingua, KeepTheResultsWithoutAQuestion) {
+  ApriParatia();
+  ASSERT_TRUE(Lavoro.risultati);
+  const ArchivioRisultati risultati = Archivio;
+  const std::size_t prima = ui.Messages().size();
+  for (const auto& [menu, voce] : {std::pair{"&Dati", "Falda"}, std::pair{"&Dati", "Stratigrafia"}})
+    programma::ProgrammaTest::Menu(menu, voce);
+  GiocaDialogo([&] { programma::ProgrammaTest::Menu("&Dati", "Unità di misura"); },
+               [](TZUForm& d) {
+                 for (const char* campo : {"RgL1", "RgF1", "RgP1"}) {
+                   auto* r = d.Radio(campo);
+                   kit::ChooseItem(r, (std::max(r->ItemIndex(), 0) + 1) % int(r->Items().size()));
+                 }
+                 return kit::PressAccept(d);
+               });
+  CambiaLingua(true);
+  CambiaLingua(false);
+  for (std::size_t m = prima; m < ui.Messages().size(); ++m) ADD_FAILURE() << ui.Messages()[m].text;
+  EXPECT_TRUE(Archivio == risultati);
+  EXPECT_TRUE(Lavoro.risultati);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutti, DialoghiComposti, ::testing::ValuesIn(Casi()),
