@@ -83,8 +83,8 @@ class DialoghiInput : public percorsi::PercorsoRisultati, public ::testing::With
     w->Superficie()->repaint();
   }
 
-  // The case's tool used with its dialog played by `esito` after the
-  // change; the questions "La modifica ..." asked, answered `risposta`.
+  // The case's tool used, its dialog changed (when `cambia`) and accepted
+  // or cancelled; the questions "La modifica ..." asked, answered `risposta`.
   std::vector<std::string> Gioca(const Caso& c, int risposta, bool accetta, bool cambia) {
     (w->*c.modo)->trigger();
     const std::size_t prima = ui.Messages().size();
