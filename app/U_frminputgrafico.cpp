@@ -512,22 +512,30 @@ void TfrmInputGrafico::btnomecondClick() {
   CONDIZIONE* c = GetCondizione(Condizione);
   if (!c || !f.condizione) return;
   const CONDIZIONE copia = *c;
-  const int esito = RunModalDialog([&] { return f.condizione(this, Condizione, c); });
-  c = GetCondizione(Condizione);
-  if (!c) return;
-  if (esito == mrCancel) {
-    *c = copia;
-    return;
-  }
-  if (c->IsEqual(copia) && c->nome == copia.nome) return;
-  ScriviCondizione();
-  if (c->IsEqual(copia)) {
-    // A new name only: the project is modified, the results still hold.
-    SendDataChangeToMain(MSG_DATACNG, 0);
-    return;
-  }
-  SendDataChangeToMain(kDataChangeAll, 0);
-  if (Lavoro.nCombinazioni != 0) MsgOk(Lingua != 0 ? "Check in combinations." : "Controllare le combinazioni presenti.", "");
+  // The dialog edits the condition in place: a cancel puts it back within
+  // the change, before the change is judged.
+  bool fattori = false;
+  const int esito = CambioConfermato([&] {
+    const int r = RunModalDialog([&] { return f.condizione(this, Condizione, c); });
+    c = GetCondizione(Condizione);
+    if (!c) return r;
+    if (r == mrCancel) {
+      *c = copia;
+      return r;
+    }
+    if (c->IsEqual(copia) && c->nome == copia.nome) return r;
+    ScriviCondizione();
+    if (c->IsEqual(copia)) {
+      // A new name only: the project is modified, the results still hold.
+      SendDataChangeToMain(MSG_DATACNG, 0);
+      return r;
+    }
+    SendDataChangeToMain(kDataChangeAll, 0);
+    fattori = true;
+    return r;
+  });
+  if (esito != mrCancel && fattori && Lavoro.nCombinazioni != 0)
+    MsgOk(Lingua != 0 ? "Check in combinations." : "Controllare le combinazioni presenti.", "");
 }
 
 // ---- the other buttons ------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "app/U_frminputgrafico.h"
 #include "app/Presa.h"
 #include "app/U_frmmodificapunto.h"
+#include "controls/Zu_runner.h"
 #include "drawing/Coordinate.h"
 #include "drawing/DisegnoTerreno.h"
 #include "foundation/Zu_dxf.h"
@@ -233,6 +234,28 @@ double RaggioPresa(const TfrmInputGrafico& w) {
 
 // ---- the entry points ---------------------------------------------------------------------------------
 
+namespace {
+
+// A tool that opens an element's dialog: the dialog and what the tool
+// writes after it are one change, asked at its end before it takes the
+// engine's results. A decline puts the whole project back, so an undo slot
+// the tool closed meanwhile has nothing left to take back.
+void ConDialogo(TfrmInputGrafico& w, const std::function<void()>& strumento) {
+  const std::int32_t slot = w.undo->Count();
+  const int esito = CambioConfermato([&] {
+    strumento();
+    return int(mrOk);
+  });
+  if (esito == mrCancel) w.undo->Ritira(slot);
+}
+
+// The insertions that ask their element's values in a dialog.
+bool InserisceConDialogo(std::int32_t modo) {
+  return modo == MODO_CARICHI || modo == MODO_CARPROF || modo == MODO_VINCOLI;
+}
+
+}  // namespace
+
 void MouseDownInput(TfrmInputGrafico& w, Qt::MouseButton button, int X, int Y) {
   if (button != Qt::LeftButton || !w.StrumentoAttivo()) return;
   const cPoint2D m = PuntoModello(X, Y);
@@ -241,10 +264,13 @@ void MouseDownInput(TfrmInputGrafico& w, Qt::MouseButton button, int X, int Y) {
   w.acquePrima = AcqueConLato();
   switch (w.Operazione) {
     case OP_INSERISCI:
-      InserisciElemento(w, {X, Y});
+      if (InserisceConDialogo(w.ModoInput))
+        ConDialogo(w, [&] { InserisciElemento(w, {X, Y}); });
+      else
+        InserisciElemento(w, {X, Y});
       break;
     case OP_MODIFICA:
-      ModificaElemento(w, m);
+      ConDialogo(w, [&] { ModificaElemento(w, m); });
       break;
     case OP_ELIMINA:
       EliminaElemento(w, m);
@@ -267,7 +293,7 @@ void MouseDownInput(TfrmInputGrafico& w, Qt::MouseButton button, int X, int Y) {
       }
       break;
     case OP_ASSEGNA:
-      if (w.ModoInput == MODO_STRATI) AssegnaTerreno(w, m);
+      if (w.ModoInput == MODO_STRATI) ConDialogo(w, [&] { AssegnaTerreno(w, m); });
       break;
     default:
       break;

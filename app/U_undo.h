@@ -78,6 +78,11 @@ class TUndo {
 
   // Slots in use.
   std::int32_t Count() const { return std::int32_t(slot_.size()); }
+  // Forgets the slots past the oldest `numero`: edits that a declined change
+  // took back with the whole project, which have nothing left to undo.
+  void Ritira(std::int32_t numero) {
+    if (numero >= 0 && numero < Count()) slot_.resize(std::size_t(numero));
+  }
 
  private:
   // The parts of the records a slot holds.

@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 #include <cmath>
 #include <functional>
 #include <regex>

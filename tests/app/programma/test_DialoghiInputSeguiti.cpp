@@ -1,0 +1,160 @@
+// The graphic input window's dialogs on the tests' wall opened with its
+// stored results: an element's dialog (a vertex "Modifica", the soil tool, a
+// constraint's or a load's dialog, the condition's name button) that
+// changes what the analysis read is one change, asked at its end before the
+// engine's results go. No puts the whole project back, results and all; Yes
+// takes the change and the analysis goes; a dialog cancelled after a change
+// of its fields, or accepted untouched, asks nothing and leaves the project
+// as it was. The window's
+// "Annulla" keeps no edit that a No took back.
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/U_frminputgrafico.h"
+#include "app/U_undo.h"
+#include "controls/Radiog.h"
+#include "controls/Zu_form.h"
+#include "controls/Zuedit.h"
+#include "model/Dati.h"
+#include "model/StatoModello.h"
+#include "tests/app/programma/PercorsiRisultati.h"
+#include "tests/common/WindowKit.h"
+
+namespace test_DialoghiInputSeguiti {
+
+class DialoghiInput;
+
+struct Caso {
+  std::string nome;
+  QAction* TfrmInputGrafico::*modo;
+  QAction* TfrmInputGrafico::*strumento;  // null: the condition's button, no click
+  TPoint clic;                             // logical point the tool is used on
+  // A field of the dialog changed, as the user changes it; none for an
+  // insertion, whose accepting is the change.
+  std::function<void(TZUForm&)> cambia;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
+std::function<void(TZUForm&)> Scrivi(const char* campo, const char* testo) {
+  return [campo, testo](TZUForm& d) {
+    kit::Type(d.Edit(campo), testo);
+    kit::Leave(d.Edit(campo));
+  };
+}
+
+std::vector<Caso> Casi() {
+  using W = TfrmInputGrafico;
+  return {
+      {"Vertice_Modifica", &W::btProfilo, &W::btMod, {-1500, -700}, Scrivi("EdY", "-6.5")},
+      {"Terreno_Assegna", &W::btStrati, &W::btAssegnaTerr, {500, -150}, Scrivi("ZUEdit1", "2")},
+      {"Vincolo_Modifica", &W::btVincoli, &W::btMod, {0, -40}, Scrivi("ZUEdit1", "-0.6")},
+      {"Vincolo_Inserisci", &W::btVincoli, &W::btIns, {0, -300}, {}},
+      // on its strip, drawn over the ground under it
+      {"CaricoProfilo_Modifica", &W::btCarProf, &W::btMod, {500, 150}, Scrivi("ZUEdit6", "2500")},
+      {"CaricoParatia_Inserisci", &W::btCarichi, &W::btIns, {0, -300}, {}},
+      {"Condizione_Tipo",
+       &W::btCarichi,
+       nullptr,
+       {},
+       [](TZUForm& d) {
+         auto* r = d.Radio("RadioG1");
+         kit::ChooseItem(r, (std::max(r->ItemIndex(), 0) + 1) % 2);
+       }},
+  };
+}
+
+class DialoghiInput : public percorsi::PercorsoRisultati, public ::testing::WithParamInterface<Caso> {
+ protected:
+  TfrmInputGrafico* w = nullptr;
+
+  void ApriInput() {
+    programma::ProgrammaTest::Menu("Window", "Input Grafico");
+    w = frmInputGrafico.Get();
+    ASSERT_NE(w, nullptr);
+    w->Zoomt->trigger();
+    w->Superficie()->repaint();
+  }
+
+  // The case's tool used, its dialog changed (when `cambia`) and accepted
+  // or cancelled; the questions "La modifica ..." asked, answered `risposta`.
+  std::vector<std::string> Gioca(const Caso& c, int risposta, bool accetta, bool cambia) {
+    (w->*c.modo)->trigger();
+    const std::size_t prima = ui.Messages().size();
+    const int dialoghi = ui.DialogsRun();
+    ui.AnswerWhen("La modifica", risposta);
+    ui.QueueDialog([&c, accetta, cambia](QDialog& d) {
+      kit::Show(d);
+      auto& f = static_cast<TZUForm&>(d);
+      if (cambia && c.cambia) c.cambia(f);
+      return accetta ? kit::PressAccept(f) : kit::PressCancel(f);
+    });
+    if (c.strumento) {
+      if (!(w->*c.strumento)->isChecked()) (w->*c.strumento)->trigger();
+      TZUDisegno* area = w->Superficie();
+      const QPoint p = area->ADispositivo(c.clic);
+      EXPECT_TRUE(area->rect().contains(p)) << "out of sight";
+      QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {}, area->mapTo(finestra.get(), p));
+    } else {
+      w->btnomecond->trigger();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(ui.DialogsRun(), dialoghi + 1) << "the tool opened no dialog";
+    EXPECT_EQ(ui.UnansweredDialogs(), 0);
+    std::vector<std::string> domande;
+    for (std::size_t m = prima; m < ui.Messages().size(); ++m)
+      if (ui.Messages()[m].text.find("La modifica") != std::string::npos) domande.push_back(ui.Messages()[m].text);
+    return domande;
+  }
+};
+
+TEST_P(DialoghiInput, AChangeTakesTheAnalysisOnlyAfterAYesAndACancelNothing) {
+  const Caso& c = GetParam();
+  ApriParatia();
+  ASSERT_TRUE(Lavoro.risultati);
+  ApriInput();
+  (w->*c.modo)->trigger();
+  const StatoModello aperto = StatoModello::Cattura();
+  struct Atto {
+    const char* nome;
+    int risposta;
+    bool accetta;
+    bool cambia = true;
+  };
+  for (const Atto& a : {Atto{"Intatto", IDYES, true, false}, Atto{"Annulla", IDYES, false}, Atto{"No", IDNO, true},
+                        Atto{"Si", IDYES, true}}) {
+    // Accepted untouched, an insertion still inserts.
+    if (!a.cambia && !c.cambia) continue;
+    SCOPED_TRACE(a.nome);
+    aperto.Ripristina();
+    const std::int32_t annullabili = w->undo->Count();
+    const std::vector<std::string> domande = Gioca(c, a.risposta, a.accetta, a.cambia);
+    const std::vector<std::string> differenze = StatoModello::Cattura().Differenze(aperto);
+    if (!a.accetta || !a.cambia) {
+      EXPECT_EQ(domande, std::vector<std::string>{});
+      EXPECT_EQ(differenze, std::vector<std::string>{});
+      continue;
+    }
+    ASSERT_EQ(domande.size(), 1u) << "the change is asked once";
+    EXPECT_NE(domande[0].find("analisi"), std::string::npos) << domande[0];
+    if (a.risposta == IDNO) {
+      EXPECT_EQ(differenze, std::vector<std::string>{});
+      EXPECT_EQ(w->undo->Count(), annullabili) << "an undo slot of an edit the No took back";
+    } else {
+      EXPECT_FALSE(differenze.empty());
+      EXPECT_FALSE(Lavoro.risultati);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutti, DialoghiInput, ::testing::ValuesIn(Casi()),
+                         [](const ::testing::TestParamInfo<Caso>& info) { return info.param.nome; });
+
+}  // namespace test_DialoghiInputSeguiti
