@@ -234,7 +234,11 @@ std::vector<std::uint8_t> LettureDi(GenereLetto lettore) {
   switch (lettore) {
     case GenereLetto::Analisi: ScriviAnalisi(w); break;
     case GenereLetto::Stabilita: ScriviStabilita(w); break;
-    case GenereLetto::Portanza: Scrivi(w, OpzioniPortanza); break;
+    // The bearing goes with the analysis it was made from; on its own, its
+    // options and the piles' base and shaft factors, with which the engine
+    // makes the design capacities it stores (the correlation factors are
+    // applied only as the bearing is shown).
+    case GenereLetto::Portanza: Scrivi(w, OpzioniPortanza, CoeffPortanza.coeff); break;
     case GenereLetto::Verifiche: ScriviVerifiche(w); break;
   }
   return w.Take();

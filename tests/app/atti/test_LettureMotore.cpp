@@ -17,17 +17,19 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "controls/Zu_form.h"
 #include "model/ArchivioRisultati.h"
+#include "model/Combinazione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/LettureRisultati.h"
+#include "model/Opzioni.h"
 #include "model/Puntoni.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
@@ -76,7 +78,8 @@ constexpr Letto A = Letto::Analisi, S = Letto::Stabilita, P = Letto::Portanza, N
 // The tests' walls: an NTC 2018 project analysed by excavation phases, with
 // anchor rows, struts and a constraint, its stability computed with the
 // soil's own shear (tauc1), so that the stability reads none of the wall's
-// bars nor the section checks' factors.
+// bars nor the section checks' factors. They store no bearing records: the
+// bearing's own rules stand here for the reading, the sweep cannot show them.
 // clang-format off
 const Regola kOracolo[] = {
     // The wall: its geometry, stiffness and weight are the beam on springs.
@@ -252,8 +255,6 @@ struct Motore {
   }
 };
 
-constexpr std::size_t kParti2 = 2 * kParti;
-
 class LettureMotore : public GiroFinestre, public ::testing::WithParamInterface<int> {
  protected:
   struct Esito {
@@ -334,13 +335,10 @@ class LettureMotore : public GiroFinestre, public ::testing::WithParamInterface<
 TEST_P(LettureMotore, AChangeTakesExactlyTheEnginesResultsThatReadIt) {
   int giocati = 0;
   std::vector<std::string> sbagliati, ignote, saltati;
-  // Each case here takes the stored results and their question as the
-  // window closes, twice the cost of the other sweeps' cases: the sweep is
-  // cut into twice their parts.
-  std::size_t indice = 0;
+  Turni turni(GetParam());
   for (const FinestraDati& f : Scoperte()) {
     const auto prova = [&](const std::string& nome, const std::function<bool(QWidget&)>& cambia) {
-      if (indice++ % kParti2 != std::size_t(GetParam())) return;
+      if (!turni.Mio()) return;
       const std::string caso = f.nome + " " + nome + " (" + f.via.nome + ")";
       const std::optional<Letto> oracolo = Oracolo(f.nome, nome);
       if (!oracolo) {
@@ -418,6 +416,17 @@ TEST(CioCheLeggonoSoloLeVerifiche, AreNoReadOfTheAnalysisAndTheAnchorsFactorsAre
        },
        true},
   };
+  // The piles' base and shaft factors make the stored design bearing; their
+  // correlation factors do not.
+  {
+    ParatiaProva muro(TipoProva::Pali);
+    const std::vector<std::uint8_t> portanza = LettureDi(GenereLetto::Portanza);
+    CorrelazionePali.classe = 3;
+    CorrelazionePali.UpdateFattori();
+    EXPECT_EQ(LettureDi(GenereLetto::Portanza), portanza);
+    CoeffPortanza.coeff[0][0] += 0.1;
+    EXPECT_NE(LettureDi(GenereLetto::Portanza), portanza);
+  }
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     ParatiaProva muro(c.muro);
@@ -429,6 +438,6 @@ TEST(CioCheLeggonoSoloLeVerifiche, AreNoReadOfTheAnalysisAndTheAnchorsFactorsAre
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Parti, LettureMotore, ::testing::Range(0, int(kParti2)));
+INSTANTIATE_TEST_SUITE_P(Parti, LettureMotore, ::testing::Range(0, kParti));
 
 }  // namespace test_LettureMotore
