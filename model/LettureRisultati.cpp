@@ -132,6 +132,29 @@ void ScriviCondizioni(ZuWriter& w) {
   for (const CONDIZIONE& c : Condizioni) Scrivi(w, c.tipo, c.psi0, c.psi1, c.psi2, c.gruppo);
 }
 
+// The wall's section, struts and capping beams as the analysis takes them:
+// not what only the checks, the quantities and the report read of them
+// (the section moduli, the struts' design stress, which only flags their
+// stress, the capping beams' switch, width, steel area and modulus). A
+// beam's level, height and material stay: the anchor rows fixed to it
+// take their level from them, and the rows are read.
+void ScriviStruttura(ZuWriter& w) {
+  TIPOLOGIA_PARATIA t = Tipologia;
+  t.moduloResistenza = 0;
+  t.cordolo = 0;
+  t.baseCordolo = 0;
+  Lista<cTrattoParatia> tratti = TrattiParatia;
+  for (cTrattoParatia& tratto : tratti) tratto.ModuloResistenza = 0;
+  std::vector<cFilePuntoni> puntoni = FilePuntoni;
+  for (cFilePuntoni& p : puntoni) p.ModuloResistenza = p.TensioneProgetto = 0;
+  std::vector<CORDOLO> cordoli = Cordoli;
+  for (CORDOLO& c : cordoli) {
+    c.Base = c.Area = c.ModuloResistenza = 0;
+    c.Presente = 0;
+  }
+  Scrivi(w, t, tratti, puntoni, cordoli);
+}
+
 void ScriviAnalisi(ZuWriter& w) {
   ScriviLavoro(w);
   ScriviCalcestruzzo(w);
@@ -141,8 +164,15 @@ void ScriviAnalisi(ZuWriter& w) {
   ScriviStratigrafia(w);
   ScriviTiranti(w);
   ScriviCondizioni(w);
-  Scrivi(w, Dimensioni, Tipologia, Muro, Falda, OpzioniAvanzate, ParametriSito, ProfiloMonte, ProfiloValle,
-         TrattiParatia, CarichiParatia, CarichiProfilo, CarichiFalda, Vincoli, FilePuntoni, Cordoli, ProfiliFase);
+  ScriviStruttura(w);
+  Scrivi(w, Dimensioni, Muro, Falda, OpzioniAvanzate, ParametriSito, ProfiloMonte, ProfiloValle, CarichiParatia,
+         CarichiProfilo, CarichiFalda, Vincoli, ProfiliFase);
+  // The anchors' resistance and correlation factors: the engine stores each
+  // anchor's design pull-out resistances per step and, for a designed
+  // anchor, the bond length they ask for, so a new factor leaves those
+  // stale (the piles' correlation factors, by contrast, are applied only
+  // as the bearing is shown).
+  Scrivi(w, CoeffTiranti, CorrelazioneTiranti);
   // A term worth nothing puts nothing on the wall: the list window drops
   // such terms as it closes.
   Scrivi(w, CombinazioniSenzaTerminiNulli());
@@ -183,6 +213,7 @@ void ScriviStabilita(ZuWriter& w) {
 void ScriviVerifiche(ZuWriter& w) {
   ScriviAnalisi(w);
   Scrivi(w, Materiali, TabellaAcciai, MetodoVerifica, OpzioniArmature, OpzioniSLE, OpzioniAnalisi, CoeffParziali);
+  Scrivi(w, Tipologia, TrattiParatia, FilePuntoni, Cordoli);
   ScriviArmatura(w);
 }
 
@@ -203,7 +234,11 @@ std::vector<std::uint8_t> LettureDi(GenereLetto lettore) {
   switch (lettore) {
     case GenereLetto::Analisi: ScriviAnalisi(w); break;
     case GenereLetto::Stabilita: ScriviStabilita(w); break;
-    case GenereLetto::Portanza: Scrivi(w, OpzioniPortanza); break;
+    // The bearing goes with the analysis it was made from; on its own, its
+    // options and the piles' base and shaft factors, with which the engine
+    // makes the design capacities it stores (the correlation factors are
+    // applied only as the bearing is shown).
+    case GenereLetto::Portanza: Scrivi(w, OpzioniPortanza, CoeffPortanza.coeff); break;
     case GenereLetto::Verifiche: ScriviVerifiche(w); break;
   }
   return w.Take();

@@ -10,8 +10,9 @@
 // changed, and a dialog asks before its Accetta lets them go; the program's
 // own checks of the wall run again when what they read changed. A factor
 // that only judges a result (a required safety factor, the correlation
-// factors applied when the bearing is shown, the anchors' resistance
-// factors) is no read: a new value judges the stored result again.
+// factors applied when the bearing is shown) is no read: a new value judges
+// the stored result again. The anchors' resistance and correlation factors
+// are read: the engine stores the design resistances they make.
 //
 // The stem's stored checks keep their own, finer record (VerificheMuro).
 //
@@ -19,7 +20,9 @@
 // settings, prices, captions, the base combinations (the calculation
 // combinations are made from them only on "Genera"), the psi table (a
 // catalogue a condition copies its factors from), soils and anchor types
-// nothing uses, names and colours.
+// nothing uses, names and colours; of the wall's section, struts and
+// capping beams, what only the checks and the report read (section moduli,
+// design stresses, the capping beams' switch and widths).
 
 #include <array>
 #include <cstdint>

@@ -110,8 +110,11 @@ void CancellaFasi(TZUForm& f, bool tutte) {
 
 std::vector<Opzione> Opzioni() {
   return {
-      {"Normativa", kNormativa, {}, Testo("EdGammaRa", "1.3"), {kDataChangeAll}},
-      {"Normativa_pannello", {.bottone = "PanelNorm"}, {}, Testo("EdGammaRa", "1.3"), {kDataChangeAll}},
+      // The anchors' resistance factor makes the design resistances the
+      // engine stores with the analysis.
+      {"Normativa", kNormativa, {}, Testo("EdGammaRa", "1.3"), {kDataChangeAll}, {}, Perde::Analisi},
+      {"Normativa_pannello", {.bottone = "PanelNorm"}, {}, Testo("EdGammaRa", "1.3"), {kDataChangeAll}, {},
+       Perde::Analisi},
       {"Materiali", {"&Dati", "Materiali"}, {}, Testo("EdN", "10"), {kDataChangeAll}},
       {"Falda", {"&Dati", "Falda"}, {}, Testo("ZUEdit1", "3"), {kDataChangeAll}, {}, Perde::Analisi},
       {"Tipologia", {"&Geometria", "Tipologia"}, {}, Spunta("CbWinkler"), {kDataChangeAll}, {}, Perde::Analisi},
