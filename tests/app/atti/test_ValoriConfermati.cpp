@@ -25,6 +25,7 @@
 #include "model/ArchivioRisultati.h"
 #include "model/Dati.h"
 #include "model/Zu_files.h"
+#include "platform/ScriptedServices.h"
 #include "tests/app/atti/FinestreDati.h"
 #include "tests/common/Parti.h"
 #include "tests/common/WindowKit.h"
@@ -70,6 +71,9 @@ class ValoriConfermati : public GiroFinestre, public ::testing::WithParamInterfa
     e.chiusa = ProjectBytes();
     const ArchivioAnalisi motore = Motore();
     Raggiungi(f.via, [&](QWidget& w) {
+      // The reach answers through services of its own: the No is said there.
+      if (auto* servizi = dynamic_cast<ScriptedServices*>(&Platform()); servizi && uscita == Uscita::AccettaSenzaPerdite)
+        servizi->AnswerWhen("La modifica cancella", IDNO);
       QPointer<QWidget> aperta = &w;
       e.aperta = ProjectBytes();
       if (!cambia(w) || !aperta || !aperta->isVisible()) return;
@@ -155,7 +159,6 @@ TEST_P(ValoriConfermati, AcceptedAChangeOfTheProjectMarksItModified) {
 }
 
 TEST_P(ValoriConfermati, AcceptedADialogTakesTheEnginesResultsOnlyAfterAYes) {
-  ui.AnswerWhen("La modifica cancella", IDNO);
   int giocati = 0;
   const std::vector<std::string> sbagliati =
       Tutti(Uscita::AccettaSenzaPerdite, [](const Esito& e) { return e.motore; }, giocati);
