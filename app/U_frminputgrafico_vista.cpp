@@ -119,14 +119,16 @@ QCursor CursoreRotazione() {
 Estensioni TfrmInputGrafico::CalcolaEstensione() const {
   const double s = S();
   Estensioni e;
-  e.ymax = R(s * GetMaxCarichiProfilo()) + 100;
-  e.xmax = std::max(R(s * UltimoMonte()), R(s * H())) + 100;
-  e.xmin = std::min(R(s * MinimaAscissaValle()), R(-s * H())) - 100;
-  e.ymin = std::min(R(s * MinimoOrdinataValle()), -R(s * (H() + Dimensioni.infissione)));
+  // Saturating sums: a stored value past every range reaches the int32
+  // edge, and the margins added to it must not overflow.
+  e.ymax = SaturatingAdd(R(s * GetMaxCarichiProfilo()), 100);
+  e.xmax = SaturatingAdd(std::max(R(s * UltimoMonte()), R(s * H())), 100);
+  e.xmin = SaturatingAdd(std::min(R(s * MinimaAscissaValle()), R(-s * H())), -100);
+  e.ymin = std::min(R(s * MinimoOrdinataValle()), -std::max(R(s * (H() + Dimensioni.infissione)), -INT32_MAX));
   // Every mode draws the layers, the lowest one whole.
-  e.ymin = std::min(e.ymin, std::int32_t(std::trunc(-s * SpessoreStrati() - 50)));
+  e.ymin = std::min(e.ymin, TruncInt(-s * SpessoreStrati() - 50));
   if (ModoInput == MODO_FASI) e.xmin = std::min(e.xmin, R(s * MinimaAscissaFasi()));
-  e.ymin -= 100;
+  e.ymin = SaturatingAdd(e.ymin, -100);
   return e;
 }
 
@@ -247,7 +249,7 @@ void TfrmInputGrafico::DisegnaGriglia(ZU_Dxf& dc) {
   if (!Griglia.disegnaGriglia || !(dx >= kPassoMinimoGriglia) || !(dy >= kPassoMinimoGriglia)) return;
   const Estensioni& e = vista.modello;
   const double s = S();
-  const double x0 = e.xmin / s, x1 = e.xmax / s, y0 = (e.ymin - 100) / s, y1 = (e.ymax + 100) / s;
+  const double x0 = e.xmin / s, x1 = e.xmax / s, y0 = (e.ymin - 100.0) / s, y1 = (e.ymax + 100.0) / s;
   const auto dentro = [&](double x, double y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
   // The grid's crossings over the view, whether drawn as points or lines.
   const double ci = std::floor((x1 - x0) / dx) + 1, cj = std::floor((y1 - y0) / dy) + 1;
@@ -269,7 +271,7 @@ void TfrmInputGrafico::DisegnaGriglia(ZU_Dxf& dc) {
   }
   SetPen(&dc, Griglia.coloreGriglia, psDot, 0, 1);
   SetBrush(&dc, clWhite, bsSolid, 1);
-  const std::int32_t ni = R((e.xmax - e.xmin) / s / dx), nj = R((e.ymax - e.ymin) / s / dy);
+  const std::int32_t ni = R((double(e.xmax) - e.xmin) / s / dx), nj = R((double(e.ymax) - e.ymin) / s / dy);
   for (std::int32_t i = 0; i <= ni; ++i)
     for (double x : {i * dx, -i * dx}) {
       if (i == 0 && x < 0) continue;

@@ -75,7 +75,8 @@ TZURect RettangoloTesto(const DIDASCALIA& d) {
 
 void DisegnaDidascalia(ZU_Dxf* ctx, DIDASCALIA& d, int number, double scala) {
   const TFont font = CreateFontFromLog(FontDaLogFont(d.logFont, d.colore), d.colore);
-  SetCanvasFont(ctx->Canvas, -10 * d.angolo, &font);
+  // Whole turns dropped first: a stored angle may be any int32, and its tenths must not overflow.
+  SetCanvasFont(ctx->Canvas, -10 * (d.angolo % 360), &font);
   SetBrush(ctx, BrushColor(ctx), bsClear, 0);
   const std::string testo = EspandiTitolo(d.testo, number, scala);
   const double x = d.rettangolo.Left;

@@ -9,6 +9,7 @@
 #include "foundation/U_libgeom.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_unita.h"
+#include "foundation/Zu_utility.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Opzioni.h"
@@ -163,8 +164,9 @@ void DrawCarico(ZU_Dxf* dxf, CARICO* load, int onProfile, int state) {
   const int yb = Tronca(load->p1.y * S() + 5);
   const TPoint P0{Tronca(RoundToInt(load->p1.x * S(), 1.0) + neg * r), yb};
   const TPoint P1{Tronca(RoundToInt(load->p2.x * S(), 1.0) + neg * r), yb};
-  const TPoint P2{P1.x, RoundToInt(load->q2 * kq, 1.0) + yb};
-  const TPoint P3{P0.x, RoundToInt(load->q1 * kq, 1.0) + yb};
+  // A load past every range saturates its height, and the base added to it must not overflow.
+  const TPoint P2{P1.x, SaturatingAdd(RoundToInt(load->q2 * kq, 1.0), yb)};
+  const TPoint P3{P0.x, SaturatingAdd(RoundToInt(load->q1 * kq, 1.0), yb)};
   SetPen(dxf, colore, psSolid, 0, 1);
   SetBrush(dxf, colore, bsVertical, 1);
   const TPoint angoli[4] = {P0, P1, P2, P3};

@@ -37,6 +37,9 @@ std::int32_t T(double x) {
                                  double(std::numeric_limits<std::int32_t>::max())));
 }
 std::int32_t R(double x) { return RoundInt(x); }
+// a + b within int32: a stored value past every range saturates the
+// extent it reaches, and the margin added to it must not overflow.
+std::int32_t A(std::int32_t a, std::int32_t b) { return SaturatingAdd(a, b); }
 double S() { return ScalaDisegno; }
 double L() { return Dimensioni.altezzaTotale; }
 
@@ -49,9 +52,14 @@ bool Quote() { return OpzioniDisegno.attivaQuotature != 0; }
 
 // The depth the views of the wall reach: the wall's length once it is
 // known (a check, or results), else the height above ground and 2 m.
+// Kept within a quarter of the int32 range, so that the extents built on
+// it (its negation, a fifth more, a margin) stay defined on a stored length
+// past every range.
 std::int32_t E() {
-  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA || Lavoro.risultati) return R(100 * L());
-  return R(100 * (Dimensioni.altezzaFuoriTerra + 2));
+  constexpr double kMassima = std::numeric_limits<std::int32_t>::max() / 4;
+  const bool lunghezza = Lavoro.tipoProblema == PROBLEMA_VERIFICA || Lavoro.risultati;
+  const double metri = lunghezza ? L() : Dimensioni.altezzaFuoriTerra + 2;
+  return R(std::clamp(100 * metri, -kMassima, kMassima));
 }
 
 double PrimoValle() { return ProfiloValle.Count() ? ProfiloValle.Get(0).x : 0.0; }
@@ -77,8 +85,9 @@ Estensioni DiCordoli(const cPoint2D& dimensioni) {
 
 Estensioni EstensioniProfilo(const DisegniVista&, const Estensioni&) {
   std::int32_t strati = 0;
-  for (const cSUPERFICIE& s : Superfici) strati += R(s.Spessore * S());
-  return {T(R(PrimoValle() * S()) - Qv()), R(UltimoMonte() * S()) + 150, std::min(-E(), -strati) - 50, Gmax() + 50};
+  for (const cSUPERFICIE& s : Superfici) strati = A(strati, R(s.Spessore * S()));
+  return {T(R(PrimoValle() * S()) - Qv()), A(R(UltimoMonte() * S()), 150), A(std::min(-E(), T(-double(strati))), -50),
+          A(Gmax(), 50)};
 }
 
 Estensioni EstensioniSezione(const DisegniVista&, const Estensioni&) {
@@ -103,13 +112,13 @@ Estensioni EstensioniSpinte(const DisegniVista&, const Estensioni&) {
   double m = 0;
   for (const cPolilinea& p : ProfiliFase)
     if (p.Count()) m = std::min(m, p.Get(0).x);
-  const std::int32_t xmin = std::min(std::min(R(PrimoValle() * S()), 0) - 50, R(m * S()));
-  return {xmin, std::max(R(UltimoMonte() * S()), 0) + 100, T(-L() * S() - 100), Gmax() + 50};
+  const std::int32_t xmin = std::min(A(std::min(R(PrimoValle() * S()), 0), -50), R(m * S()));
+  return {xmin, A(std::max(R(UltimoMonte() * S()), 0), 100), T(-L() * S() - 100), A(Gmax(), 50)};
 }
 
 Estensioni EstensioniCunei(const DisegniVista&, const Estensioni&) {
-  return {std::min(R(PrimoValle() * S()), R(EstremoCuneoPassivo.x * S())) - 50,
-          std::max(R(UltimoMonte() * S()), R(EstremoCuneoAttivo.x * S())) + 50, T(-L() * S() - 100), Gmax() + 50};
+  return {A(std::min(R(PrimoValle() * S()), R(EstremoCuneoPassivo.x * S())), -50),
+          A(std::max(R(UltimoMonte() * S()), R(EstremoCuneoAttivo.x * S())), 50), T(-L() * S() - 100), A(Gmax(), 50)};
 }
 
 Estensioni EstensioniStabilita(const DisegniVista&, const Estensioni&) {
@@ -124,7 +133,7 @@ Estensioni EstensioniStabilita(const DisegniVista&, const Estensioni&) {
   double y = 0;
   if (Superfici.Count()) y = std::min(Superfici.Last().GetQuota(a), Superfici.Last().GetQuota(b));
   const double n = OpzioniAnalisi.puntiMaglia;
-  return {std::min(R(a * S()), R(PrimoValle() * S())) - 50, std::max(R(b * S()), R(UltimoMonte() * S())) + 50,
+  return {A(std::min(R(a * S()), R(PrimoValle() * S())), -50), A(std::max(R(b * S()), R(UltimoMonte() * S())), 50),
           T(std::min(T(y * S()), -E()) - Qh() - Qhs()),
           R((Dimensioni.altezzaFuoriTerra + Dimensioni.infissione) * 0.1 * n * 100)};
 }

@@ -9,6 +9,7 @@
 #include "foundation/Zu_dxfout.h"
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_lingua.h"
+#include "foundation/Zu_utility.h"
 
 std::int32_t OutputMode = 0;
 std::int32_t CurrentLayer = 0;
@@ -241,8 +242,9 @@ void ZU_Dxf::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void ZU_Dxf::Circle(int x, int y, double r) {
-  const int R = RoundInt(r);
-  Ellipse(x - R, y - R, x + R, y + R);
+  // In double, saturated: a point or a radius at the int32 edge must not overflow.
+  const double R = RoundInt(r);
+  Ellipse(TruncInt(x - R), TruncInt(y - R), TruncInt(x + R), TruncInt(y + R));
 }
 
 void ZU_Dxf::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "foundation/Zu_stream.h"
+#include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
@@ -135,7 +136,7 @@ double TIPOLOGIA_PARATIA::GetFacciaValle(const double* y) const {
 }
 
 void TIPOLOGIA_PARATIA::CalcolaNumeroPali() {
-  const std::int32_t larghezza = static_cast<std::int32_t>(diametro);
+  const std::int32_t larghezza = TruncInt(diametro);
   const std::int32_t ns =
       CalcolaNumeroElementi(Dimensioni.lunghezza, 0, interasse, FILE_SFALSATE, larghezza);
   const std::int32_t nc =
@@ -145,8 +146,9 @@ void TIPOLOGIA_PARATIA::CalcolaNumeroPali() {
     nPali = sfalsate ? ns : nc;
     return;
   }
+  // In double, saturated: a row count read from a damaged file may be any int32.
   const std::int32_t k = sfalsate ? nFile / 2 : 0;
-  nPali = k * ns + (nFile - k) * nc;
+  nPali = TruncInt(double(k) * ns + (double(nFile) - k) * nc);
 }
 
 double TIPOLOGIA_PARATIA::GetInterasseEffettivo() const {

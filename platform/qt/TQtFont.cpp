@@ -2,8 +2,10 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/Tsymbol.h"
@@ -28,13 +30,16 @@ QString FamilyFor(const std::string& face) {
 }
 
 // A positive height asks for the cell (ascent + descent); Qt sizes the em.
+// In double, saturated: a height read from a file may be any int.
 int EmPixels(const QFont& probe, int deviceHeight) {
   if (deviceHeight == 0) return kDefaultFontPixels;
-  if (deviceHeight < 0) return -deviceHeight;
+  constexpr int kMax = std::numeric_limits<int>::max();
+  if (deviceHeight < 0) return deviceHeight < -kMax ? kMax : -deviceHeight;
   QFont f = probe;
   f.setPixelSize(kProbePixels);
   const QFontMetricsF m(f);
-  return std::max(1, int(std::lround(deviceHeight * kProbePixels / (m.ascent() + m.descent()))));
+  const double em = std::round(double(deviceHeight) * kProbePixels / (m.ascent() + m.descent()));
+  return int(std::clamp(em, 1.0, double(kMax)));
 }
 
 }  // namespace

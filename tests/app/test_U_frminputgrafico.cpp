@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
@@ -255,6 +256,19 @@ TEST_F(FinestraInput, ExtentsOfTheModesByHand) {
     Modo(modo);
     EXPECT_EQ(w->CalcolaEstensione().ymin, -1900 - 50 - 100) << modo;
   }
+}
+
+// A ground load past every range (a damaged or hand-written file) takes
+// the extent to the int32 edge, and the margin added to it does not
+// overflow; the window fits and draws it.
+TEST_F(FinestraInput, AGroundLoadPastEveryRangeSaturatesTheExtent) {
+  Apri();
+  Lavoro.risultati = 1;
+  CarichiProfilo[0].q1 = CarichiProfilo[0].q2 = 1e300;
+  w->RefreshModello();
+  EXPECT_EQ(w->CalcolaEstensione().ymax, std::numeric_limits<std::int32_t>::max());
+  w->AdattaVista();
+  EXPECT_FALSE(Registra().empty());
 }
 
 TEST_F(FinestraInput, TheWallCarriesTheLoadSnapTicks) {

@@ -10,17 +10,21 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QToolBar>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "app/VisteGrafica.h"
 #include "drawing/QorDisegnaRisultati.h"
 #include "drawing/VistaGrafica.h"
+#include "model/Carico.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/OpzioniSLE.h"
+#include "model/Superficie.h"
 #include "tests/app/GraficaDiProva.h"
 
 namespace test_viste_grafica {
@@ -235,6 +239,39 @@ TEST(CalcolaEstensioni, ViewsThatReadTheWindowsDrawings) {
   EXPECT_EQ(Di(VISTA_ARM_MURO, {.estensioneFerriMuro = cPoint2D(800, -120)}), (Estensioni{-250, 850, -470, 50}));
   EXPECT_EQ(Di(VISTA_CORDOLI, {.dimensioniCordoli = cPoint2D(420, 80)}), (Estensioni{-100, 420, -100, 80}));
   EXPECT_EQ(Di(VISTA_CORDOLI, {.dimensioniCordoli = cPoint2D(200, 60)}), (Estensioni{-50, 200, -50, 60}));
+}
+
+// A stored value past every range (a hand-written or damaged file) takes
+// the extents it reaches to the int32 edge: the margins added to them
+// saturate instead of overflowing. A ground load of 1e300 reaches the top
+// of the views that draw the ground loads.
+TEST(CalcolaEstensioni, StoredValuesPastEveryRangeSaturateTheExtents) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  struct Caso {
+    const char* nome;
+    void (*danneggia)();
+    bool caricoInCima;
+  };
+  const Caso casi[] = {
+      {"a ground load of 1e300", [] { CarichiProfilo[0].q1 = CarichiProfilo[0].q2 = 1e300; }, true},
+      {"a wall 1e300 long", [] { Dimensioni.altezzaTotale = 1e300; }, false},
+      {"a wall -1e300 long", [] { Dimensioni.altezzaTotale = -1e300; }, false},
+      {"profiles reaching 1e300 each way", [] {
+         ProfiloMonte.Add({1e300, 0});
+         ProfiloValle.Insert(0, {-1e300, -3});
+       }, false},
+      {"a layer 1e300 thick", [] { Superfici[0].Spessore = 1e300; }, false},
+  };
+  for (const Caso& c : casi) {
+    ParatiaProva progetto;
+    c.danneggia();
+    for (int v = 0; v < NUMERO_VISTE; ++v) {
+      const Estensioni e = Di(IdVista(v));
+      if (c.caricoInCima && (v == VISTA_PROFILO || v == VISTA_TIRANTI || v == VISTA_SPINTE || v == VISTA_CUNEI)) {
+        EXPECT_EQ(e.ymax, kMax) << c.nome << ", view " << v;
+      }
+    }
+  }
 }
 
 TEST(CalcolaEstensioni, ReinforcementViewsFollowTheirPlacesAndTheStem) {

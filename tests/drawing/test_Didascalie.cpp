@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "drawing/VistaGrafica.h"
@@ -120,6 +121,27 @@ TEST_F(DidascalieDisegnate, DrawnCaptionsCarryFontColourRotationAndTheirTextBox)
   EXPECT_DOUBLE_EQ(r.Right, 190);
   EXPECT_DOUBLE_EQ(r.Bottom, 180);
   EXPECT_EQ(r.Angle, 30);
+}
+
+// A stored angle may be any int32: the text turns by it less whole turns,
+// in tenths of a degree, without overflow.
+TEST_F(DidascalieDisegnate, AnyStoredAngleTurnsTheTextByItLessWholeTurns) {
+  const struct {
+    int angolo, escapement;
+  } casi[] = {{390, -300},
+              {-30, 300},
+              {1085402278, -10 * (1085402278 % 360)},
+              {std::numeric_limits<int>::max(), -10 * (std::numeric_limits<int>::max() % 360)},
+              {std::numeric_limits<int>::min(), -10 * (std::numeric_limits<int>::min() % 360)}};
+  for (const auto& c : casi) {
+    lista.Clear();
+    tela.canvas.Clear();
+    lista.Add(Didascalia("Disegno 1", VISTA_SOLLECITAZIONI, MARCA_UTENTE, c.angolo));
+    DrawDidascalie(&tela.ctx, &lista, VISTA_SOLLECITAZIONI, 1, nullptr, -1);
+    const std::vector<TCanvasCall> testi = tela.Di(TCanvasCall::Text);
+    ASSERT_EQ(testi.size(), 1u) << c.angolo;
+    EXPECT_EQ(testi[0].font.escapement, c.escapement) << c.angolo;
+  }
 }
 
 TEST_F(DidascalieDisegnate, HitTestFollowsTheTextAsDrawn) {

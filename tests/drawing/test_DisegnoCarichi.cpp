@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "drawing/DisegnoCarichi.h"
 #include "model/Carico.h"
@@ -152,6 +154,19 @@ TEST_F(Carichi, GroundLoadLeftOfTheWallMovesPastTheWallsWidth) {
     EXPECT_EQ(p[0].points[0].x, -1200 + c.spostamento) << c.nome;
     EXPECT_EQ(p[0].pen.color, RGB(255, 0, 0)) << c.nome;
   }
+}
+
+// A stored load past every range draws to the int32 edge: its height
+// saturates and the base added to it does not overflow.
+TEST_F(Carichi, GroundLoadPastEveryRangeSaturatesItsHeight) {
+  CarichiProfilo[0].q1 = CarichiProfilo[0].q2 = 1e300;
+  Registrazione r;
+  DrawCarico(&r.ctx, &CarichiProfilo[0], 1, 0);
+  const std::vector<TCanvasCall> p = r.Di(TCanvasCall::Polygon);
+  ASSERT_EQ(p.size(), 1u);
+  ASSERT_EQ(p[0].points.size(), 4u);
+  EXPECT_EQ(p[0].points[2].y, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(p[0].points[3].y, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(Carichi, SelectedConcentratedGroundLoadIsRedAndPutOnTheGround) {

@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 
+#include "model/Carico.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Opzioni.h"
@@ -207,6 +208,8 @@ TEST(Viste, DamagedInputsDrawOrSkipCleanly) {
          Superfici[0].TerrenoMonte = 40;
          FileTiranti[0].tipo = -3;
        }},
+      {"a ground load of 1e300", [] { CarichiProfilo[0].q1 = CarichiProfilo[0].q2 = 1e300; }},
+      {"a ground load of -1e300 left of the wall", [] { CarichiProfilo[2].q1 = CarichiProfilo[2].q2 = -1e300; }},
       {"huge element counts", [] { FilePuntoni[0].NumeroPuntoni = INT_MAX; Tipologia.nElementi = INT_MAX;
                                    Tipologia.interasse = 1e-9; }},
   };

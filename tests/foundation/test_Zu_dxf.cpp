@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "DxfTestUtils.h"
 
@@ -327,6 +328,29 @@ TEST_F(DxfContext, RealCoordinatesRoundHalfUp) {
   EXPECT_EQ(Calls()[1].points, expected);
   EXPECT_EQ(Calls()[2].box, (TRect{9, -5, 13, -1}));  // centre (11, -3), radius 2
   EXPECT_EQ(Calls()[3].box, (TRect{1, 2, 3, 4}));
+}
+
+// A point saturated at the int32 edge (a stored value past every range)
+// takes its circle's box clamped to that edge, without overflow.
+TEST_F(DxfContext, CircleAtTheIntegerEdgeSaturatesItsBox) {
+  ZU_Dxf& c = Make();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const struct {
+    const char* nome;
+    int x, y;
+    double r;
+    TRect box;
+  } casi[] = {
+      {"top right corner", kMax, kMax, 10, {kMax - 10, kMax - 10, kMax, kMax}},
+      {"bottom left corner", kMin, kMin, 10, {kMin, kMin, kMin + 10, kMin + 10}},
+      {"radius past every range", 0, 0, 1e300, {-kMax, -kMax, kMax, kMax}},
+  };
+  for (const auto& k : casi) {
+    c.Circle(k.x, k.y, k.r);
+    ASSERT_FALSE(Calls().empty()) << k.nome;
+    EXPECT_EQ(Calls().back().box, k.box) << k.nome;
+  }
 }
 
 TEST_F(DxfContext, TextReachesTheCanvasWithAlignmentAndEscapement) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ModelTestUtil.h"
 #include "model/Armatura.h"
 #include "model/Dati.h"
@@ -181,6 +183,35 @@ TEST_F(TipologiaGlobali, PileCountByRowsAndAlignment) {
     TIPOLOGIA_PARATIA t;
     t.interasse = 0.7;
     t.diametro = 40.9;  // whole centimetres count
+    t.nFile = c.nFile;
+    t.allineamento = c.allineamento;
+    t.CalcolaNumeroPali();
+    EXPECT_EQ(t.nPali, c.nPali) << c.nome;
+  }
+}
+
+// A damaged file may hold any row count and any diameter: the count
+// saturates at the int32 edge instead of overflowing.
+TEST_F(TipologiaGlobali, PileCountOfAnyStoredRowsOrDiameterStaysDefined) {
+  Dimensioni.lunghezza = 10;
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  const struct {
+    const char* nome;
+    std::int32_t nFile, allineamento;
+    double diametro;
+    std::int32_t nPali;
+  } casi[] = {
+      {"mostCentredRows", kMax, FILE_CENTRATE, 40.9, kMax},
+      {"mostStaggeredRows", kMax, FILE_SFALSATE, 40.9, kMax},
+      {"fewestStaggeredRows", kMin, FILE_SFALSATE, 40.9, kMin},
+      {"fewestCentredRows", kMin, FILE_CENTRATE, 40.9, kMin},
+      {"diameterPastEveryRange", 2, FILE_SFALSATE, 1e300, 0},
+  };
+  for (const auto& c : casi) {
+    TIPOLOGIA_PARATIA t;
+    t.interasse = 0.7;
+    t.diametro = c.diametro;
     t.nFile = c.nFile;
     t.allineamento = c.allineamento;
     t.CalcolaNumeroPali();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <functional>
+#include <limits>
 
 #include "platform/qt/TQtFont.h"
 
@@ -393,6 +394,26 @@ TEST(QtFont, WindowsFacesMapToMetricCompatibleFonts) {
   bold.weight = FW_BOLD;
   EXPECT_TRUE(QtFontFor(bold, 10).bold());
   EXPECT_GT(QtFontFor(bold, -10).pixelSize(), QtFontFor(bold, 10).pixelSize()) << "a cell height is larger than the em";
+}
+
+// A height read from a file may be any int: the pixel size saturates
+// instead of overflowing.
+TEST(QtFont, AnyStoredHeightGivesAPixelSizeWithinRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const struct {
+    int altezza;
+    int minimo, massimo;
+  } casi[] = {{kMax, kMax / 2, kMax},
+              {1085328384, 1085328384 / 2, 1085328384},
+              {-kMax, kMax, kMax},
+              {std::numeric_limits<int>::min(), kMax, kMax}};
+  TFont font;
+  font.name = "Arial";
+  for (const auto& c : casi) {
+    const int pixel = QtFontFor(font, c.altezza).pixelSize();
+    EXPECT_GE(pixel, c.minimo) << c.altezza;
+    EXPECT_LE(pixel, c.massimo) << c.altezza;
+  }
 }
 
 TEST(QtFont, SymbolFontShowsGreekForLatinBytes) {

@@ -221,6 +221,45 @@ void Scrivi(const fs::path& file, std::size_t i, std::uint8_t b) {
   ::close(fd);
 }
 
+// Each byte of the header and of the model part of the wall's file changed
+// (its lowest bit, its top bit, all its bits): where the project still
+// opens and what it held of its results does not, each way of saving asks,
+// No by default, and No writes nothing. Every form is read once by the
+// reader; those that drop results are opened through File > Apri and saved
+// the three ways.
+TEST_P(RisultatiPersiInApertura, EveryOneByteDamageThatDropsTheResultsAsksBeforeASaveDeletesThem) {
+  ASSERT_NO_FATAL_FAILURE(Prepara());
+  Turni turni(GetParam());
+  int persi = 0;
+  std::vector<std::string> falliti;
+  for (std::size_t i = 0; i < inizio; ++i)
+    for (std::uint8_t maschera : {std::uint8_t(0x01), std::uint8_t(0x80), std::uint8_t(0xFF)}) {
+      if (!turni.Mio()) continue;
+      ASSERT_NO_FATAL_FAILURE(Scrivi(Dati(), i, std::uint8_t(intero[i] ^ maschera)));
+      int nudo = 0;
+      const bool letto = ProjectLoad(zuq, nudo) != 0;
+      ASSERT_NO_FATAL_FAILURE(Scrivi(Dati(), i, intero[i]));
+      if (!letto || (Lavoro.risultati && Lavoro.risultatiArmature)) continue;
+      ++persi;
+      const std::string caso = "byte " + std::to_string(i) + " ^ " + std::to_string(maschera);
+      Bytes file = intero;
+      file[i] ^= maschera;
+      if (!Apri(file)) {
+        falliti.push_back(caso + ": the project did not open through the window");
+        continue;
+      }
+      // A save declined leaves the project as it was opened: the next way
+      // starts from the same state.
+      for (Modo modo : kModi)
+        if (const std::string errore = SalvaSenzaCancellare(modo); !errore.empty())
+          falliti.push_back(caso + ", " + Nome(modo) + ": " + errore);
+      WriteBytes(Dati(), intero);
+    }
+  std::string elenco;
+  for (std::size_t k = 0; k < std::min<std::size_t>(falliti.size(), 8); ++k) elenco += "\n  " + falliti[k];
+  EXPECT_TRUE(falliti.empty()) << falliti.size() << " of " << 3 * persi << " cases fail" << elenco;
+}
+
 INSTANTIATE_TEST_SUITE_P(Parti, RisultatiPersiInApertura, ::testing::Range(0, kParti));
 
 }  // namespace test_RisultatiPersiInApertura
