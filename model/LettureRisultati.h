@@ -47,8 +47,6 @@ std::vector<std::uint8_t> LettureDi(GenereLetto lettore);
 struct BASE_LETTURE {
   bool adottata = false;
   std::array<std::vector<std::uint8_t>, kLettori> letture;
-
-  friend bool operator==(const BASE_LETTURE&, const BASE_LETTURE&) = default;
 };
 
 // The model as it stands is what the stored results read: after reading a
@@ -62,7 +60,6 @@ struct PerditaLetture {
   bool stabilita = false;
   bool portanza = false;
   bool Alcuna() const { return analisi || stabilita || portanza; }
-  friend bool operator==(const PerditaLetture&, const PerditaLetture&) = default;
 };
 PerditaLetture PerditaInCorso();
 // Whether the program's own checks read something that changed since.
