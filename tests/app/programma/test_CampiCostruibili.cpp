@@ -68,6 +68,7 @@
 #include "results/U_frminfosetto.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/app/programma/SezioniDiProva.h"
+#include "tests/common/Parti.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/CalcoloParatia.h"
 #include "tests/report/CapitoliTestUtil.h"
@@ -122,6 +123,15 @@ struct Sezione {
 };
 
 void PrintTo(const Sezione& s, std::ostream* os) { *os << s.nome; }
+
+// A kind's cases in kParti parts (Parti.h): the kinds differ tenfold in
+// their cases, and a whole kind made one shard several times the others.
+struct ParteSezione {
+  Sezione sezione;
+  int parte;
+};
+
+void PrintTo(const ParteSezione& p, std::ostream* os) { *os << p.sezione.nome << "/" << p.parte; }
 
 // A field found in a window, its range in the unit it is typed in.
 struct Campo {
@@ -245,7 +255,7 @@ bool Intervallo(const std::string& testo) {
 
 // ---- the fixture -----------------------------------------------------------------
 
-class Campi : public percorsi::PercorsoRisultati, public ::testing::WithParamInterface<Sezione> {
+class Campi : public percorsi::PercorsoRisultati, public ::testing::WithParamInterface<ParteSezione> {
  public:
   using PercorsoRisultati::Clic;
   using PercorsoRisultati::Grafica;
@@ -341,6 +351,14 @@ class Campi : public percorsi::PercorsoRisultati, public ::testing::WithParamInt
 
   std::vector<Campo> Enumera(const Sezione& s);
   std::vector<Caso> Casi(const Sezione& s, const std::vector<Campo>& campi);
+  // This part's share of the cases.
+  std::vector<Caso> Mie(const std::vector<Caso>& casi) const {
+    Turni turni(GetParam().parte);
+    std::vector<Caso> mie;
+    for (const Caso& c : casi)
+      if (turni.Mio()) mie.push_back(c);
+    return mie;
+  }
   // Plays the case; the messages the user was shown, and whether a window
   // refused (stayed open).
   struct Esito {
@@ -535,10 +553,10 @@ std::vector<std::string> Campi::GiudicaFile() {
 // Typed in its windows: refused with a message in either language, or the
 // sections can be built.
 TEST_P(Campi, TypedInItsWindowsARefusalOrASectionThatCanBeBuilt) {
-  const Sezione& s = GetParam();
+  const Sezione& s = GetParam().sezione;
   Apre(s);
   const std::vector<Campo> campi = Enumera(s);
-  const std::vector<Caso> casi = Casi(s, campi);
+  const std::vector<Caso> casi = Mie(Casi(s, campi));
   std::vector<std::pair<const Caso*, std::string>> rifiutati;
   int guasti = 0;
   for (const Caso& c : casi) {
@@ -578,10 +596,10 @@ TEST_P(Campi, TypedInItsWindowsARefusalOrASectionThatCanBeBuilt) {
 
 // Stored in a project and opened: the checks and the quantities hold.
 TEST_P(Campi, StoredAndOpenedItsChecksAndQuantitiesHold) {
-  const Sezione& s = GetParam();
+  const Sezione& s = GetParam().sezione;
   Apre(s);
   const std::vector<Campo> campi = Enumera(s);
-  const std::vector<Caso> casi = Casi(s, campi);
+  const std::vector<Caso> casi = Mie(Casi(s, campi));
   int guasti = 0, n = 0;
   for (const Caso& c : casi) {
     Riapri();
@@ -609,7 +627,7 @@ const percorsi::Voce kTiranti{"&Geometria", "Tiranti", "&Geometry", "Anchors"};
 
 // The kind's window of that name (the players keep a reference to it).
 const Finestra& Di(Campi& t, const char* nome) {
-  const std::vector<Finestra>& f = t.GetParam().finestre;
+  const std::vector<Finestra>& f = t.GetParam().sezione.finestre;
   return *std::find_if(f.begin(), f.end(), [nome](const Finestra& x) { return x.nome == nome; });
 }
 
@@ -864,7 +882,16 @@ std::vector<Sezione> Sezioni() {
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutte, Campi, ::testing::ValuesIn(Sezioni()),
-                         [](const ::testing::TestParamInfo<Sezione>& info) { return std::string(info.param.nome); });
+std::vector<ParteSezione> Parti() {
+  std::vector<ParteSezione> parti;
+  for (const Sezione& s : Sezioni())
+    for (int k = 0; k < kParti; ++k) parti.push_back({s, k});
+  return parti;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutte, Campi, ::testing::ValuesIn(Parti()),
+                         [](const ::testing::TestParamInfo<ParteSezione>& info) {
+                           return std::string(info.param.sezione.nome) + "_" + std::to_string(info.param.parte);
+                         });
 
 }  // namespace test_CampiCostruibili
