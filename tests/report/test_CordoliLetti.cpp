@@ -39,6 +39,7 @@
 #include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
+#include "tests/common/Parti.h"
 #include "tests/report/CapitoliTestUtil.h"
 
 namespace test_cordoli_letti {
@@ -259,11 +260,15 @@ std::vector<std::string> Disaccordi(const TempFolder& cartella) {
   return d;
 }
 
-TEST(CordoliLetti, EveryReaderTakesTheBeamsTheWallUses) {
+class CordoliLetti : public ::testing::TestWithParam<int> {};
+
+TEST_P(CordoliLetti, EveryReaderTakesTheBeamsTheWallUses) {
   int falliti = 0;
   const std::vector<Caso> casi = Casi();
   const TempFolder cartella;
+  Turni turni(GetParam());
   for (const Caso& c : casi) {
+    if (!turni.Mio()) continue;
     Prepara(c);
     const std::vector<std::string> d = Disaccordi(cartella);
     if (!d.empty()) {
@@ -276,5 +281,7 @@ TEST(CordoliLetti, EveryReaderTakesTheBeamsTheWallUses) {
   }
   std::cout << "[ sweep ] beams read: " << casi.size() << " cases, " << falliti << " failed\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Parti, CordoliLetti, ::testing::Range(0, kParti));
 
 }  // namespace test_cordoli_letti
