@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -185,6 +186,25 @@ void TfrmSintesiRisultati::Aggiorna() {
   AggiornaSpinte();
   AggiornaSpostamenti();
   AggiornaVerifiche();
+  // Once the layouts have taken the new texts.
+  QMetaObject::invokeMethod(this, [this] { AdattaAiTesti(); }, Qt::QueuedConnection);
+}
+
+void TfrmSintesiRisultati::AdattaAiTesti() {
+  // A refresh once left the longer texts it wrote squeezed in the window as
+  // it was opened, the governing row and the Help button cut. The layouts
+  // keep the hints of the texts the window was opened with: asked afresh,
+  // every level measures what it holds now.
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (QLayout* l = w->layout()) l->invalidate();
+    w->updateGeometry();
+  }
+  if (QLayout* l = layout()) {
+    l->invalidate();
+    l->activate();
+  }
+  const QSize s = size().expandedTo(sizeHint());
+  if (s != size()) resize(s);
 }
 
 void TfrmSintesiRisultati::CreaSchede() {

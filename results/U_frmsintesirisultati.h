@@ -54,6 +54,8 @@ class TfrmSintesiRisultati : public TZUForm {
   // and Nu, or shear's VEd and VRd.
   void DidascalieUltime(bool taglio) const;
   void ImpostaInglese();
+  // Grows the window to show every text whole (never shrinks it).
+  void AdattaAiTesti();
   void Scrivi(int n, const std::string& testo) const;
 
   // The labels that hold values: those the captions leave at "---".

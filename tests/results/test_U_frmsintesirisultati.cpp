@@ -508,10 +508,11 @@ TEST_F(Sintesi, EachMicropileRowNamesItsOwnStress) {
   Chiudi(f);
 }
 
-// At its smallest the window still shows the governing row whole, the SLE
-// box's level column and the Help button: the row once ran past a window
-// that opened too narrow for it.
-TEST_F(Sintesi, AtItsMinimumSizeTheGoverningRowAndTheHelpButtonShow) {
+// Refreshed once the checks have run, and at its smallest, the window shows
+// the governing row whole, the SLE box's level column and the Help button:
+// a refresh once left the longer texts it wrote squeezed in the window as
+// it was opened.
+TEST_F(Sintesi, RefreshedAndAtItsMinimumSizeTheGoverningRowAndTheHelpButtonShow) {
   for (int lingua : {0, 1}) {
     English(lingua != 0);
     Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
@@ -519,20 +520,28 @@ TEST_F(Sintesi, AtItsMinimumSizeTheGoverningRowAndTheHelpButtonShow) {
     FessurePasso0(0.447);
     AggiungiFerriMuro();
     RimuoviFerroMuro(0);  // the stem's note fills the row's last cell
+    Lavoro.risultatiArmature = 0;
     TfrmSintesiRisultati* f = Apri();
+    Lavoro.risultatiArmature = 1;
+    f->Aggiorna();
+    QCoreApplication::processEvents();
     ASSERT_NE(Testo(f, 73), "");
+    const auto interi = [f](const char* come) {
+      std::vector<QWidget*> w;
+      for (int n : {70, 71, 72, 73, 57, 58, 59, 60}) w.push_back(f->Etichetta(n));
+      w.push_back(f->findChild<QWidget*>(QStringLiteral("btHelp")));
+      for (QWidget* x : w) {
+        ASSERT_NE(x, nullptr);
+        const QRect r(x->mapTo(f, QPoint(0, 0)), x->size());
+        EXPECT_TRUE(f->rect().contains(r)) << x->objectName().toStdString() << " lies past the window " << come;
+        EXPECT_GE(x->width(), x->sizeHint().width()) << x->objectName().toStdString() << " is cut " << come;
+      }
+    };
+    interi("as refreshed");
     f->resize(1, 1);
     QCoreApplication::processEvents();
     Foto(*f, "sintesi_minima");
-    std::vector<QWidget*> interi;
-    for (int n : {70, 71, 72, 73, 57, 58, 59, 60}) interi.push_back(f->Etichetta(n));
-    interi.push_back(f->findChild<QWidget*>(QStringLiteral("btHelp")));
-    for (QWidget* w : interi) {
-      ASSERT_NE(w, nullptr);
-      const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
-      EXPECT_TRUE(f->rect().contains(r)) << w->objectName().toStdString() << " lies past the window";
-      EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString() << " is cut";
-    }
+    interi("at its smallest");
     Chiudi(f);
   }
 }
