@@ -66,6 +66,16 @@ void AvvisoFallitiNonStampati(RelazioneQOR& r, const std::vector<int>& falliti) 
               NomePassi(false, falliti, true), uno ? "non selezionata" : "non selezionate");
 }
 
+void NessunPassoStampato(RelazioneQOR& r, std::string_view it, std::string_view en, const std::vector<int>& falliti) {
+  const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
+  if (r.Inglese())
+    r.ScriviF("\\par No %s printed in the report holds %s.\\par ", fasi ? "phase" : "combination", std::string(en));
+  else
+    r.ScriviF("\\par Nessuna %s stampata nella relazione contiene %s.\\par ", fasi ? "fase" : "combinazione",
+              std::string(it));
+  AvvisoFallitiNonStampati(r, falliti);
+}
+
 std::string TestoFattore(double fs, double richiesto) {
   std::string testo = FormatFattore(fs, richiesto);
   std::replace(testo.begin(), testo.end(), DecimalSeparator(), '.');

@@ -83,6 +83,21 @@ std::vector<int> PassiNonStampati(F&& esclude) {
 // line, the steps `falliti` it leaves out that fail, so that what it prints
 // is never read as the verdict of the whole analysis. Nothing when none.
 void AvvisoFallitiNonStampati(RelazioneQOR& r, const std::vector<int>& falliti);
+// Whether some step the report prints (FiltroPassi::Stretto) is one that
+// `riguarda` takes: a chapter whose rows belong only to such steps has a
+// row to print.
+template <class F>
+bool PassoStampato(F&& riguarda) {
+  for (int passo = 0; passo < NumeroPassiRelazione(); ++passo)
+    if (PassoInRelazione(passo, FiltroPassi::Stretto) && riguarda(passo)) return true;
+  return false;
+}
+// A chapter none of whose rows belongs to a printed step says so in one
+// line, rather than printing headings and tables over nothing: "Nessuna
+// fase stampata nella relazione contiene `it`." (English "No phase printed
+// in the report holds `en`."), combinations by combinations; then the
+// left-out steps `falliti` that fail, by AvvisoFallitiNonStampati.
+void NessunPassoStampato(RelazioneQOR& r, std::string_view it, std::string_view en, const std::vector<int>& falliti);
 
 // ---- Nodes
 

@@ -331,17 +331,6 @@ bool StabilitaStampata() {
   return stampata;
 }
 
-// The chapter with no printed step holding a circle says so once, rather
-// than printing a table and the slices' heading over nothing.
-void NessunaStabilitaStampata(RelazioneQOR& r) {
-  const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
-  if (r.Inglese())
-    r.ScriviF("\\par No %s printed in the report holds the global stability check.\\par ", fasi ? "phase" : "combination");
-  else
-    r.ScriviF("\\par Nessuna %s stampata nella relazione contiene la verifica di stabilità globale.\\par ",
-              fasi ? "fase" : "combinazione");
-}
-
 void TitoloDettagliStrisce(RelazioneQOR& r) {
   // Italian in both languages.
   r.WriteTitolo("Dettagli superficie con fattore di sicurezza minimo", 2, 1);
@@ -448,7 +437,30 @@ void RelazioneQOR::StampaLegendaSollevamento() {
                 kLegendaSollevamentoEn, kFineLegendaGeo);
 }
 
+namespace {
+
+// The steps whose piping and heave rows the tables print, and those of
+// them that fail by the rows' own rule.
+bool ConSifonamento(int passo) { return Idraulica(passo) && FaldaAffiora(passo); }
+bool SifonamentoFallito(int passo) {
+  return ConSifonamento(passo) && FattoreInsufficiente(Idraulica(passo)->FSSifonamento,
+                                                        FSIdraulicoRichiesto(VerificaIdraulica::Sifonamento));
+}
+bool ConSollevamento(int passo) { return Idraulica(passo) != nullptr; }
+bool SollevamentoFallito(int passo) {
+  return ConSollevamento(passo) && FattoreInsufficiente(Idraulica(passo)->FSSollevamento,
+                                                         FSIdraulicoRichiesto(VerificaIdraulica::Sollevamento));
+}
+
+}  // namespace
+
 void RelazioneQOR::ScriviSifonamento() {
+  if (!PassoStampato(ConSifonamento)) {
+    WriteTitolo(Inglese() ? "Quick condition verification" : "Verifica a sifonamento", 2, 1);
+    NessunPassoStampato(*this, "la verifica a sifonamento", "the quick condition check",
+                        PassiNonStampati(SifonamentoFallito));
+    return;
+  }
   StampaLegendaSifonamento();
   const bool richiesto = SifonamentoConRichiesto();
   if (richiesto) ScriviRichiestoSifonamento(*this, OpzioniIdrauliche.fsSifonamento);
@@ -462,6 +474,12 @@ void RelazioneQOR::ScriviSifonamento() {
 }
 
 void RelazioneQOR::ScriviSollevamento() {
+  if (!PassoStampato(ConSollevamento)) {
+    WriteTitolo(Inglese() ? "Excavation heave verification" : "Verifica al sollevamento del fondo scavo", 2, 1);
+    NessunPassoStampato(*this, "la verifica al sollevamento del fondo scavo", "the excavation heave check",
+                        PassiNonStampati(SollevamentoFallito));
+    return;
+  }
   StampaLegendaSollevamento();
   const bool richiesto = SollevamentoConRichiesto();
   if (richiesto) ScriviRichiestoSollevamento(*this, OpzioniIdrauliche.fsSollevamento);
@@ -530,9 +548,10 @@ void RelazioneQOR::ScriviStabilitaGlobale() {
     return PassoConStabilita(passo) &&
            FattoreInsufficiente(CerchioConStrisce(passo)->FS, GetFSStabilitaRichiesto(passo));
   });
+  // The chapter with no printed step holding a circle says so once, rather
+  // than printing a table and the slices' heading over nothing.
   if (!StabilitaStampata()) {
-    NessunaStabilitaStampata(*this);
-    AvvisoFallitiNonStampati(*this, falliti);
+    NessunPassoStampato(*this, "la verifica di stabilità globale", "the global stability check", falliti);
     return;
   }
   ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", kLegendaStabilitaIt,
@@ -608,7 +627,29 @@ void RelazioneQOR::StampaLegendaCorpoRigido() {
                 kLegendaCorpoRigido, kFineLegendaGeo);
 }
 
+namespace {
+
+// The steps whose rigid-body row the tables print, and those of them that
+// fail by the row's own rule.
+bool ConCorpoRigido(int passo) { return CorpoRigido(passo) && GetPasso(passo); }
+bool CorpoRigidoFallito(int passo) {
+  return ConCorpoRigido(passo) && (FattoreInsufficiente(CorpoRigido(passo)->FSRibaltamento) ||
+                                   FattoreInsufficiente(CorpoRigido(passo)->FSScorrimento));
+}
+
+// The chapter with no printed step holding a rigid-body check: its heading
+// and one line.
+bool NessunCorpoRigidoStampato(RelazioneQOR& r) {
+  if (PassoStampato(ConCorpoRigido)) return false;
+  r.WriteTitolo("Verifiche di corpo rigido", 1, 1);
+  NessunPassoStampato(r, "le verifiche di corpo rigido", "the rigid body checks", PassiNonStampati(CorpoRigidoFallito));
+  return true;
+}
+
+}  // namespace
+
 void RelazioneQOR::ScriviCorpoRigido() {
+  if (NessunCorpoRigidoStampato(*this)) return;
   StampaLegendaCorpoRigido();
   TABLE t;
   ApriCorpoRigido(*this, t);
@@ -617,6 +658,7 @@ void RelazioneQOR::ScriviCorpoRigido() {
 }
 
 void RelazioneQOR::ScriviCorpoRigidoCritico() {
+  if (NessunCorpoRigidoStampato(*this)) return;
   const std::optional<PassoCriticoTrovato> ribaltamento =
       PassoCritico(FiltroPassi::Stretto, Estremo::Minimo,
                    [](int passo) { return FSCorpoRigido(passo, &CORPO_RIGIDO::FSRibaltamento); });

@@ -316,6 +316,106 @@ RigaTabella RigaPuntone(const RelazioneQOR& r, int k, const cFilePuntoni& f, dou
   return riga;
 }
 
+// Whether a listed constraint is in place at step `passo`.
+bool VincoliInPasso(int passo) {
+  for (int k = 0; k < Vincoli.Count(); ++k)
+    if (ElementoElencato(k, FASE_VINCOLO) && VincoloInOpera(k, passo) && Reazione(k, passo)) return true;
+  return false;
+}
+
+// Calls f(k, values) for each listed anchor row in place at `passo` with
+// its values, as the tables list them; stops at the first true.
+template <class F>
+bool PerTirantiInPasso(int passo, F&& f) {
+  for (int k = 0; k < int(RisTiranti.size()) && k < FileTiranti.Count(); ++k) {
+    if (!ElementoElencato(k, FASE_TIRANTE) || !TirantePresente(k, passo)) continue;
+    if (const std::optional<PassoTirante> v = ValoriTirante(RisTiranti[std::size_t(k)], passo); v && f(k, *v))
+      return true;
+  }
+  return false;
+}
+bool TirantiInPasso(int passo) {
+  return PerTirantiInPasso(passo, [](int, const PassoTirante&) { return true; });
+}
+// A row fails as the tables mark it: a row no one can build, a factor
+// under its requirement, σf over the steel's resistance or with no area.
+bool TirantiFalliti(int passo) {
+  return PerTirantiInPasso(passo, [](int k, const PassoTirante& v) {
+    const RISULTATI_TIRANTE& ris = RisTiranti[std::size_t(k)];
+    const double area = ris.valori[4];
+    const cTipoTirante* tipo = ris.GetTipo();
+    const bool sigma = area == 0.0 ? v.n > 0 : tipo && OltreLimite(v.n / area, tipo->GetResistenzaAcciaio());
+    return TiranteRifiutato(k) || (v.n > 0 && FattoreInsufficiente(v.Resistenza() / v.n)) || sigma;
+  });
+}
+
+// The same of the strut rows.
+template <class F>
+bool PerPuntoniInPasso(int passo, F&& f) {
+  for (int k = 0; k < NumeroFilePuntoni(); ++k) {
+    const cFilePuntoni& r = FilePuntoni[std::size_t(k)];
+    const auto n = VoceRis(r.Sforzo, passo), u = VoceRis(r.Spostamento, passo);
+    if (ElementoElencato(k, FASE_PUNTONE) && r.InOpera(passo) && n && u && f(k, r, *n)) return true;
+  }
+  return false;
+}
+bool PuntoniInPasso(int passo) {
+  return PerPuntoniInPasso(passo, [](int, const cFilePuntoni&, double) { return true; });
+}
+bool PuntoniFalliti(int passo) {
+  return PerPuntoniInPasso(passo, [](int k, const cFilePuntoni& r, double n) {
+    const double fs = r.FattoreInstabilita(n).value_or(kFSSenzaForza);
+    return ImpedimentoPuntone(r, k + 1) || FattoreInsufficiente(fs) || OltreLimite(-n / r.Area, r.TensioneProgetto);
+  });
+}
+
+// A chapter of supports none of whose rows belongs to a printed step: its
+// heading and one line naming the left-out steps where a row fails.
+template <class F, class G>
+bool NessunSupportoStampato(RelazioneQOR& r, F&& inPasso, G&& fallito, std::string_view titoloIt,
+                            std::string_view titoloEn, std::string_view it, std::string_view en) {
+  if (PassoStampato(inPasso)) return false;
+  TitoloCapitolo(r, titoloIt, titoloEn);
+  NessunPassoStampato(r, it, en, PassiNonStampati(fallito));
+  return true;
+}
+
+bool NessunVincoloStampato(RelazioneQOR& r) {
+  return NessunSupportoStampato(r, VincoliInPasso, [](int) { return false; }, "Risultati vincoli",
+                                "Support reactions", "vincoli in opera", "supports in place");
+}
+bool NessunTiranteStampato(RelazioneQOR& r) {
+  return NessunSupportoStampato(r, TirantiInPasso, TirantiFalliti, "Risultati tiranti", "Anchors analysis",
+                                "tiranti in opera", "anchors in place");
+}
+bool NessunPuntoneStampato(RelazioneQOR& r) {
+  return NessunSupportoStampato(r, PuntoniInPasso, PuntoniFalliti, "Risultati puntoni", "Prop analysis",
+                                "puntoni in opera", "props in place");
+}
+
+// The ultimate steps of the hierarchy check with an active strand anchor
+// row in place, and those where Rg / R1 falls short.
+template <class F>
+bool PerGerarchiaInPasso(int passo, F&& f) {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (!p || p->IsEsercizio() || p->Tipo == kTipoA2M2) return false;
+  for (int k = 0; k < int(RisTiranti.size()) && k < FileTiranti.Count(); ++k) {
+    const cTipoTirante* tipo = FileTiranti[k].GetTipo();
+    if (!ElementoElencato(k, FASE_TIRANTE) || !TirantePresente(k, passo) || !tipo ||
+        tipo->tipo != TIRANTE_ATTIVO_TREFOLI)
+      continue;
+    const std::optional<double> r1 = VoceRis(RisTiranti[std::size_t(k)].resistenze[0], passo);
+    if (r1 && f(tipo->area * tipo->GetResistenzaAcciaio(), *r1)) return true;
+  }
+  return false;
+}
+bool GerarchiaInPasso(int passo) {
+  return PerGerarchiaInPasso(passo, [](double, double) { return true; });
+}
+bool GerarchiaFallita(int passo) {
+  return PerGerarchiaInPasso(passo, [](double rg, double r1) { return r1 != 0.0 && FattoreInsufficiente(rg / r1); });
+}
+
 }  // namespace
 
 // ---- Constraints
@@ -327,7 +427,7 @@ void RelazioneQOR::StampaLegendaVincoli() {
 }
 
 void RelazioneQOR::ScriviReazioniVincoli(int /*sintesi*/) {
-  if (!HaVincoliElencati()) return;
+  if (!HaVincoliElencati() || NessunVincoloStampato(*this)) return;
   StampaLegendaVincoli();
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
     if (!TitoloPassoVincoli(*this, passo)) return;
@@ -354,7 +454,7 @@ std::optional<EstremiVincolo> RelazioneQOR::TrovaReazioniEstreme(int vincolo) co
 }
 
 void RelazioneQOR::ScriviReazioniVincoliCritiche() {
-  if (!HaVincoliElencati()) return;
+  if (!HaVincoliElencati() || NessunVincoloStampato(*this)) return;
   StampaLegendaVincoli();
   TABLE t;
   ApriTabella(t, *this, "CRRRRRR", {10, 15, 15, 15, 15, 15, 15},
@@ -394,7 +494,7 @@ void RelazioneQOR::StampaLegendaTiranti() {
 }
 
 void RelazioneQOR::ScriviRisultatiTiranti() {
-  if (!HaTirantiElencatiRis()) return;
+  if (!HaTirantiElencatiRis() || NessunTiranteStampato(*this)) return;
   StampaLegendaTiranti();
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
     if (!TitoloPassoTiranti(*this, passo)) return;
@@ -449,7 +549,7 @@ std::optional<int> RelazioneQOR::TrovaTiranteCritico(int fila, double* fs) const
 }
 
 void RelazioneQOR::ScriviTirantiCritici(int /*sintesi*/) {
-  if (FileTiranti.Count() == 0) return;
+  if (FileTiranti.Count() == 0 || NessunTiranteStampato(*this)) return;
   StampaLegendaTiranti();
   TABLE t;
   ApriTabella(t, *this, "RRRRRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 10},
@@ -497,6 +597,11 @@ int RelazioneQOR::StampaGerarchiaResistenze() {
   });
   if (!attivi) return 0;
   WriteTitolo("Verifica gerarchia delle resistenze", 2, 1);
+  if (!PassoStampato(GerarchiaInPasso)) {
+    NessunPassoStampato(*this, "la verifica di gerarchia delle resistenze", "the hierarchy of resistances check",
+                        PassiNonStampati(GerarchiaFallita));
+    return 0;
+  }
   // Italian in both languages, as the rest of this check.
   ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Simbologia adottata}", kLegendaGerarchia,
                 kLegendaGerarchia, kFineLegendaSupporti);
@@ -543,7 +648,7 @@ void RelazioneQOR::StampaLegendaPuntoni() {
 }
 
 void RelazioneQOR::ScriviRisultatiPuntoni() {
-  if (!HaPuntoniElencati()) return;
+  if (!HaPuntoniElencati() || NessunPuntoneStampato(*this)) return;
   StampaLegendaPuntoni();
   PerOgniPasso(FiltroPassi::Stretto, [&](int passo) {
     if (!TitoloPassoPuntoni(*this, passo)) return;
@@ -577,7 +682,7 @@ std::optional<int> RelazioneQOR::TrovaPuntoneCritico(int fila, double* fs) const
 }
 
 void RelazioneQOR::ScriviPuntoniCritici(int /*sintesi*/) {
-  if (!HaPuntoniElencati()) return;
+  if (!HaPuntoniElencati() || NessunPuntoneStampato(*this)) return;
   StampaLegendaPuntoni();
   TABLE t;
   ApriTabella(t, *this, "CRRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15, 10}, "n°#N#Ncr#L#A#σ{\\sub f}#u#FS#cmb",

@@ -4,6 +4,7 @@
 #include "report/Qorrel2_trova.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "foundation/Zu_utility.h"
@@ -13,10 +14,12 @@
 #include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/Materiali.h"
+#include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/Verificasezione.h"
+#include "model/VerificheMuro.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_cornice.h"
 
@@ -139,6 +142,23 @@ std::optional<TENSIONI_MASSIME> TensioniMassime(int muro, int passo, SceltaPassi
   return r;
 }
 
+// The crack check of the wall (`muro` 0) or the stem governing over every
+// step the checks take with a crack limit, as the crack tables judge it.
+std::optional<FESSURA_CRITICA> FessuraCritica(int muro) {
+  if (MetodoVerifica.metodo != 2 || (!muro && Tipologia.tipo == PARATIA_MICROPALI)) return std::nullopt;
+  // Every step switched on: the search then skips the steps without a limit.
+  const std::vector<std::int32_t> tutti(std::size_t(NumeroPassiRelazione()), 1);
+  const std::optional<NodoPasso> c = FindSezioneMinima(muro, -1, tutti.data());
+  if (!c) return std::nullopt;
+  const RISULTATO_FESSURE* f = RecordFessure(c->passo, c->nodo);
+  const PASSO_ANALISI* p = GetPasso(c->passo);
+  if (!f || !p || !f->Verificata()) return std::nullopt;
+  const double limite = OpzioniSLE[std::size_t(muro ? 1 : 0)].GetLimiteApertura(*p);
+  if (limite >= APERTURA_ILLIMITATA) return std::nullopt;
+  const double fs = f->wk > 0 ? limite / f->wk : std::numeric_limits<double>::quiet_NaN();
+  return FESSURA_CRITICA{c->passo, c->nodo, f->Y, f->wk, limite, fs};
+}
+
 }  // namespace
 
 bool PassoSelezionato(std::int32_t passo, bool vuotaTutti) {
@@ -219,6 +239,8 @@ VERIFICHE_CRITICHE RelazioneQOR::TrovaVerificheCritiche() const {
           if (const std::optional<TAGLIO_CRITICO> t = TaglioCritico(muro, k, nullptr)) MinimoFattore(c.taglio, *t);
         }
       });
+  c.fessure = FessuraCritica(0);
+  if (Tipologia.muro) c.fessureMuro = FessuraCritica(1);
   return c;
 }
 

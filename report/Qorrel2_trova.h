@@ -15,19 +15,35 @@
 
 #include "model/VerificheAQuota.h"
 
+// The section of the widest crack against its own step's limit: wk and the
+// limit in mm, the ordinate in m; fs the limit over wk (no number for an
+// uncracked section, which no crack check can fail).
+struct FESSURA_CRITICA {
+  std::int32_t passo = 0;
+  std::int32_t nodo = 0;
+  double y = 0;
+  double wk = 0;
+  double limite = 0;
+  double fs = 0;
+};
+
 // The project's critical checks for the results summary, over every step
 // the checks take, whatever the report's selection: the smallest bending
 // and shear factors over the wall's sections, its toe included, and the
 // stem's (a section not computed is none), and the most critical of each
 // service stress (0 σc, 1 σfi, 2 σfs, 3 τc, 4 σst) of the wall and of the
 // stem over the steps checked by stresses, each with the ordinate of its
-// section; empty where no step gave one (no shear on a generic section,
-// which has no shear check).
+// section, and the widest crack against its limit of the wall (micropiles
+// have no crack check) and of the stem over the service steps with a limit;
+// empty where no step gave one (no shear on a generic section, which has no
+// shear check).
 struct VERIFICHE_CRITICHE {
   std::optional<FLESSIONE_CRITICA> flessione;
   std::optional<TAGLIO_CRITICO> taglio;
   std::optional<TENSIONE_RIFERITA> tensioni[5];
   std::optional<TENSIONE_RIFERITA> tensioniMuro[5];
+  std::optional<FESSURA_CRITICA> fessure;
+  std::optional<FESSURA_CRITICA> fessureMuro;
 
   // Whether shear gives the smallest factor of the two ultimate checks
   // (bending wins a tie).

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -63,8 +64,11 @@ std::array<RigaSLE, 4> RigheSLE(std::int32_t tipo) {
       return {{{"Tensione massima nel cls ", "Concrete maximum stress "},
                {"Tensione massima nell'armatura ", "Reinforcement maximum stress "}, tau, nessuna}};
     case PARATIA_MICROPALI:
+      // The tube's three stresses, each under its own name: at a section
+      // without shear the ideal and the normal stress are one figure.
       return {{{"Tensione ideale nella sezione del tubolare ", "Ideal stress "},
-               {"Tensione massima nell'armatura ", "Reinforcement maximum stress "}, tau, nessuna}};
+               {"Tensione normale massima nel tubolare ", "Tube maximum normal stress "},
+               {"Tensione tangenziale massima nel tubolare ", "Tube maximum shear stress ", true}, nessuna}};
     case PARATIA_SETTO:
     case PARATIA_T:
       return {{{"Tensione massima nel cls ", "Concrete maximum stress "},
@@ -158,8 +162,7 @@ void TfrmSintesiRisultati::Didascalie() const {
       {13, "Incremento sismico " + forza}, {17, "Spinta falda " + forza}, {19, Y()}, {7, Y()}, {8, Y()}, {9, Y()},
       {15, Y()}, {21, "U " + UnitLabel(LUNG2)}, {25, "V " + UnitLabel(LUNG2)}, {29, "U " + UnitLabel(LUNG2)},
       {33, "V " + UnitLabel(LUNG2)}, {23, Y()}, {27, Y()}, {31, Y()}, {35, Y()},
-      {37, "Ordinata della sezione con fattore di sicurezza minimo"}, {39, "Momento ultimo\tMu"},
-      {41, "Sforzo normale ultimo\tNu"}, {43, "Fattore di sicurezza della sezione"}};
+      {37, "Ordinata della sezione con fattore di sicurezza minimo"}, {43, "Fattore di sicurezza della sezione"}};
   for (const auto& [n, testo] : didascalie) Scrivi(n, testo);
   const std::array<RigaSLE, 4> sle = RigheSLE(Tipologia.tipo);
   for (int r = 0; r < 4; ++r) {
@@ -183,6 +186,25 @@ void TfrmSintesiRisultati::Aggiorna() {
   AggiornaSpinte();
   AggiornaSpostamenti();
   AggiornaVerifiche();
+  // Once the layouts have taken the new texts.
+  QMetaObject::invokeMethod(this, [this] { AdattaAiTesti(); }, Qt::QueuedConnection);
+}
+
+void TfrmSintesiRisultati::AdattaAiTesti() {
+  // A refresh once left the longer texts it wrote squeezed in the window as
+  // it was opened, the governing row and the Help button cut. The layouts
+  // keep the hints of the texts the window was opened with: asked afresh,
+  // every level measures what it holds now.
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (QLayout* l = w->layout()) l->invalidate();
+    w->updateGeometry();
+  }
+  if (QLayout* l = layout()) {
+    l->invalidate();
+    l->activate();
+  }
+  const QSize s = size().expandedTo(sizeHint());
+  if (s != size()) resize(s);
 }
 
 void TfrmSintesiRisultati::CreaSchede() {
@@ -206,8 +228,11 @@ void TfrmSintesiRisultati::CreaSchede() {
                              {46, 50, 54, 58},
                              {47, 51, 55, 59},
                              {48, 52, 56, 60},
-                             {66, 67, 68, 69},
-                             {70, 71, 72, 73}});
+                             {66, 67, 68, 69}});
+          }},
+         // Below both boxes: the governing check may be an ultimate one.
+         {.name = "Governante", .kind = kCustomRow, .page = "TabSheet3", .make = [](QWidget* p) {
+            return Riquadro(p, "GroupBox6", "", 16775400, {{70, 71, 72, 73}});
           }}});
 }
 
@@ -261,25 +286,36 @@ void TfrmSintesiRisultati::AggiornaSpostamenti() {
 void TfrmSintesiRisultati::AggiornaVerifiche() {
   Scrivi(65, "");
   Scrivi(73, "");
+  DidascalieUltime(false);
   if (!Lavoro.risultatiArmature || RisVerifiche.empty()) return;
   const RelazioneQOR relazione;
   const VERIFICHE_CRITICHE c = relazione.TrovaVerificheCritiche();
   AggiornaUltime(c);
   AggiornaTensioni(c);
+  AggiornaGovernante(c);
+}
+
+void TfrmSintesiRisultati::DidascalieUltime(bool taglio) const {
+  if (taglio) {
+    Scrivi(39, InLingua("Taglio agente\tVEd", "Design shear force VEd"));
+    Scrivi(41, InLingua("Taglio resistente\tVRd", "Shear resistance VRd"));
+  } else {
+    Scrivi(39, InLingua("Momento ultimo\tMu", "Ultimate moment Mu"));
+    Scrivi(41, InLingua("Sforzo normale ultimo\tNu", "Ultimate axial force Nu"));
+  }
 }
 
 void TfrmSintesiRisultati::AggiornaUltime(const VERIFICHE_CRITICHE& c) {
-  // The section of the smallest factor of either check, with its own
-  // ultimate moment and axial force; a factor that shear gives says so.
+  // The section of the smallest factor of either check, with that check's
+  // own figures: Mu and Nu of bending, VEd and VRd of shear as the shear
+  // table prints them; a factor that shear gives says so.
   const double richiesto = MetodoVerifica.coeffSezione;
   if (c.GovernaTaglio()) {
     const TAGLIO_CRITICO& t = *c.taglio;
-    const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, t.passo, t.nodo);
+    DidascalieUltime(true);
     Scrivi(38, ConEtichetta(t.y, LUNG1, 2));
-    if (v) {
-      Scrivi(40, ConEtichetta(v->Mu, MOMENTO, 0));
-      Scrivi(42, ConEtichetta(v->Nu, FORZA1, 0));
-    }
+    Scrivi(40, ConEtichetta(t.ved, FORZA1, 0));
+    Scrivi(42, ConEtichetta(t.vrd, FORZA1, 0));
     Scrivi(44, FormatFattore(t.fs, richiesto) + (English() ? " (shear)" : " (taglio)"));
   } else if (const std::optional<FLESSIONE_CRITICA>& f = c.flessione) {
     Scrivi(38, ConEtichetta(f->y, LUNG1, 2));
@@ -294,42 +330,70 @@ void TfrmSintesiRisultati::AggiornaTensioni(const VERIFICHE_CRITICHE& c) {
   // A row that no step filled keeps "---".
   const std::int32_t tipo = Tipologia.tipo;
   const std::array<int, 4> righe = StressePerRiga(tipo);
-  const std::array<RigaSLE, 4> sle = RigheSLE(tipo);
-  // The stress nearest its own step's limit among those the rows show, and
-  // the stem's, names the governing check.
-  struct Candidata {
-    const TENSIONE_RIFERITA* t;
-    std::string nome;
-  };
-  std::optional<Candidata> governante;
-  const auto offri = [&](const std::optional<TENSIONE_RIFERITA>& t, const std::string& nome) {
-    if (t && (!governante || t->rapporto < governante->t->rapporto)) governante = Candidata{&*t, nome};
-  };
-  const auto nome = [](const RigaSLE& r) { return Nome(InLingua(r.it, r.en)); };
   for (int r = 0; r < 4; ++r) {
     const int i = righe[std::size_t(r)];
     if (i < 0 || !c.tensioni[i]) continue;
     Scrivi(49 + r, Numero(c.tensioni[i]->valore, PRESS1, 2));
     Scrivi(57 + r, Numero(c.tensioni[i]->riferimento, LUNG1, 2));
-    offri(c.tensioni[i], nome(sle[std::size_t(r)]));
   }
   if (ConStaffe(tipo) && c.tensioni[4]) {
     Scrivi(67, Numero(c.tensioni[4]->valore, PRESS1, 2));
     Scrivi(69, Numero(c.tensioni[4]->riferimento, LUNG1, 2));
-    offri(c.tensioni[4], nome(kStaffe));
   }
+}
+
+void TfrmSintesiRisultati::AggiornaGovernante(const VERIFICHE_CRITICHE& c) {
+  // Every check computed offers its factor measured against its own
+  // requirement (the section factor for the ultimate checks, 1 for a
+  // stress or a crack width under its limit): the smallest governs.
+  struct Candidata {
+    double misura;
+    std::string nome;
+    std::string fs;
+  };
+  std::optional<Candidata> governante;
+  const auto offri = [&](double fs, double richiesto, const std::string& nome) {
+    if (fs != fs) return;  // not computed, or no crack
+    const double misura = fs / (richiesto > 0 ? richiesto : 1.0);
+    if (!governante || misura < governante->misura)
+      governante = Candidata{misura, nome, "FS = " + FormatFattore(fs, richiesto)};
+  };
+  const std::string muro = InLingua("Muro: ", "Stem wall: ");
+  const auto parte = [&](double y) { return SezioneDelMuro(y) ? muro : std::string(); };
+  const double richiesto = MetodoVerifica.coeffSezione;
+  if (c.flessione) offri(c.flessione->fs, richiesto, parte(c.flessione->y) + InLingua("Flessione (SLU)", "Bending (ULS)"));
+  if (c.taglio) offri(c.taglio->fs, richiesto, parte(c.taglio->y) + InLingua("Taglio (SLU)", "Shear (ULS)"));
+  // The stresses as the rows name them, the stem's by the diaphragm's
+  // captions, then the stirrups'.
+  const std::int32_t tipo = Tipologia.tipo;
+  const std::array<int, 4> righe = StressePerRiga(tipo);
+  const std::array<RigaSLE, 4> sle = RigheSLE(tipo);
+  const auto nome = [](const RigaSLE& r) { return Nome(InLingua(r.it, r.en)); };
+  const auto tensione = [&](const std::optional<TENSIONE_RIFERITA>& t, const std::string& n) {
+    if (t) offri(t->rapporto, 1.0, n);
+  };
+  for (int r = 0; r < 4; ++r)
+    if (const int i = righe[std::size_t(r)]; i >= 0) tensione(c.tensioni[i], nome(sle[std::size_t(r)]));
+  if (ConStaffe(tipo)) tensione(c.tensioni[4], nome(kStaffe));
   if (Tipologia.muro) {
-    // The stem is a strip: the diaphragm's captions, then the stirrups'.
     const std::array<RigaSLE, 4> striscia = RigheSLE(PARATIA_SETTO);
-    const std::string muro = InLingua("Muro: ", "Stem wall: ");
     for (int q = 0; q < 5; ++q) {
       const RigaSLE& riga = q < 4 ? striscia[std::size_t(q)] : kStaffe;
-      if (!riga.vecchie || CodiciVecchi()) offri(c.tensioniMuro[q], muro + nome(riga));
+      if (!riga.vecchie || CodiciVecchi()) tensione(c.tensioniMuro[q], muro + nome(riga));
     }
   }
+  // A crack width with its limit, as the crack tables print them.
+  const auto fessura = [&](const std::optional<FESSURA_CRITICA>& f, const std::string& prefisso) {
+    if (!f) return;
+    offri(f->fs, 1.0,
+          prefisso + InLingua("Apertura fessure wk ", "Crack width wk ") + Numero(f->wk, LUNG3, 3) + " / " +
+              Numero(f->limite, LUNG3, 3) + " " + UnitLabel(LUNG3));
+  };
+  fessura(c.fessure, "");
+  fessura(c.fessureMuro, muro);
   if (!governante) return;
   Scrivi(71, governante->nome);
-  Scrivi(72, "FS = " + FormatFattore(governante->t->rapporto, 1.0));
+  Scrivi(72, governante->fs);
   Scrivi(73, NotaMuro());
 }
 
@@ -339,8 +403,7 @@ void TfrmSintesiRisultati::ImpostaInglese() {
   const std::pair<int, std::string> testi[] = {
       {1, "Maximum thrust " + forza}, {2, "Passive resistance " + forza}, {3, "Counterthrust " + forza},
       {13, "Seismic increase " + forza}, {17, "Water pressure " + forza},
-      {37, "Ordinate of the section with minimum safety coefficient"}, {39, "Ultimate moment Mu"},
-      {41, "Ultimate axial force Nu"}, {43, "Section safety factor"}};
+      {37, "Ordinate of the section with minimum safety coefficient"}, {43, "Section safety factor"}};
   for (const auto& [n, testo] : testi) Scrivi(n, testo);
   const std::array<RigaSLE, 4> sle = RigheSLE(Tipologia.tipo);
   for (int r = 0; r < 4; ++r) {

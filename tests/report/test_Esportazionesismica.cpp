@@ -451,7 +451,10 @@ TEST(Organizzazione, EveryAnchorRowFilesTheFreeLengthOfTheReportsLengths) {
     ASSERT_EQ(filing.size(), c.attesi.size());
     for (std::size_t k = 0; k < filing.size(); ++k) EXPECT_EQ(filing[k][2], c.attesi[k]) << k;
     if (!c.risultati) continue;
-    // n°, N, Af, Lf, L, ...: the report's bond and total lengths of each row.
+    // n°, N, Af, Lf, L, ...: the report's bond and total lengths of each row,
+    // with every step printed (a table of no printed step is one line).
+    Relazione.Combinazioni.Clear();
+    for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
     const auto critici = risultati_prova::Corpo(
         risultati_prova::Scritto([](RelazioneQOR& r) { r.ScriviTirantiCritici(0); }, false));
     ASSERT_EQ(critici.size(), filing.size());

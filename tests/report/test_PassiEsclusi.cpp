@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Verificasezione.h"
+#include "model/Estremi.h"
+#include "model/Puntoni.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/Tiranti.h"
+#include "model/Vincolo.h"
 #include "report/Qorrel2.h"
 #include "tests/common/Parti.h"
 #include "tests/common/TempoCpu.h"
@@ -299,5 +305,120 @@ TEST_P(StabilitaEsclusi, TheStabilityChapterWithNothingPrintedSaysSoAndNamesTheF
 }
 
 INSTANTIATE_TEST_SUITE_P(Parti, StabilitaEsclusi, ::testing::Range(0, kParti));
+
+// The other chapters whose rows belong to steps of one kind: a support in
+// place, a rigid-body record, a hydraulic record (piping where the downhill
+// water reaches the excavation bottom). With no printed step of that kind
+// the chapter printed its heading, legend and an empty table; now its
+// heading and one line, naming the left-out steps that fail. Every
+// selection of the tests' wall by phases and by combinations, both
+// languages. Every anchor and hydraulic factor passes but at the last step,
+// where a check is made to fail; the oracle reads the model's records.
+struct CapitoloPassi {
+  const char* nome;
+  std::function<void(RelazioneQOR&)> scrivi;
+  const char* it;  // what no printed step holds
+  const char* en;
+  std::function<bool(int)> presente;
+  bool fallisceUltimo;  // the last step, where present, fails
+};
+
+std::string NessunPasso(bool inglese, bool fasi, const char* it, const char* en) {
+  return inglese ? std::string("No ") + (fasi ? "phase" : "combination") + " printed in the report holds " + en + "."
+                 : std::string("Nessuna ") + (fasi ? "fase" : "combinazione") + " stampata nella relazione contiene " +
+                       it + ".";
+}
+
+class CapitoliEsclusi : public ::testing::TestWithParam<int> {};
+
+TEST_P(CapitoliEsclusi, AChapterWithoutAPrintedStepOfItsKindSaysSoInOneLine) {
+  Turni turni(GetParam());
+  const auto tiranti = [](int k) {
+    for (const RISULTATI_TIRANTE& t : RisTiranti)
+      if (t.InOpera(k)) return true;
+    return false;
+  };
+  const auto puntoni = [](int k) {
+    for (int r = 0; r < Lavoro.nPuntoni && r < int(FilePuntoni.size()); ++r)
+      if (FilePuntoni[std::size_t(r)].InOpera(k)) return true;
+    return false;
+  };
+  const auto vincoli = [](int k) {
+    for (int c = 0; c < Vincoli.Count(); ++c)
+      if (VincoloInOpera(c, k)) return true;
+    return false;
+  };
+  const auto corpo = [](int k) { return k < int(RisCorpoRigido.size()); };
+  const auto idraulica = [](int k) { return k < int(RisIdraulica.size()); };
+  const CapitoloPassi capitoli[] = {
+      {"anchors", [](RelazioneQOR& r) { r.ScriviRisultatiTiranti(); }, "tiranti in opera", "anchors in place", tiranti,
+       true},
+      {"critical anchors", [](RelazioneQOR& r) { r.ScriviTirantiCritici(0); }, "tiranti in opera", "anchors in place",
+       tiranti, true},
+      {"props", [](RelazioneQOR& r) { r.ScriviRisultatiPuntoni(); }, "puntoni in opera", "props in place", puntoni,
+       false},
+      {"critical props", [](RelazioneQOR& r) { r.ScriviPuntoniCritici(0); }, "puntoni in opera", "props in place",
+       puntoni, false},
+      {"supports", [](RelazioneQOR& r) { r.ScriviReazioniVincoli(0); }, "vincoli in opera", "supports in place",
+       vincoli, false},
+      {"critical supports", [](RelazioneQOR& r) { r.ScriviReazioniVincoliCritiche(); }, "vincoli in opera",
+       "supports in place", vincoli, false},
+      {"rigid body", [](RelazioneQOR& r) { r.ScriviCorpoRigido(); }, "le verifiche di corpo rigido",
+       "the rigid body checks", corpo, false},
+      {"critical rigid body", [](RelazioneQOR& r) { r.ScriviCorpoRigidoCritico(); }, "le verifiche di corpo rigido",
+       "the rigid body checks", corpo, false},
+      {"piping", [](RelazioneQOR& r) { r.ScriviSifonamento(); }, "la verifica a sifonamento",
+       "the quick condition check", [&](int k) { return idraulica(k) && FaldaAffiora(k); }, true},
+      {"heave", [](RelazioneQOR& r) { r.ScriviSollevamento(); }, "la verifica al sollevamento del fondo scavo",
+       "the excavation heave check", idraulica, true},
+  };
+  int casi = 0, vuoti = 0;
+  for (bool fasi : {true, false}) {
+    ParatiaProva progetto(OpzioniProva{.combinazioni = !fasi});
+    const int passi = int(PassiAnalisi.size());
+    const int ultimo = passi - 1;
+    for (RISULTATI_TIRANTE& t : RisTiranti)
+      for (int k = 0; k < passi; ++k) {
+        for (Lista<double>& r : t.resistenze)
+          if (k < r.Count()) r[k] = 1e9;
+        if (k < t.tiro.Count()) t.tiro[k] = k == ultimo ? 2e9 : 1000;
+        t.valori[4] = 1e6;
+      }
+    for (IDRAULICA_PASSO& h : RisIdraulica) h.FSSifonamento = h.FSSollevamento = 5;
+    if (ultimo < int(RisIdraulica.size())) RisIdraulica[std::size_t(ultimo)].FSSifonamento = 0.5;
+    if (ultimo < int(RisIdraulica.size())) RisIdraulica[std::size_t(ultimo)].FSSollevamento = 0.5;
+    for (const CapitoloPassi& c : capitoli) {
+      if (!turni.Mio()) continue;
+      for (int maschera = -1; maschera < (1 << passi); ++maschera) {
+        Relazione.Combinazioni.Clear();
+        bool stampato = false;
+        for (int k = 0; k < passi; ++k) {
+          const bool scelto = maschera >= 0 && ((maschera >> k) & 1);
+          if (maschera >= 0) Relazione.Combinazioni.Add(scelto ? 1 : 0);
+          stampato = stampato || (scelto && c.presente(k));
+        }
+        const bool ultimoEscluso = !(maschera >= 0 && ((maschera >> ultimo) & 1)) && c.presente(ultimo);
+        vuoti += stampato ? 0 : 1;
+        for (bool inglese : {false, true}) {
+          SCOPED_TRACE(std::string(c.nome) + (fasi ? ", phases" : ", combinations") + ", selection " +
+                       std::to_string(maschera) + (inglese ? ", English" : ", Italian"));
+          ++casi;
+          const std::string rtf = Scritto(c.scrivi, inglese);
+          const std::string testo = Piano(rtf);
+          EXPECT_EQ(Conta(testo, NessunPasso(inglese, fasi, c.it, c.en)), stampato ? 0 : 1) << testo.substr(0, 600);
+          EXPECT_EQ(risultati_prova::Corpo(rtf).empty(), !stampato) << testo.substr(0, 600);
+          if (!stampato && c.fallisceUltimo) {
+            EXPECT_EQ(Conta(testo, AvvisoCapitolo(inglese, fasi, {ultimo})), ultimoEscluso ? 1 : 0) << testo;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(vuoti > 0, casi > 0) << "the empty selection prints no step of any chapter's kind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Parti, CapitoliEsclusi, ::testing::Range(0, kParti));
+
+
 
 }  // namespace test_passi_esclusi

@@ -309,13 +309,16 @@ TEST(PuntoniCritici, NoCompressionIsNoCandidateAndAZeroAreaFailsOnlyInCompressio
 // ---- Critical rows without a critical step
 
 // A row that no selected step qualifies for once took step 0's forces with
-// FS 1000.000 and "cmb 1"; now every value of a step reads "--" and nothing fails.
+// FS 1000.000 and "cmb 1"; now every value of a step reads "--" and nothing
+// fails. Where no selected step has a row in place the table is one line
+// instead: no printed phase holds anchors in place.
 TEST(SupportiCritici, ARowNoSelectedStepQualifiesForReadsDashes) {
   struct Caso {
     const char* nome;
     bool fasi;
     std::function<void()> prepara;
     bool puntoni;
+    bool nessunoInOpera = false;
   };
   const Caso casi[] = {
       {"an anchor no combination pulls", false,
@@ -332,7 +335,7 @@ TEST(SupportiCritici, ARowNoSelectedStepQualifiesForReadsDashes) {
          TirantiDiProva::Passo(0, 1, 1000, 3000, 2000, 2500);
          Relazione.Combinazioni[1] = 0;
        },
-       false},
+       false, true},
       {"an anchor pulled only in a deselected step", false,
        [] {
          TirantiDiProva tiranti(TIRANTE_PASSIVO_TONDINI, 1, 2);
@@ -355,7 +358,13 @@ TEST(SupportiCritici, ARowNoSelectedStepQualifiesForReadsDashes) {
                                       : Scritto([](RelazioneQOR& r) { r.ScriviTirantiCritici(1); }, false);
     const Celle attesa = c.puntoni ? Celle{"1", "--", "4000", "2.00", "10.00", "--", "--", "--", "--"}
                                    : Celle{"1", "--", "1.00", "8.00", "12.00", "--", "--", "--", "--", "--", "--", "--"};
-    EXPECT_EQ(Corpo(rtf), std::vector<Celle>{attesa}) << c.nome;
+    if (c.nessunoInOpera) {
+      EXPECT_TRUE(Corpo(rtf).empty()) << c.nome;
+      EXPECT_NE(rtf.find("Nessuna fase stampata nella relazione contiene tiranti in opera."), std::string::npos)
+          << c.nome;
+    } else {
+      EXPECT_EQ(Corpo(rtf), std::vector<Celle>{attesa}) << c.nome;
+    }
     EXPECT_FALSE(HaCelleNonSoddisfatte(rtf)) << c.nome;
     double fs = -1;
     RelazioneQOR senzaFile;

@@ -804,6 +804,14 @@ std::optional<std::pair<double, int>> TiranteCritico(const RISULTATI_TIRANTE& t)
 
 void TirantiRelazione(const TempFolder& tmp, Problemi& p) {
   const std::vector<Celle> righe = Tabella(tmp, [](RelazioneQOR& r) { r.ScriviTirantiCritici(0); });
+  // With no selected step holding a row in place the chapter is one line.
+  bool stampato = false;
+  for (const RISULTATI_TIRANTE& t : RisTiranti)
+    for (int k = 0; k < Passi(); ++k) stampato = stampato || (Selezionato(k) && TiranteInOpera(t, k) && k < t.tiro.Count());
+  if (!stampato) {
+    if (!righe.empty()) p.push_back("report critical anchors: rows where no selected step holds a row in place");
+    return;
+  }
   for (std::size_t f = 0; f < RisTiranti.size() && int(f) < FileTiranti.Count(); ++f) {
     const std::string n = std::to_string(f + 1);
     const auto riga = std::find_if(righe.begin(), righe.end(), [&](const Celle& r) { return !r.empty() && r[0] == n; });
@@ -894,6 +902,17 @@ std::optional<int> PuntoneCritico(const cFilePuntoni& f, const Ammesso& ammesso)
 
 void PuntoniRelazione(const TempFolder& tmp, Problemi& p) {
   const std::vector<Celle> righe = Tabella(tmp, [](RelazioneQOR& r) { r.ScriviPuntoniCritici(0); });
+  // With no selected step holding a listed row in place the chapter is one line.
+  bool stampato = false;
+  for (std::size_t f = 0; f < FilePuntoni.size() && int(f) < Lavoro.nPuntoni; ++f)
+    for (int k = 0; k < Passi(); ++k)
+      stampato = stampato || (ElementoElencato(std::int32_t(f), FASE_PUNTONE) && Selezionato(k) &&
+                              FilePuntoni[f].InOpera(k) && k < int(FilePuntoni[f].Spostamento.size()) &&
+                              k < int(FilePuntoni[f].Sforzo.size()));
+  if (!stampato) {
+    if (!righe.empty()) p.push_back("report critical struts: rows where no selected step holds a row in place");
+    return;
+  }
   for (std::size_t f = 0; f < FilePuntoni.size() && int(f) < Lavoro.nPuntoni; ++f) {
     if (!ElementoElencato(std::int32_t(f), FASE_PUNTONE)) continue;
     const std::string n = std::to_string(f + 1);

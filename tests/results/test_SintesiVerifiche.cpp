@@ -1,13 +1,16 @@
 // The results summary tells the state of the whole analysis: whatever steps
 // the report's selection ticks, it names the check that governs over every
-// step the checks took, as the errors list does. Swept over every selection
+// step the checks took, as the errors list does, weighing every check
+// computed (ultimate factors, stresses, crack widths) against its own
+// requirement. Swept over every selection
 // of the stored steps (phases and combinations) x limit states and
 // allowable stresses x a stem whose checks are computed, a stem whose
 // checks no longer hold (a bar deleted) and no stem (piles, a diaphragm).
 // The oracle reads the stored records with the test's own rules: the
-// smallest ultimate factor of the sections the checks judge, or the stress
+// smallest ultimate factor of the sections the checks judge, the stress
 // whose stored ratio to its limit is the largest, named by the row that
-// shows it.
+// shows it, and the widest crack against its limit; the governing row names
+// the one furthest past, or nearest to, its own requirement.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,7 @@
 #include "model/Combinazione.h"
 #include "model/Dati2.h"
 #include "model/Materiali.h"
+#include "model/OpzioniSLE.h"
 #include "model/RisultatiPassi.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
@@ -146,6 +150,29 @@ std::optional<Tensione> TensioneAttesa(bool muro) {
   return t;
 }
 
+// The widest crack against its step's limit (limit over wk, the smaller
+// the more critical), from the records a check wrote on the service steps
+// with a limit: the wall's (micropiles have no crack check) by the wall's
+// options, the stem's by the stem's.
+std::optional<double> FessuraAttesa(bool muro) {
+  std::optional<double> fs;
+  if (MetodoVerifica.metodo != 2) return fs;
+  for (int k = 0; k < int(PassiAnalisi.size()) && k < int(RisFessurazione.size()); ++k) {
+    const PASSO_ANALISI& p = PassiAnalisi[std::size_t(k)];
+    if (p.IsSLU()) continue;
+    const int primo = muro ? PrimoNodoSottoMuro(k) : 0;
+    for (int i = 0; i < Sezioni(k) && i < int(RisFessurazione[std::size_t(k)].size()); ++i) {
+      const bool delMuro = i < primo;
+      if ((!delMuro && Tipologia.tipo == PARATIA_MICROPALI) || !Giudicata(k, i, delMuro)) continue;
+      const RISULTATO_FESSURE& f = RisFessurazione[std::size_t(k)][std::size_t(i)];
+      const double limite = OpzioniSLE[delMuro ? 1 : 0].GetLimiteApertura(p);
+      if (!f.Verificata() || f.wk <= 0 || limite >= APERTURA_ILLIMITATA) continue;
+      if (!fs || limite / f.wk < *fs) fs = limite / f.wk;
+    }
+  }
+  return fs;
+}
+
 // ---- the window
 
 class SintesiVerifiche : public RisultatiTest {
@@ -215,6 +242,7 @@ TEST_F(SintesiVerifiche, EveryStepSelectionNamesTheGoverningCheckOfTheWholeAnaly
           const int passi = int(PassiAnalisi.size());
           const std::optional<Ultimo> ultimo = UltimoAtteso(ConMuro(muro));
           const std::optional<Tensione> tensione = TensioneAttesa(ConMuro(muro));
+          const std::optional<double> fessura = FessuraAttesa(ConMuro(muro));
           const bool sospeso = muro == Muro::Sospeso;
           ASSERT_EQ(VerificheMuroSospese(), sospeso) << NomeMuro(muro);
           // Every subset of the steps, and the empty list.
@@ -237,18 +265,35 @@ TEST_F(SintesiVerifiche, EveryStepSelectionNamesTheGoverningCheckOfTheWholeAnaly
             } else {
               EXPECT_EQ(Testo(f, 44), kNonApplicabile);
             }
-            if (tensione) {
-              const std::string nome = Testo(f, 71);
+            // The governing row: the smallest factor of every check against
+            // its own requirement (the section factor, 1 for a stress or a
+            // crack width).
+            const double richiesto = MetodoVerifica.coeffSezione;
+            const double mUltimo = ultimo ? ultimo->fs / richiesto : HUGE_VAL;
+            const double mTensione = tensione ? 1 / tensione->rapporto : HUGE_VAL;
+            const double mFessura = fessura ? *fessura : HUGE_VAL;
+            const std::string nome = Testo(f, 71);
+            const std::string fs = Testo(f, 72);
+            const std::string numero = fs.substr(std::min<std::size_t>(5, fs.size()));
+            if (ultimo || tensione || fessura) {
+              EXPECT_EQ(fs.rfind("FS = ", 0), 0u) << fs;
+              EXPECT_EQ(Testo(f, 73).empty(), !sospeso) << "the stem's note beside the row: " << Testo(f, 73);
+            }
+            if (ultimo && mUltimo <= std::min(mTensione, mFessura)) {
+              const std::string atteso = ultimo->taglio ? "Taglio (SLU)" : "Flessione (SLU)";
+              EXPECT_NE(nome.find(atteso), std::string::npos) << nome;
+              EXPECT_TRUE(FattoreMostrato(numero, ultimo->fs, richiesto));
+            } else if (tensione && mTensione <= mFessura) {
               if (tensione->didascalia)
                 EXPECT_EQ(nome, SenzaUnita(Testo(f, tensione->didascalia)));
               else
                 EXPECT_EQ(nome.rfind("Muro: ", 0), 0u) << nome;
-              const std::string fs = Testo(f, 72);
-              EXPECT_EQ(fs.rfind("FS = ", 0), 0u) << fs;
-              EXPECT_TRUE(FattoreMostrato(fs.substr(std::min<std::size_t>(5, fs.size())), 1 / tensione->rapporto, 1.0));
-              EXPECT_EQ(Testo(f, 73).empty(), !sospeso) << "the stem's note beside the stresses: " << Testo(f, 73);
+              EXPECT_TRUE(FattoreMostrato(numero, 1 / tensione->rapporto, 1.0));
+            } else if (fessura) {
+              EXPECT_NE(nome.find("Apertura fessure"), std::string::npos) << nome;
+              EXPECT_TRUE(FattoreMostrato(numero, *fessura, 1.0));
             } else {
-              EXPECT_EQ(Testo(f, 71), kNonApplicabile);
+              EXPECT_EQ(nome, kNonApplicabile);
             }
             f->close();
             DeliverDeletes();

@@ -165,9 +165,12 @@ TEST_F(Tiranti, EveryReaderTakesTheRowInPlaceAlike) {
     const auto righe = [](const std::function<void(RelazioneQOR&)>& scrivi) {
       return risultati_prova::Corpo(capitoli_prova::Rtf(scrivi, false));
     };
+    // A row in place at no step: the critical table is the chapter's one line.
     const auto critica = righe([](RelazioneQOR& r) { r.ScriviTirantiCritici(0); });
-    ASSERT_FALSE(critica.empty()) << c.nome;
-    EXPECT_EQ(critica[0].back() == "3", c.inOpera) << c.nome << " report critical step " << critica[0].back();
+    ASSERT_EQ(critica.empty(), !c.inOpera) << c.nome;
+    if (c.inOpera) {
+      EXPECT_EQ(critica[0].back(), "3") << c.nome << " report critical step";
+    }
     const auto passi = righe([](RelazioneQOR& r) { r.ScriviRisultatiTiranti(); });
     // The step's table and its hierarchy check, or nothing.
     EXPECT_EQ(!passi.empty(), c.inOpera) << c.nome << " report per step";

@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <cmath>
 
@@ -20,6 +21,7 @@
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/Materiali.h"
+#include "model/OpzioniSLE.h"
 #include "model/SezioneCostruibile.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
@@ -56,6 +58,17 @@ class Sintesi : public RisultatiTest {
       v.SigmaF2 = 800;
       v.Tau = 4;
     }
+  }
+  // Step 0 becomes a rare service step with a crack limit of 0.300 mm, each
+  // of its sections cracked to `wk` mm.
+  static void FessurePasso0(double wk) {
+    PassiAnalisi[0].Tipo = COMBINAZIONE_SLER;
+    OpzioniSLE[0].LimiteRara = 1;
+    OpzioniSLE[0].W1 = 0.3;
+    RisFessurazione.resize(std::max<std::size_t>(RisFessurazione.size(), 1));
+    RisFessurazione[0].resize(RisSollecitazioni[0].size());
+    for (std::size_t i = 0; i < RisFessurazione[0].size(); ++i)
+      RisFessurazione[0][i] = {.Y = RisSollecitazioni[0][i].Y, .calcolato = 1, .wk = wk};
   }
 };
 
@@ -393,6 +406,142 @@ TEST_F(Sintesi, StirrupsGoverningCheckAndStemNoteInBothLanguages) {
     EXPECT_EQ(Testo(f, 65), lingua ? "stem wall: checks not computed (bars or materials changed)"
                                    : "muro: verifiche non calcolate (armature o materiali cambiati)");
     Foto(*f, "sintesi_muro_non_calcolato");
+    Chiudi(f);
+  }
+}
+
+// The governing row weighs every check computed, each against its own
+// requirement: a crack width over its limit once lost to a passing stress
+// (FS 1.03) because the row weighed the stresses alone, and an ultimate
+// factor below 1 never reached it. Step 0 is a rare service step with a
+// crack limit of 0.300 mm; the concrete stress at one of its sections is
+// 1/1.03 of its limit; the ultimate factors are 8 but where a case sets one.
+TEST_F(Sintesi, TheGoverningRowWeighsEveryCheckComputedCrackWidthsIncluded) {
+  struct Caso {
+    const char* nome;
+    double wk;          // at the step's cracked section, mm
+    double flessione;   // at step 2, section 20
+    double taglio;
+    const char* riga;   // how Label71 begins
+    const char* fs;     // Label72
+  };
+  const Caso casi[] = {
+      {"a failing crack width over a passing stress", 0.447, 8, 8, "Apertura fessure wk 0.447 / 0.300 [mm]", "FS = 0.67"},
+      {"a nearer stress over a passing crack width", 0.25, 8, 8, "Tensione massima nel cls", "FS = 1.03"},
+      {"a failing bending factor over the service checks", 0.25, 0.8, 8, "Flessione (SLU)", "FS = 0.80"},
+      {"a failing shear factor over the service checks", 0.25, 8, 0.9, "Taglio (SLU)", "FS = 0.90"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Costruisci();
+    ASSERT_DOUBLE_EQ(MetodoVerifica.coeffSezione, 1.0);
+    for (auto& passo : RisVerifiche)
+      for (VERIFICA_SEZIONE& v : passo) v.FsFlessione = v.FsTaglio = 8;
+    RisVerifiche[2][20].FsFlessione = c.flessione;
+    RisVerifiche[2][20].FsTaglio = c.taglio;
+    FessurePasso0(0.01);
+    MATERIALI m;
+    GetMaterialiCombinazione(0, &m, 0);
+    for (VERIFICA_SEZIONE& v : RisVerifiche[0]) v.SigmaC = v.SigmaF = v.SigmaF2 = v.Tau = v.SigmaStaffe = 1;
+    RisVerifiche[0][10].SigmaC = m.sigmaCls / 1.03;
+    RisFessurazione[0][12].wk = c.wk;
+    TfrmSintesiRisultati* f = Apri();
+    EXPECT_EQ(Testo(f, 71).rfind(c.riga, 0), 0u) << Testo(f, 71);
+    EXPECT_EQ(Testo(f, 72), c.fs);
+    Chiudi(f);
+  }
+}
+
+// When shear gives the smallest ultimate factor the box shows the shear
+// check's own action and resistance, as the shear table prints them (VEd =
+// T times the element width, the stored VRd), never the bending record's
+// Mu and Nu beside a shear factor; bending keeps Mu and Nu.
+TEST_F(Sintesi, TheUltimateBoxShowsTheGoverningChecksOwnFigures) {
+  for (bool taglio : {true, false}) {
+    SCOPED_TRACE(taglio ? "shear governs" : "bending governs");
+    Costruisci();
+    for (auto& passo : RisVerifiche)
+      for (VERIFICA_SEZIONE& v : passo) v.FsFlessione = v.FsTaglio = 8;
+    VERIFICA_SEZIONE& v = RisVerifiche[2][20];
+    (taglio ? v.FsTaglio : v.FsFlessione) = 1.5;
+    v.VRd = 103652;
+    v.Mu = 41000;
+    v.Nu = 1953;
+    RisSollecitazioni[2][20].T = 40547 / Tipologia.GetInterasseEffettivo();
+    TfrmSintesiRisultati* f = Apri();
+    if (taglio) {
+      EXPECT_EQ(Testo(f, 39), "Taglio agente\tVEd");
+      EXPECT_EQ(Testo(f, 40), Numero(40547, FORZA1, 0) + " " + UnitLabel(FORZA1));
+      EXPECT_EQ(Testo(f, 41), "Taglio resistente\tVRd");
+      EXPECT_EQ(Testo(f, 42), Numero(103652, FORZA1, 0) + " " + UnitLabel(FORZA1));
+      EXPECT_EQ(Testo(f, 44), "1.50 (taglio)");
+    } else {
+      EXPECT_EQ(Testo(f, 39), "Momento ultimo\tMu");
+      EXPECT_EQ(Testo(f, 40), Numero(41000, MOMENTO, 0) + " " + UnitLabel(MOMENTO));
+      EXPECT_EQ(Testo(f, 41), "Sforzo normale ultimo\tNu");
+      EXPECT_EQ(Testo(f, 44), "1.50");
+    }
+    Chiudi(f);
+  }
+}
+
+// A micropile's tube has three stresses: the ideal one (σid), the normal one
+// (σ) and the shear one (τ). Each row names its own: the normal stress once
+// stood under "Tensione massima nell'armatura", and at a section without
+// shear it is the ideal stress' figure, so one value read under two labels.
+TEST_F(Sintesi, EachMicropileRowNamesItsOwnStress) {
+  Costruisci({.progetto = {.tipo = TipoProva::Micropali}, .normativa = NORMATIVA_DM88_TA});
+  PassoDiServizio();
+  for (VERIFICA_SEZIONE& v : RisVerifiche[0]) {
+    v.SigmaC = 1000;  // σid
+    v.SigmaF = 900;   // σ
+    v.Tau = 300;
+  }
+  TfrmSintesiRisultati* f = Apri();
+  const std::string tubo[3] = {"Tensione ideale nella sezione del tubolare ", "Tensione normale massima nel tubolare ",
+                               "Tensione tangenziale massima nel tubolare "};
+  const double valori[3] = {1000, 900, 300};
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_EQ(Testo(f, 45 + r), tubo[r] + UnitLabel(PRESS1)) << r;
+    EXPECT_EQ(Testo(f, 49 + r), Numero(valori[r], PRESS1, 2)) << r;
+  }
+  Chiudi(f);
+}
+
+// Refreshed once the checks have run, and at its smallest, the window shows
+// the governing row whole, the SLE box's level column and the Help button:
+// a refresh once left the longer texts it wrote squeezed in the window as
+// it was opened.
+TEST_F(Sintesi, RefreshedAndAtItsMinimumSizeTheGoverningRowAndTheHelpButtonShow) {
+  for (int lingua : {0, 1}) {
+    English(lingua != 0);
+    Costruisci({.progetto = {.tipo = TipoProva::PaliConMuro}});
+    PassoDiServizio();
+    FessurePasso0(0.447);
+    AggiungiFerriMuro();
+    RimuoviFerroMuro(0);  // the stem's note fills the row's last cell
+    Lavoro.risultatiArmature = 0;
+    TfrmSintesiRisultati* f = Apri();
+    Lavoro.risultatiArmature = 1;
+    f->Aggiorna();
+    QCoreApplication::processEvents();
+    ASSERT_NE(Testo(f, 73), "");
+    const auto interi = [f](const char* come) {
+      std::vector<QWidget*> w;
+      for (int n : {70, 71, 72, 73, 57, 58, 59, 60}) w.push_back(f->Etichetta(n));
+      w.push_back(f->findChild<QWidget*>(QStringLiteral("btHelp")));
+      for (QWidget* x : w) {
+        ASSERT_NE(x, nullptr);
+        const QRect r(x->mapTo(f, QPoint(0, 0)), x->size());
+        EXPECT_TRUE(f->rect().contains(r)) << x->objectName().toStdString() << " lies past the window " << come;
+        EXPECT_GE(x->width(), x->sizeHint().width()) << x->objectName().toStdString() << " is cut " << come;
+      }
+    };
+    interi("as refreshed");
+    f->resize(1, 1);
+    QCoreApplication::processEvents();
+    Foto(*f, "sintesi_minima");
+    interi("at its smallest");
     Chiudi(f);
   }
 }
