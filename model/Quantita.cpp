@@ -348,6 +348,18 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
   if (t.muro) q.AcciaioTotale += AcciaioMuroMetro() * Dimensioni.lunghezza;
 }
 
+TipiTendini TendiniInUso() {
+  TipiTendini k;
+  for (const FILE_TIRANTI& f : FileTiranti)
+    if (const cTipoTirante* t = f.GetTipo()) (t->tipo == TIRANTE_ATTIVO_TREFOLI ? k.trefoli : k.acciaio) = true;
+  return k;
+}
+
+double PrezzoAcciaioTiranti(const PREZZI& p) {
+  const TipiTendini k = TendiniInUso();
+  return k.trefoli && k.acciaio ? p.prezzoTondini : p.prezzoGuainaTrefoli;
+}
+
 std::optional<double> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
   q.VolumeMalta = q.AcciaioTiranti = q.LunghezzaGuaine = 0;
   double lunghezzaTotale = 0;
@@ -363,11 +375,13 @@ std::optional<double> CalcolaQuantitaTiranti(QUANTITA_PARATIA& q) {
     if (std::isnan(p.prezzoTiranteMetro)) return std::nullopt;
     return p.prezzoTiranteMetro;
   }
-  const double tendini = q.AcciaioTiranti + q.LunghezzaGuaine;
-  if (!std::isfinite(tendini) || !std::isfinite(q.VolumeMalta) || std::isnan(lunghezzaTotale)) return std::nullopt;
+  if (!std::isfinite(q.AcciaioTiranti) || !std::isfinite(q.LunghezzaGuaine) || !std::isfinite(q.VolumeMalta) ||
+      std::isnan(lunghezzaTotale))
+    return std::nullopt;
   if (!(lunghezzaTotale > 0)) return 0;
-  const double metro = q.VolumeMalta / lunghezzaTotale * p.prezzoMalta +
-                       tendini / lunghezzaTotale * p.prezzoGuainaTrefoli + p.prezzoPerforazioneTiranti;
+  const double tendini = q.LunghezzaGuaine * p.prezzoGuainaTrefoli + q.AcciaioTiranti * PrezzoAcciaioTiranti(p);
+  const double metro =
+      q.VolumeMalta / lunghezzaTotale * p.prezzoMalta + tendini / lunghezzaTotale + p.prezzoPerforazioneTiranti;
   if (!std::isfinite(metro)) return std::nullopt;
   // Whole euros, as a real: no price is cut at an integer's end.
   return RoundReal(metro);

@@ -78,14 +78,30 @@ struct QUANTITA_PARATIA {
 // Resets q and fills the wall's quantities from the wall type and section,
 // its lengths, the reinforcement (wall and stem) and the anchor rows.
 void CalcolaQuantitaParatia(QUANTITA_PARATIA& q);
+struct PREZZI;
+
+// The kinds of tendon the anchor rows hold, over the rows whose type
+// resolves: sheathed strands (active rows), bars or tubes (passive rows).
+struct TipiTendini {
+  bool trefoli = false;
+  bool acciaio = false;
+};
+TipiTendini TendiniInUso();
+// The price (euro/kg) of the passive rows' bars and tubes. Rows of one kind
+// take the list's one tendon price, per kg here as per metre of sheath on
+// strands; beside strands, whose sheaths keep that price per metre, the
+// bars and tubes take the list's price of bar steel per kg, so that no price
+// multiplies a unit it is not given in.
+double PrezzoAcciaioTiranti(const PREZZI& p);
+
 // Fills the grout, the passive rows' steel and the active rows' sheaths and
 // returns the price of one metre of anchor in euro: the price given
 // outright as given (the chapter prints it to the cent and prices by it);
 // else, in whole euro, the grout and the tendons of all rows over their
-// whole length, plus the drilling price. The price list's tendon price is
-// taken per metre of sheath and strands on an active row and per kg of
-// steel on a passive one, so the metre's price is the length-weighted mean
-// of the rows' own and two equal rows price as one. 0 when the anchors
+// whole length, plus the drilling price. The tendons are priced per metre
+// of sheath and strands on an active row and per kg of steel
+// (PrezzoAcciaioTiranti) on a passive one, so the metre's price is the
+// length-weighted mean of the rows' own and two equal rows price as one. 0 when the anchors
 // have no length. A row whose type does not resolve leaves every anchor
 // figure and the price without a value. A row whose type its rule refuses
 // (ImpedimentoTendineTirante) leaves the grout, the steel and the price

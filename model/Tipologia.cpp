@@ -93,6 +93,12 @@ int TIPOLOGIA_PARATIA::IsCementoArmato() const {
   return tipo == PARATIA_PALI || tipo == PARATIA_SETTO || tipo == PARATIA_T ? 1 : 0;
 }
 
+bool TIPOLOGIA_PARATIA::HaCalcestruzzo() const { return IsCementoArmato() || tipo == PARATIA_MICROPALI; }
+
+bool TIPOLOGIA_PARATIA::HaAcciaio() const { return tipo == PARATIA_ACCIAIO || tipo == PARATIA_MICROPALI; }
+
+bool TIPOLOGIA_PARATIA::HaMaterialeDeiTratti() const { return tipo == PARATIA_GENERICA; }
+
 int TIPOLOGIA_PARATIA::IsMicropali() const { return tipo == PARATIA_MICROPALI ? 1 : 0; }
 
 int TIPOLOGIA_PARATIA::HasCordolo() const {

@@ -99,6 +99,19 @@ struct TIPOLOGIA_PARATIA {
 
   // Types 0, 2 and 4.
   int IsCementoArmato() const;
+  // What the wall's own elements are made of, one rule a material, read by
+  // every document that lists materials (the report's materials chapter,
+  // the seismic filing), so that a material is in both or in neither.
+  // Concrete or grout cast in the ground: piles, micropiles, diaphragm, T
+  // panels (reinforced with bars: IsCementoArmato).
+  bool HaCalcestruzzo() const;
+  // Structural steel of the wall's steel grade: a steel section, a
+  // micropile's tube.
+  bool HaAcciaio() const;
+  // A material of the user's own, stretch by stretch (each stretch's
+  // modulus and unit weight): a generic wall, which is neither of the
+  // others whatever its stretches hold.
+  bool HaMaterialeDeiTratti() const;
   int IsMicropali() const;
   // A T section and a wall under a stem never have a capping beam.
   int HasCordolo() const;

@@ -264,8 +264,6 @@ bool WriteBarreCsv(const std::string& cartella, std::string* errore) {
   return SalvaTabellaCsv(cartella, kCsvBarre, CsvBarre(), errore);
 }
 
-bool ParatiaInAcciaio() { return !Tipologia.IsCementoArmato(); }
-
 bool CordoliInAcciaio() {
   for (int k = 0; k < Lavoro.nCordoli; ++k)
     if (const CORDOLO* c = CordoloInUso(k); c && c->Materiale == CORDOLO_ACCIAIO) return true;
@@ -277,7 +275,7 @@ std::string CsvAcciaio() {
   t.Riga("ID;TIPO;CLASSE;GRUPPO;FY;FT;ES;GAM_M0");
   t.Riga(";;;;[MPa];[MPa];[MPa];");
   if (CordoliInAcciaio()) t.Riga(RigaAcciaio(kRigaCsvCordoli, Materiali.acciaioCordoli));
-  if (ParatiaInAcciaio()) t.Riga(RigaAcciaio(kRigaCsvParatia, Materiali.acciaio));
+  if (Tipologia.HaAcciaio()) t.Riga(RigaAcciaio(kRigaCsvParatia, Materiali.acciaio));
   return t.Testo();
 }
 

@@ -23,10 +23,9 @@
 inline constexpr int kRigaCsvCordoli = 1;
 inline constexpr int kRigaCsvParatia = 2;
 
-// Whether the wall is filed as steel (micropiles, steel and generic
-// sections: every type but piles, diaphragms and T panels); whether a
-// steel beam is in use. F2_MAT_ACC holds a row for each that holds.
-bool ParatiaInAcciaio();
+// Whether a steel beam is in use. F2_MAT_ACC holds a row of its steel, and
+// one of the wall's when the wall holds structural steel
+// (TIPOLOGIA_PARATIA::HaAcciaio).
 bool CordoliInAcciaio();
 
 // The file names the document tells the user to upload.

@@ -176,8 +176,16 @@ void StampaFormaSezione(RelazioneQOR& r) {
 void StampaMaterialeParete(RelazioneQOR& r) {
   r.ScriviF("\\par\\tab\\tab Fattore di efficienza della resistenza dei pali in gruppo\\tab %.2f", 1.0);
   r.Scrivi("\\par\\tab\\tab Selezionare la tipologia di materiale strutturale:");
-  if (ParatiaInAcciaio()) {
+  // The answer and the material tables read the same rules of what the wall
+  // holds (Tipologia.h). A generic wall's material is its stretches' own,
+  // which the questionnaire's steel and reinforced concrete do not name, and
+  // for which the filing has no row.
+  if (Tipologia.HaAcciaio()) {
     r.Scrivi("\\tab Acciaio");
+    return;
+  }
+  if (!Tipologia.IsCementoArmato()) {
+    r.Scrivi("\\tab N.D.");
     return;
   }
   r.Scrivi("\\tab Calcestruzzo armato");
@@ -303,9 +311,9 @@ void RispostaTabella(RelazioneQOR& r, bool si, const char* nome, std::string (*t
 void StampaMaterialiSismica(RelazioneQOR& r, const std::string& cartella) {
   // The concrete tables go with what the filing names them for.
   const bool calcestruzzo = Tipologia.IsCementoArmato() || CordoloCalcestruzzo();
-  // The wall that the structural line files as steel, or a steel beam that
-  // the report checks and the bill prices.
-  const bool acciaio = ParatiaInAcciaio() || CordoliInAcciaio();
+  // The wall that holds structural steel, or a steel beam that the report
+  // checks and the bill prices.
+  const bool acciaio = Tipologia.HaAcciaio() || CordoliInAcciaio();
   r.Scrivi("\\par ");
   r.Scrivi("\\par\\tab {\\ul Materiali}");
   r.Scrivi("\\par\\tab\\tab Calcestruzzo strutturale impiegato nella progettazione? ");

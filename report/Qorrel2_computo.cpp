@@ -71,13 +71,6 @@ void RigaCordoli(RelazioneQOR& r, const char* etichetta, const char* unita, doub
 
 bool HaFileTiranti() { return FileTiranti.Count() > 0; }
 
-bool HaTirantiPassivi() {
-  return std::any_of(FileTiranti.begin(), FileTiranti.end(), [](const FILE_TIRANTI& f) {
-    const cTipoTirante* t = f.GetTipo();
-    return t && t->tipo != TIRANTE_ATTIVO_TREFOLI;
-  });
-}
-
 // The steel by bar diameter of one metre of wall.
 QUANTITA_PARATIA AlMetro(const QUANTITA_PARATIA& q) {
   QUANTITA_PARATIA m = q;
@@ -316,10 +309,11 @@ double RelazioneQOR::StampaComputoCordoli() {
 double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMetro) {
   const std::optional<double> prezzo = CalcolaQuantitaTiranti(q);
   prezzoMetro = prezzo.value_or(std::numeric_limits<double>::quiet_NaN());
-  // Rows of both kinds list both the sheaths and the steel, and the one
-  // tendon price in both its units (Quantita.h).
-  const bool attivi = HasTirantiAttivi() != 0;
-  const bool acciaio = HaTirantiPassivi() || !attivi;
+  // Rows of both kinds list both the sheaths and the steel, each beside the
+  // price it is priced by (Quantita.h).
+  const TipiTendini tendini = TendiniInUso();
+  const bool attivi = tendini.trefoli;
+  const bool acciaio = tendini.acciaio || !attivi;
   Scrivi("\\par\\par {\\b Computo dei tiranti}");
   // A row without a type, or one its rule refuses, leaves its anchors
   // uncounted.
@@ -338,7 +332,7 @@ double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMet
     RigaSoldi(*this, "\\par Prezzo perforazione\\tab (Euro/ml)", PrezziValidi().prezzoPerforazioneTiranti);
     RigaSoldi(*this, "\\par Prezzo malta \\tab (Euro/mc)", PrezziValidi().prezzoMalta);
     if (attivi) RigaSoldi(*this, "\\par Prezzo guaina+trefoli \\tab (Euro/ml)", PrezziValidi().prezzoGuainaTrefoli);
-    if (acciaio) RigaSoldi(*this, "\\par Prezzo acciaio \\tab (Euro/Kg)", PrezziValidi().prezzoGuainaTrefoli);
+    if (acciaio) RigaSoldi(*this, "\\par Prezzo acciaio \\tab (Euro/Kg)", PrezzoAcciaioTiranti(PrezziValidi()));
     RigaSoldi(*this, "\\par\\par Prezzo tirante per metro lineare \\tab (Euro)", prezzoMetro);
   }
   // The same figure as the bill's total of the anchors, to the cent.

@@ -2,8 +2,10 @@
 // with the stem wall and the steel element, and its materials. RelazioneQOR
 // members (Qorrel2.h).
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "drawing/VistaGrafica.h"
@@ -297,8 +299,35 @@ void TabellaAcciaio(RelazioneQOR& r, bool paratia, const std::vector<int>& cordo
   tab.EndTabella(r);
 }
 
-bool IsParatiaCalcestruzzo(std::int32_t tipo) {
-  return tipo == PARATIA_PALI || tipo == PARATIA_MICROPALI || tipo == PARATIA_SETTO || tipo == PARATIA_T;
+constexpr RigaLegenda kLegendaTrattiIt[] = {{"\\par γ\\tab Peso specifico, espresso in ", PESO},
+                                            {"\\par E\\tab Modulo elastico, espresso in ", PRESS1}};
+constexpr RigaLegenda kLegendaTrattiEn[] = {{"\\par γ\\tab Specific weight in ", PESO},
+                                            {"\\par E\\tab Elastic module in ", PRESS1}};
+
+// A generic wall's material as the analysis reads it, from its stretches:
+// one row for the wall when every stretch prints the same unit weight and
+// modulus, else one row a stretch, numbered as the geometry's table.
+void TabellaMaterialeTratti(RelazioneQOR& r) {
+  const bool en = r.Inglese();
+  const auto materiale = [](const cTrattoParatia& t) {
+    return FormatF("%s#%s", FormatInUnit(t.Peso, PESO, 0), FormatInUnit(t.ModuloElastico, PRESS1, 0));
+  };
+  std::vector<std::string> righe;
+  for (const cTrattoParatia& t : TrattiParatia) righe.push_back(materiale(t));
+  TABLE tab(0);
+  tab.SetColonne(3, "CCC", "LRR");
+  tab.SetLarghezze({40, 20, 20});
+  tab.WriteTestata(r, en ? "Description#γ#E" : "Descrizione#γ#E");
+  tab.WriteUnita(r, FormatF(" #%s#%s", UnitLabel(PESO), UnitLabel(PRESS1)));
+  const bool uno = std::all_of(righe.begin(), righe.end(), [&](const std::string& m) { return m == righe.front(); });
+  if (righe.empty())
+    tab.WriteRiga(r, FormatF("%s#--#--", en ? "Sheet-pile wall" : "Paratia"));
+  else if (uno)
+    tab.WriteRiga(r, FormatF("%s#%s", en ? "Sheet-pile wall" : "Paratia", righe.front()));
+  else
+    for (std::size_t i = 0; i < righe.size(); ++i)
+      tab.WriteRiga(r, FormatF("%s N° %d#%s", en ? "Stretch" : "Tratto", int(i + 1), righe[i]));
+  tab.EndTabella(r);
 }
 
 }  // namespace
@@ -481,29 +510,39 @@ void RelazioneQOR::StampaMuroInTesta() {
 
 void RelazioneQOR::StampaMateriali() {
   WriteTitolo(Inglese() ? "Material properties" : "Caratteristiche materiali utilizzati", 1, 1);
-  if (IsParatiaCalcestruzzo(Tipologia.tipo)) {
+  const TIPOLOGIA_PARATIA& t = Tipologia;
+  // What the model holds decides, not the stored flag of a steel beam once
+  // accepted, which nothing resets.
+  const std::vector<int> cordoli = CordoliAcciaioInUso();
+  if (t.HaCalcestruzzo()) {
     ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaCalcestruzzoIt,
                   kLegendaCalcestruzzoEn, "}\\par \\par ");
     TabellaCalcestruzzo(*this, true);
-  } else {
+    // Beside the concrete, the steel the wall holds (a micropile's tube)
+    // and the steel beams it uses.
+    if (t.HaAcciaio() || !cordoli.empty()) {
+      Scrivi("\\par ");
+      TabellaAcciaio(*this, t.HaAcciaio(), cordoli);
+    }
+    return;
+  }
+  if (t.HaMaterialeDeiTratti()) {
+    ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", kLegendaTrattiIt, kLegendaTrattiEn,
+                  "}\\par \\par ");
+    TabellaMaterialeTratti(*this);
+  }
+  if (t.HaAcciaio() || !cordoli.empty()) {
+    if (t.HaMaterialeDeiTratti()) Scrivi("\\par ");
     ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", kLegendaAcciaioIt, kLegendaAcciaioEn,
                   "}\\par \\par ");
-    TabellaAcciaio(*this, true, CordoliAcciaioInUso());
-    // A concrete head beam on a steel or generic wall is checked and priced
-    // by its own class and bar grade.
-    if (PrimoCordoloDi(CORDOLO_CA)) {
-      Scrivi("\\par ");
-      ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaCalcestruzzoIt,
-                    kLegendaCalcestruzzoEn, "}\\par \\par ");
-      TabellaCalcestruzzo(*this, false);
-    }
+    TabellaAcciaio(*this, t.HaAcciaio(), cordoli);
   }
-  // A concrete wall lists the steel of the steel beams it uses. What the
-  // model holds decides, not the stored flag of a steel beam once accepted,
-  // which nothing resets.
-  const std::vector<int> cordoli = CordoliAcciaioInUso();
-  if (IsParatiaCalcestruzzo(Tipologia.tipo) && !cordoli.empty()) {
+  // A concrete head beam on a steel or generic wall is checked and priced
+  // by its own class and bar grade.
+  if (PrimoCordoloDi(CORDOLO_CA)) {
     Scrivi("\\par ");
-    TabellaAcciaio(*this, false, cordoli);
+    ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted simbols}", kLegendaCalcestruzzoIt,
+                  kLegendaCalcestruzzoEn, "}\\par \\par ");
+    TabellaCalcestruzzo(*this, false);
   }
 }

@@ -399,26 +399,50 @@ TEST_F(PrezzoTiranti, TheSteelIsWeighedOverItsLengthAndEqualRowsPriceAsOne) {
   EXPECT_NEAR(q_.AcciaioTiranti, 1590.96, 0.01);
 }
 
-// The strands' row (2 x 12 m) and a row of 3 rods D32 (14 m, bond 6): the
-// tendon price is paid per metre of sheath on the first, per kg on the
-// second, over the 66 m of both: 1.2271 m3 of grout, 265.16 kg, 24 m of
-// sheath; 1.2271 / 66 x 61.97 + (265.16 + 24) / 66 x 1.55 + 25.82 = 33.76.
-TEST_F(PrezzoTiranti, StrandsAndRodsTogetherPayTheTendonPriceEachInItsOwnUnit) {
-  cTipoTirante barre = TipiTiranti[0];
-  barre.tipo = TIRANTE_PASSIVO_TONDINI;
-  barre.nTondini = 1;
-  barre.diametroTondini = 32;
-  TipiTiranti.Add(barre);
-  FILE_TIRANTI f = FileTiranti[0];
-  f.tipo = 1;
-  f.nTiranti = 3;
-  f.lunghezza = 14;
-  f.fondazione = 6;
-  FileTiranti.Add(f);
-  EXPECT_EQ(CalcolaQuantitaTiranti(q_), 34);
-  EXPECT_NEAR(q_.VolumeMalta, 1.227106, 1e-6);
-  EXPECT_NEAR(q_.AcciaioTiranti, 265.1605, 1e-4);
-  EXPECT_NEAR(q_.LunghezzaGuaine, 24, kTol);
+// The strands' row (2 x 12 m) and a row of 3 rods D32 or of 3 tubes 60.3 x 5
+// (14 m, bond 6), over the 66 m of both: 1.2271 m3 of grout, 24 m of
+// sheath at the tendon price per metre, the rods' 265.16 kg or the tubes'
+// 286.39 kg at the bars' price per kg, never at the sheaths' price:
+// 1.2271 / 66 x 61.97 + 24 / 66 x 1.55 + 265.16 / 66 x 1.03 + 25.82 = 31.67,
+// the tubes 32.01. A job of one kind keeps the one tendon price (1.55).
+TEST_F(PrezzoTiranti, StrandsAndRodsTogetherPayEachTendonInItsOwnUnit) {
+  const struct {
+    const char* nome;
+    std::int32_t tipo;   // of the second row's type
+    bool trefoli;        // the strands' row stays
+    std::int32_t metro;  // euro
+    double acciaio;      // kg
+    double prezzoAcciaio;
+  } casi[] = {
+      {"strands and rods", TIRANTE_PASSIVO_TONDINI, true, 32, 265.1605, 1.03},
+      {"strands and tubes", TIRANTE_PASSIVO_TUBOLARE, true, 32, 286.3940, 1.03},
+      // 0.7295 / 42 x 61.97 + 265.16 / 42 x 1.55 + 25.82 = 36.68
+      {"rods alone", TIRANTE_PASSIVO_TONDINI, false, 37, 265.1605, 1.55},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    TipiTiranti.SetCount(1);
+    FileTiranti.SetCount(1);
+    cTipoTirante barre = TipiTiranti[0];
+    barre.tipo = c.tipo;
+    barre.nTondini = 1;
+    barre.diametroTondini = 32;
+    barre.diametroTubolare = 60.3;
+    barre.spessoreTubolare = 5;
+    TipiTiranti.Add(barre);
+    FILE_TIRANTI f = FileTiranti[0];
+    f.tipo = 1;
+    f.nTiranti = 3;
+    f.lunghezza = 14;
+    f.fondazione = 6;
+    FileTiranti.Add(f);
+    if (!c.trefoli) FileTiranti.Delete(0);
+    EXPECT_EQ(CalcolaQuantitaTiranti(q_), c.metro);
+    EXPECT_NEAR(q_.VolumeMalta, c.trefoli ? 1.227106 : 1.227106 - 0.497628, 1e-6);
+    EXPECT_NEAR(q_.AcciaioTiranti, c.acciaio, 1e-4);
+    EXPECT_NEAR(q_.LunghezzaGuaine, c.trefoli ? 24 : 0, kTol);
+    EXPECT_EQ(PrezzoAcciaioTiranti(PrezziValidi()), c.prezzoAcciaio);
+  }
 }
 
 // A type its rule refuses leaves the rows nothing measured: strands filling

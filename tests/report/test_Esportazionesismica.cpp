@@ -1191,6 +1191,63 @@ TEST(IdentificatoriMateriali, EveryIdentifierResolvesToTheElementsOwnMaterial) {
   RecordProperty("falliti", falliti);
 }
 
+// The report's steel table (the tables headed by the steel's unit weight)
+// as descriptions: "Paratia", "Cordolo N° k".
+std::vector<std::string> RigheAcciaioRelazione() {
+  std::vector<std::string> righe;
+  bool acciaio = false;
+  for (const std::vector<std::string>& r : Righe(capitoli_prova::Rtf([](RelazioneQOR& x) { x.StampaMateriali(); }, false))) {
+    if (r.empty()) continue;
+    if (r[0] == "Descrizione")
+      acciaio = r.size() == 3 && r[1] == "γacciaio";
+    else if (acciaio && !r[0].empty() && r[0] != " ")
+      righe.push_back(r[0]);
+  }
+  return righe;
+}
+
+// One rule of the steel a wall holds, read by the report and the filing: on
+// every wall type, with and without a steel waler, the report's steel table
+// lists the wall exactly when the filing answers its structural material
+// "Acciaio" and F2_MAT_ACC holds the wall's row, and lists a beam exactly
+// when F2_MAT_ACC holds the beams' row. A micropile wall's tube is steel in
+// both; a generic wall, whose material is its stretches' own, in neither.
+TEST(IdentificatoriMateriali, TheReportAndTheFilingListTheSameSteel) {
+  for (TipoProva tipo : kTipiProva)
+    for (const bool waler : {false, true}) {
+      ParatiaProva progetto(tipo);
+      SismaDiProva();
+      Tipologia.cordolo = 0;
+      Cordoli[1].Presente = waler;
+      const std::string nome = FormatF("type %d, %s", int(tipo), waler ? "steel waler" : "no steel beam");
+      SCOPED_TRACE(nome);
+      const std::vector<std::string> relazione = RigheAcciaioRelazione();
+      const bool pareteRelazione = std::count(relazione.begin(), relazione.end(), "Paratia") == 1;
+      const bool cordoloRelazione =
+          std::any_of(relazione.begin(), relazione.end(), [](const std::string& r) { return r.starts_with("Cordolo"); });
+      TempFolder cartella;
+      const Esportazione e = Esporta(cartella);
+      ASSERT_TRUE(e.scritta);
+      const bool si = Contiene(e.testo, "Acciaio da carpenteria metallica impiegato nella progettazione? SI");
+      const std::vector<std::vector<std::string>> acc =
+          si ? RigheCsv(cartella, kCsvAcciaio) : std::vector<std::vector<std::string>>{};
+      const bool pareteFiling = RigaId(acc, std::to_string(kRigaCsvParatia)) != nullptr;
+      const bool cordoloFiling = RigaId(acc, std::to_string(kRigaCsvCordoli)) != nullptr;
+      const bool materialeAcciaio = Contiene(e.testo, "Selezionare la tipologia di materiale strutturale:\tAcciaio");
+      EXPECT_EQ(pareteRelazione, pareteFiling);
+      EXPECT_EQ(pareteRelazione, materialeAcciaio);
+      EXPECT_EQ(cordoloRelazione, cordoloFiling);
+      EXPECT_EQ(cordoloRelazione, waler);
+      EXPECT_EQ(si, pareteRelazione || cordoloRelazione);
+      const bool tubo = tipo == TipoProva::Micropali;
+      const bool profilato = tipo == TipoProva::Acciaio;
+      EXPECT_EQ(pareteRelazione, tubo || profilato);
+      if (tipo == TipoProva::Generica) {
+        EXPECT_TRUE(NonContiene(e.testo, "materiale strutturale:\tCalcestruzzo armato"));
+      }
+    }
+}
+
 }  // namespace test_esportazionesismica
 
 namespace test_esportazionesismica {

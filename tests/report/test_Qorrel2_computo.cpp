@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -176,8 +178,8 @@ std::string Euro(double v) { return FormatInUnit(v, UDIM, 2); }
 
 // The tests' rows: strands designed 16 m long, rods D32 checked at 14 m.
 // Each kind lists what it is priced by, sheaths by the metre and rods by
-// the kg, and the one tendon price is shown in both units.
-TEST(Computo, StrandAndRodRowsListTheirSheathsAndSteelAndTheTendonPriceInBothUnits) {
+// the kg.
+TEST(Computo, StrandAndRodRowsListTheirSheathsAndSteel) {
   ParatiaProva progetto;
   const FILE_TIRANTI& trefoli = FileTiranti[0];
   const FILE_TIRANTI& barre = FileTiranti[1];
@@ -185,8 +187,77 @@ TEST(Computo, StrandAndRodRowsListTheirSheathsAndSteelAndTheTendonPriceInBothUni
   const std::string testo = Computo();
   EXPECT_TRUE(Contiene(testo, FormatF("\nGuaine\t(m)\t%.2f\n", trefoli.nTiranti * 16.0)));
   EXPECT_TRUE(Contiene(testo, FormatF("\nQuantità acciaio tiranti\t(Kg)\t%.2f\n", kg)));
-  EXPECT_TRUE(Contiene(testo, "\nPrezzo guaina+trefoli \t(Euro/ml)\t" + Euro(Prezzi.prezzoGuainaTrefoli)));
-  EXPECT_TRUE(Contiene(testo, "\nPrezzo acciaio \t(Euro/Kg)\t" + Euro(Prezzi.prezzoGuainaTrefoli)));
+}
+
+// What follows `etichetta` up to the line's end, "<none>" without the line.
+std::string ValoreRiga(const std::string& testo, const std::string& etichetta) {
+  const std::size_t i = testo.find(etichetta);
+  if (i == std::string::npos) return "<none>";
+  const std::size_t da = i + etichetta.size();
+  return testo.substr(da, testo.find('\n', da) - da);
+}
+
+// Every price line of the anchors' block multiplies the quantity printed in
+// its own unit: the sheaths by the metre at the sheath price, the bars' and
+// tubes' steel by the kg at a price of steel by the kg. Rows of one kind
+// keep the price list's one tendon price (in the unit of that kind); beside
+// strands, bars and tubes take the bars' price. The oracle prices the
+// model's quantities at the prices printed beside them and asks for the
+// printed price of a metre. A strand price apart from the bars' shows a
+// price put under the wrong unit.
+TEST(Computo, EachAnchorPriceMultipliesItsOwnUnit) {
+  enum class Tendini { Trefoli, Barre, Tubo, TrefoliEBarre, TrefoliETubo };
+  const struct {
+    const char* nome;
+    Tendini tendini;
+    const char* guaina;   // the printed sheath price, nullptr for no line
+    const char* acciaio;  // the printed steel price, nullptr for no line
+  } casi[] = {
+      {"strands alone", Tendini::Trefoli, "1.55", nullptr},
+      {"rods alone", Tendini::Barre, nullptr, "1.55"},
+      {"a tube alone", Tendini::Tubo, nullptr, "1.55"},
+      {"strands and rods", Tendini::TrefoliEBarre, "1.55", "1.03"},
+      {"strands and a tube", Tendini::TrefoliETubo, "1.55", "1.03"},
+  };
+  const PREZZI prima = Prezzi;
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ParatiaProva progetto;
+    Prezzi.usaPrezzoTiranteMetro = 0;
+    Prezzi.prezzoGuainaTrefoli = 1.55;
+    Prezzi.prezzoTondini = 1.03;
+    Prezzi.prezzoProfilato = 1.29;
+    if (c.tendini == Tendini::Tubo || c.tendini == Tendini::TrefoliETubo) {
+      TipiTiranti[1].tipo = TIRANTE_PASSIVO_TUBOLARE;
+      TipiTiranti[1].diametroTubolare = 60.3;
+      TipiTiranti[1].spessoreTubolare = 5.0;
+      TipiTiranti[1].CalcolaArea();
+    }
+    if (c.tendini == Tendini::Trefoli) FileTiranti.Delete(1);
+    if (c.tendini == Tendini::Barre || c.tendini == Tendini::Tubo) FileTiranti.Delete(0);
+    QUANTITA_PARATIA q;
+    CalcolaQuantitaParatia(q);
+    const std::optional<double> metro = CalcolaQuantitaTiranti(q);
+    ASSERT_TRUE(metro.has_value());
+    ASSERT_GT(q.LunghezzaTiranti, 0);
+    const std::string testo = Computo();
+    const std::string guaina = ValoreRiga(testo, "\nPrezzo guaina+trefoli \t(Euro/ml)\t");
+    const std::string acciaio = ValoreRiga(testo, "\nPrezzo acciaio \t(Euro/Kg)\t");
+    EXPECT_EQ(guaina, c.guaina ? c.guaina : "<none>");
+    EXPECT_EQ(acciaio, c.acciaio ? c.acciaio : "<none>");
+    EXPECT_EQ(ValoreRiga(testo, "\nGuaine\t(m)\t") != "<none>", c.guaina != nullptr);
+    EXPECT_EQ(ValoreRiga(testo, "\nQuantità acciaio tiranti\t(Kg)\t") != "<none>", c.acciaio != nullptr);
+    // The metre's price from the model's quantities at the printed prices.
+    const double prezzoGuaina = c.guaina ? std::stod(guaina) : 0;
+    const double prezzoAcciaio = c.acciaio ? std::stod(acciaio) : 0;
+    const double atteso = q.VolumeMalta / q.LunghezzaTiranti * std::stod(ValoreRiga(testo, "\nPrezzo malta \t(Euro/mc)\t")) +
+                          (q.LunghezzaGuaine * prezzoGuaina + q.AcciaioTiranti * prezzoAcciaio) / q.LunghezzaTiranti +
+                          std::stod(ValoreRiga(testo, "\nPrezzo perforazione\t(Euro/ml)\t"));
+    EXPECT_EQ(ValoreRiga(testo, "\nPrezzo tirante per metro lineare \t(Euro)\t"), Euro(std::round(atteso)));
+    EXPECT_EQ(*metro, std::round(atteso));
+    Prezzi = prima;
+  }
+  Prezzi = prima;
 }
 
 // With the switch on, the price of a metre is the one given, 43.90, cents

@@ -220,6 +220,23 @@ std::vector<std::vector<std::string>> TabelleMateriali(bool inglese) {
   return tabelle.empty() ? std::vector<std::vector<std::string>>{} : tabelle.front();
 }
 
+// The body rows of the tables headed by `peso` (the unit weight's column:
+// "γacciaio" for steel, "γ" for a generic wall's own material).
+std::vector<std::vector<std::string>> RigheSotto(std::string_view peso, bool inglese) {
+  std::vector<std::vector<std::string>> righe;
+  bool dentro = false;
+  for (const auto& r : Righe(Rtf([](RelazioneQOR& r) { r.StampaMateriali(); }, inglese))) {
+    if (r.empty()) continue;
+    if (r[0] == "Descrizione" || r[0] == "Description")
+      dentro = r.size() == 3 && r[1] == peso;
+    else if (dentro && !r[0].empty() && r[0] != " ")
+      righe.push_back(r);
+  }
+  return righe;
+}
+
+std::vector<std::vector<std::string>> RigheAcciaio(bool inglese) { return RigheSotto("γacciaio", inglese); }
+
 TEST(MaterialiRelazione, APileWallWithoutCappingBeamOrStemHasOneRow) {
   ProgettoRelazione progetto;
   Tipologia.cordolo = 0;
@@ -290,6 +307,10 @@ TEST(MaterialiRelazione, TheSteelTableListsTheSteelElementsInUse) {
       {"steel wall, steel waler", "AcciaioMetro", -1, CORDOLO_ACCIAIO, 0, false, {"Paratia", "Cordolo N° 2"}},
       {"steel wall, concrete beams", "AcciaioMetro", -1, CORDOLO_CA, 1, false, {"Paratia"}},
       {"stem wall without anchors", "PaliConMuro", CORDOLO_CA, CORDOLO_ACCIAIO, 1, true, {}},
+      {"micropiles: their tube", "Micropali", CORDOLO_CA, CORDOLO_CA, 0, false, {"Paratia"}},
+      {"micropiles, steel waler", "Micropali", CORDOLO_CA, CORDOLO_ACCIAIO, 0, false, {"Paratia", "Cordolo N° 2"}},
+      {"generic wall: its stretches' material", "Generica", -1, CORDOLO_CA, 1, false, {}},
+      {"generic wall, steel waler", "Generica", -1, CORDOLO_ACCIAIO, 0, false, {"Cordolo N° 2"}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -301,12 +322,10 @@ TEST(MaterialiRelazione, TheSteelTableListsTheSteelElementsInUse) {
     if (c.senzaTiranti) FileTiranti.Clear();
     for (bool inglese : {false, true}) {
       std::vector<std::string> righe;
-      for (const auto& tabella : TabelleMaterialiDivise(inglese))
-        if (!tabella.empty() && tabella.front().size() == 3)
-          for (const auto& r : tabella) {
-            EXPECT_EQ(r[1], acciaio) << r[0];
-            righe.push_back(r[0]);
-          }
+      for (const auto& r : RigheAcciaio(inglese)) {
+        EXPECT_EQ(r[1], acciaio) << r[0];
+        righe.push_back(r[0]);
+      }
       std::vector<std::string> attese = c.righe;
       if (inglese)
         for (std::string& r : attese) {
@@ -322,11 +341,58 @@ TEST(MaterialiRelazione, TheSteelTableListsTheSteelElementsInUse) {
                        "Adopted symbols\nγacciaio\tSpecific weight in "));
 }
 
+// A generic wall is made of what its stretches say, the modulus and unit
+// weight the analysis reads: one row for the wall when all agree, one a
+// stretch when they differ; never the steel's fixed 7850 and 2 100 000 for
+// stretches of another material, and no steel table for it.
+TEST(MaterialiRelazione, AGenericWallsRowIsItsStretchesOwnMaterial) {
+  struct Tratto {
+    double peso, modulo;
+  };
+  const struct {
+    const char* nome;
+    std::vector<Tratto> tratti;
+    std::vector<std::vector<std::string>> righe;  // Italian descriptions
+  } casi[] = {
+      {"stretches of steel's figures", {{7850, 2100000}, {7850, 2100000}, {7850, 2100000}},
+       {{"Paratia", "7850", "2100000"}}},
+      {"stretches of concrete", {{2500, 300000}, {2500, 300000}, {2500, 300000}}, {{"Paratia", "2500", "300000"}}},
+      {"stretches of two materials", {{7850, 2100000}, {2500, 300000}, {7850, 2100000}},
+       {{"Tratto N° 1", "7850", "2100000"}, {"Tratto N° 2", "2500", "300000"}, {"Tratto N° 3", "7850", "2100000"}}},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ProgettoRelazione progetto({.parete = Parete("Generica")});
+    Cordoli[1].Materiale = CORDOLO_CA;
+    TrattiParatia.Clear();
+    for (const Tratto& t : c.tratti) {
+      cTrattoParatia s;
+      s.Peso = t.peso;
+      s.ModuloElastico = t.modulo;
+      TrattiParatia.Add(s);
+    }
+    for (bool inglese : {false, true}) {
+      std::vector<std::vector<std::string>> attese = c.righe;
+      if (inglese)
+        for (auto& r : attese) {
+          if (r[0] == "Paratia") r[0] = "Sheet-pile wall";
+          if (r[0].starts_with("Tratto")) r[0] = "Stretch" + r[0].substr(6);
+        }
+      EXPECT_EQ(RigheSotto("γ", inglese), attese) << (inglese ? "English" : "Italian");
+      EXPECT_TRUE(RigheAcciaio(inglese).empty());
+    }
+  }
+}
+
 // A steel or generic wall under a concrete head beam: the beam's concrete
-// class and bar grade are stated, as the report checks and prices it.
+// class and bar grade are stated, as the report checks and prices it. The
+// wall's table comes first and the beam's concrete last; the steel waler of
+// the report tests' project stands in the steel wall's table, and in a
+// steel table of its own beside a generic wall's material.
 TEST(MaterialiRelazione, ASteelOrGenericWallUnderAConcreteHeadBeamStatesTheBeamsConcrete) {
   for (const char* parete : {"AcciaioMetro", "Generica"}) {
     SCOPED_TRACE(parete);
+    const bool generica = std::string_view(parete) == "Generica";
     ProgettoRelazione progetto({.parete = Parete(parete)});
     Tipologia.cordolo = 1;
     Cordoli[0].Materiale = CORDOLO_CA;
@@ -334,17 +400,20 @@ TEST(MaterialiRelazione, ASteelOrGenericWallUnderAConcreteHeadBeamStatesTheBeams
     Materiali.acciaioMuro = 12;                           // B450A
     for (bool inglese : {false, true}) {
       const auto tabelle = TabelleMaterialiDivise(inglese);
-      ASSERT_EQ(tabelle.size(), 2u);
+      ASSERT_EQ(tabelle.size(), generica ? 3u : 2u);
       EXPECT_EQ(tabelle[0][0][0], inglese ? "Sheet-pile wall" : "Paratia");
-      ASSERT_EQ(tabelle[1].size(), 1u);
-      EXPECT_EQ(tabelle[1][0][0], inglese ? "Curb" : "Cordolo");
-      EXPECT_EQ(tabelle[1][0][2], "C32/40");
-      EXPECT_EQ(tabelle[1][0][5], "B450A");
+      const auto& cls = tabelle.back();
+      ASSERT_EQ(cls.size(), 1u);
+      EXPECT_EQ(cls[0][0], inglese ? "Curb" : "Cordolo");
+      EXPECT_EQ(cls[0][2], "C32/40");
+      EXPECT_EQ(cls[0][5], "B450A");
     }
     Cordoli[0].Materiale = CORDOLO_ACCIAIO;
     const auto tabelle = TabelleMaterialiDivise(false);
-    ASSERT_EQ(tabelle.size(), 1u) << "a steel beam is a steel row";
-    EXPECT_EQ(tabelle[0][1][0], "Cordolo N° 1");
+    ASSERT_EQ(tabelle.size(), generica ? 2u : 1u) << "a steel beam is a steel row";
+    const auto acciaio = RigheAcciaio(false);
+    ASSERT_EQ(acciaio.size(), generica ? 2u : 3u);
+    EXPECT_EQ(acciaio[generica ? 0 : 1][0], "Cordolo N° 1");
   }
 }
 

@@ -151,6 +151,7 @@ struct Atteso {
   double numero = 0;
   double perforazione = 0, malta = 0, guaine = 0, acciaio = 0;
   double prezzo = 0;  // a metre, whole euro
+  double prezzoGuaine = 0, prezzoAcciaio = 0;  // euro a metre of sheath, a kg of steel
   double costo = 0;   // price x drilling
   bool attivi = false, passivi = false;
 };
@@ -205,8 +206,13 @@ Atteso Ricalcola() {
   // Anchors drilled on each other, or of no length, are neither counted nor drilled.
   if (rifiuti.fila) a.numero = a.perforazione = nan;
   const PREZZI& p = Prezzi;
-  a.prezzo = a.perforazione > 0 ? std::floor(a.malta / a.perforazione * p.prezzoMalta +
-                                             (a.acciaio + a.guaine) / a.perforazione * p.prezzoGuainaTrefoli +
+  // The sheaths by the metre at their price; the rods' and tubes' steel by
+  // the kg, at the one tendon price when no strands stand beside them, else
+  // at the bars' price.
+  a.prezzoGuaine = p.prezzoGuainaTrefoli;
+  a.prezzoAcciaio = a.attivi && a.passivi ? p.prezzoTondini : p.prezzoGuainaTrefoli;
+  const double tendini = (a.attivi ? a.guaine * a.prezzoGuaine : 0) + (a.passivi ? a.acciaio * a.prezzoAcciaio : 0);
+  a.prezzo = a.perforazione > 0 ? std::floor(a.malta / a.perforazione * p.prezzoMalta + tendini / a.perforazione +
                                              p.prezzoPerforazioneTiranti + 0.5)
                                 : 0;
   if (!std::isfinite(a.malta + a.acciaio + a.guaine)) a.prezzo = nan;
@@ -256,6 +262,8 @@ std::vector<std::string> Scarti(const std::string& computo, const Atteso& a) {
   confronta("Quantità malta tiranti\t", a.malta, 0.006);
   if (a.attivi) confronta("Guaine\t", a.guaine, 0.006);
   if (a.passivi) confronta("Quantità acciaio tiranti\t", a.acciaio, 0.006 + 1e-9 * a.acciaio);
+  if (a.attivi) confronta("Prezzo guaina+trefoli \t", a.prezzoGuaine, 0.006);
+  if (a.passivi) confronta("Prezzo acciaio \t", a.prezzoAcciaio, 0.006);
   confronta("Prezzo tirante per metro lineare ", a.prezzo, 0);
   confronta("Costo complessivo tiranti ", std::floor(a.costo + 0.5), 0);
   confronta("Costo totale tiranti\t", a.costo, 0.006);
