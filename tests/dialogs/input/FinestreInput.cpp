@@ -1,12 +1,19 @@
 #include "tests/dialogs/input/FinestreInput.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QTabWidget>
 
+#include "app/Comandi.h"
+#include "app/U_frminputgrafico.h"
+#include "app/U_inputgrafico2.h"
 #include "controls/Zuedit.h"
-
+#include "dialogs/input/ComandiTerreno.h"
+#include "foundation/Zu_utility.h"
+#include "model/Dati.h"
 #include "model/NuovoLavoro.h"
+#include "model/U_stratigrafia.h"
 #include "tests/fixture/ProgettoDiProva.h"
 
 namespace finestre {
@@ -58,6 +65,24 @@ void Scrivi(TZUForm& form, const Finestra& f, const QString& text) {
 
 bool MessaggioIntervallo(const ScriptedServices& ui) {
   return !ui.Messages().empty() && ui.Messages().back().text.rfind("Valore fuori dai limiti ammessi [", 0) == 0;
+}
+
+void AssegnaTerrenoDalDisegno(QWidget* main, int strato, int lato) {
+  InstallaComandiTerreno();
+  QPointer<TfrmInputGrafico> input = new TfrmInputGrafico(main);
+  frmInputGrafico.Set(input);
+  input->btStrati->trigger();
+  input->btAssegnaTerr->trigger();
+  // A metre from the wall on the side asked, halfway between the layer's
+  // top and the next surface (a metre under the top for the last layer).
+  const double x = lato == 0 ? 1.0 : -1.0;
+  const LPointR livelli = IntersecaVerticaleSuperfici({x, 0.0});
+  const double sopra = livelli[strato].y;
+  const double y = strato + 1 < livelli.Count() ? (sopra + livelli[strato + 1].y) / 2 : sopra - 1;
+  MouseDownInput(*input, Qt::LeftButton, RoundInt(x * ScalaDisegno), RoundInt(y * ScalaDisegno));
+  delete input;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  AzzeraRegistro();
 }
 
 }  // namespace finestre

@@ -169,7 +169,7 @@ TEST_F(FinestraStratigrafia, WaterBoxesFollowTheWaterRule) {
       if (dettagli)
         EseguiDettagliStrato(&main, 0);
       else
-        EseguiAssegnaTerreno(&main, 0, 0);
+        finestre::AssegnaTerrenoDalDisegno(&main, 0, 0);
     }
   }
 }
@@ -200,7 +200,8 @@ TEST_F(FinestraStratigrafia, AssignedSoilGoesToOneSideOrBoth) {
   for (bool stesso : {true, false}) {
     SCOPED_TRACE(stesso);
     Superfici[0].TerrenoMonte = Superfici[0].TerrenoValle = 0;
-    ui.QueueDialog([stesso](QDialog& d) {
+    int esito = 0;
+    ui.QueueDialog([stesso, &esito](QDialog& d) {
       kit::Show(d);
       auto& f = static_cast<TZUForm&>(d);
       kit::Click(f.findChild<QWidget*>("btSu"));
@@ -209,9 +210,11 @@ TEST_F(FinestraStratigrafia, AssignedSoilGoesToOneSideOrBoth) {
       EXPECT_EQ(f.Edit("ZUEdit1")->text(), "3");
       if (!stesso) kit::Click(f.Check("ZUCheck2"));
       kit::Key(Qt::Key_Escape, &d);  // confirms
-      return d.result();
+      esito = d.result();
+      return esito;
     });
-    EXPECT_EQ(EseguiAssegnaTerreno(&main, 0, 1), mrOk);
+    finestre::AssegnaTerrenoDalDisegno(&main, 0, 1);
+    EXPECT_EQ(esito, mrOk);
     EXPECT_EQ(Superfici[0].TerrenoValle, 2);
     EXPECT_EQ(Superfici[0].TerrenoMonte, stesso ? 2 : 0);
   }
@@ -227,8 +230,10 @@ TEST_F(FinestraStratigrafia, AssignmentCancelledLeavesTheLayer) {
     kit::Click(f.Check("ZUCheck1"));
     return kit::PressCancel(d);
   });
-  EXPECT_EQ(EseguiAssegnaTerreno(&main, 0, 0), mrCancel);
+  finestre::AssegnaTerrenoDalDisegno(&main, 0, 0);
+  EXPECT_EQ(ui.DialogsRun(), 1);
   EXPECT_EQ(ProjectBytes(), prima);
+  EXPECT_TRUE(main.kinds.empty());
 }
 
 // The panel edits the uphill soil of the current layer, and keeps a soil
