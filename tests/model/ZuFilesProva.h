@@ -185,4 +185,7 @@ inline std::string Elenco(const std::vector<std::string>& testi) {
   return r + "]";
 }
 
+// A step of a case that does nothing.
+inline void Nulla() {}
+
 }  // namespace test_Zu_files

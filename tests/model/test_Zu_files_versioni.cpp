@@ -20,7 +20,7 @@ struct CasoVersione {
   std::function<void(bool vecchio)> verifica;
 };
 
-void Nulla() {}
+
 
 const CartellaProgetto* gCartellaCaso = nullptr;
 std::vector<std::string> CasoTesti() { return gCartellaCaso->Testi(); }
