@@ -49,6 +49,7 @@ std::vector<Finestra> Tabella() {
            [] {
              Lavoro.tipoProblema = PROBLEMA_VERIFICA;
              Superfici[0].FaldaMonte = 1;
+             finestre::ModoStrati();
            },
        .esegui =
            [](QWidget* main) {

@@ -195,11 +195,12 @@ TEST_F(FinestraStratigrafia, DetailsCancelledPutTheSevenValuesBack) {
   EXPECT_TRUE(main.kinds.empty());
 }
 
+// Downhill the first layer is dug away: the second is the one clicked.
 TEST_F(FinestraStratigrafia, AssignedSoilGoesToOneSideOrBoth) {
   Terreni(3);
   for (bool stesso : {true, false}) {
     SCOPED_TRACE(stesso);
-    Superfici[0].TerrenoMonte = Superfici[0].TerrenoValle = 0;
+    Superfici[1].TerrenoMonte = Superfici[1].TerrenoValle = 0;
     int esito = 0;
     ui.QueueDialog([stesso, &esito](QDialog& d) {
       kit::Show(d);
@@ -213,16 +214,17 @@ TEST_F(FinestraStratigrafia, AssignedSoilGoesToOneSideOrBoth) {
       esito = d.result();
       return esito;
     });
-    finestre::AssegnaTerrenoDalDisegno(&main, 0, 1);
+    finestre::AssegnaTerrenoDalDisegno(&main, 1, 1);
     EXPECT_EQ(esito, mrOk);
-    EXPECT_EQ(Superfici[0].TerrenoValle, 2);
-    EXPECT_EQ(Superfici[0].TerrenoMonte, stesso ? 2 : 0);
+    EXPECT_EQ(Superfici[1].TerrenoValle, 2);
+    EXPECT_EQ(Superfici[1].TerrenoMonte, stesso ? 2 : 0);
   }
   EXPECT_EQ(main.kinds, std::vector<int>(2, kDataChangeAll));
 }
 
 TEST_F(FinestraStratigrafia, AssignmentCancelledLeavesTheLayer) {
   Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  finestre::ModoStrati();
   const auto prima = ProjectBytes();
   ui.QueueDialog([](QDialog& d) {
     kit::Show(d);
