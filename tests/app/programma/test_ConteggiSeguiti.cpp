@@ -222,15 +222,18 @@ class Conteggi : public percorsi::PercorsoRisultati {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
   }
-  // The wall of the kind, without results (an edit clears them anyway).
-  void Muro(TipoProva tipo) {
+  // The wall of the kind, without results (an edit clears them anyway), or
+  // with its stored analysis adopted as read.
+  void Muro(TipoProva tipo, bool analisi = false) {
     ChiudiTutte();
-    if (!muri_.contains(tipo)) {
-      CostruisciParatiaProva({.tipo = tipo, .risultati = false});
+    std::map<TipoProva, StatoModello>& muri = analisi ? analisi_ : muri_;
+    if (!muri.contains(tipo)) {
+      CostruisciParatiaProva({.tipo = tipo, .risultati = analisi});
       ASSERT_TRUE(Sfasati().empty()) << "the tests' wall is counted as its data give";
-      muri_.emplace(tipo, StatoModello::Cattura());
+      muri.emplace(tipo, StatoModello::Cattura());
     }
-    muri_.at(tipo).Ripristina();
+    muri.at(tipo).Ripristina();
+    if (analisi) AdottaLetture();
     LavoroModificato = 0;
   }
   // Goes to `luogo`: in the last window `inFondo` (which names its class),
@@ -319,7 +322,7 @@ class Conteggi : public percorsi::PercorsoRisultati {
     return *trovate;
   }
 
-  std::map<TipoProva, StatoModello> muri_;
+  std::map<TipoProva, StatoModello> muri_, analisi_;
   const std::array<double, NUMERO_GRANDEZZE> conversioni_ = ValoriConversione;
 };
 
@@ -409,22 +412,7 @@ std::vector<std::uint8_t> LettoSenzaConti() {
   return letto;
 }
 
-class ConteggiAnalisi : public Conteggi, public ::testing::WithParamInterface<int> {
- protected:
-  // The wall of the kind with its stored analysis, adopted as read.
-  void MuroConAnalisi(TipoProva tipo) {
-    ChiudiTutte();
-    if (!analisi_.contains(tipo)) {
-      CostruisciParatiaProva({.tipo = tipo, .risultati = true});
-      ASSERT_TRUE(Sfasati().empty()) << "the tests' wall is counted as its data give";
-      analisi_.emplace(tipo, StatoModello::Cattura());
-    }
-    analisi_.at(tipo).Ripristina();
-    AdottaLetture();
-    LavoroModificato = 0;
-  }
-  std::map<TipoProva, StatoModello> analisi_;
-};
+class ConteggiAnalisi : public Conteggi, public ::testing::WithParamInterface<int> {};
 
 // Every control of every window changed and accepted on the wall with its
 // stored analysis, the program's questions answered Yes: an edit that moves
@@ -439,7 +427,7 @@ TEST_P(ConteggiAnalisi, AnEditThatMovesACountTheAnalysisReadDropsItAndSaysSoAndN
   for (std::size_t i = 0; i < modifiche.size(); ++i) {
     if (!NellaParte(i, GetParam())) continue;
     const Modifica& m = modifiche[i];
-    MuroConAnalisi(m.luogo->muro);
+    Muro(m.luogo->muro, true);
     const Conti prima = Leggi();
     const std::vector<std::uint8_t> letto = LettoSenzaConti();
     const std::size_t messaggi = ui.Messages().size();
