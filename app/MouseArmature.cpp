@@ -61,8 +61,6 @@ bool VistaParatia(const TfrmGrafica& g) {
 bool VistaMuro(const TfrmGrafica& g) { return g.vista.Vista == VISTA_ARM_MURO && g.armature && g.armature->muro; }
 bool DiagrammaImpegno() { return VistaArmature.MostraImpegno != 0; }
 
-bool FerroValido(int i) { return i >= 0 && std::size_t(i) < FerriMuro.size(); }
-
 // ---- repaints of the outlines -----------------------------------------------------------
 
 QRect Dispositivo(TfrmGrafica& g, const TZURect& r) {
@@ -89,7 +87,7 @@ TZURect Riquadro(const FERRO_MURO& f) {
 }
 
 void AggiornaFerro(TfrmGrafica& g, int i) {
-  if (FerroValido(i)) g.Superficie()->AggiornaOverlay(QRegion(Dispositivo(g, Riquadro(FerriMuro[std::size_t(i)]))));
+  if (FerroMuroEsiste(i)) g.Superficie()->AggiornaOverlay(QRegion(Dispositivo(g, Riquadro(FerriMuro[std::size_t(i)]))));
 }
 
 // Moves `rettangoli` by (dx, dy), repainting their old and new places.
@@ -344,7 +342,7 @@ void MouseDownArmaturaMuro(TStrumentoArmature& t, const PressioneGrafica& pressi
   }
   if (pressione.doppio) {
     const int i = t.FerroSelezionato();
-    if (!FerroValido(i) || FerriMuro[std::size_t(i)].sagoma == kSagomaFissa) return;
+    if (!FerroMuroEsiste(i) || FerriMuro[std::size_t(i)].sagoma == kSagomaFissa) return;
     ContestoCompagna c = Contesto(g, p);
     c.ferro = i;
     ApriCompagna(Compagna::VerticiFerro, c);
@@ -392,7 +390,7 @@ void MouseMoveArmaturaMuro(TStrumentoArmature& t, TPoint p) {
     return;
   }
   const int i = t.ferroSelezionato;
-  if (!t.trascinaFerro || !FerroValido(i)) return;
+  if (!t.trascinaFerro || !FerroMuroEsiste(i)) return;
   AggiornaFerro(g, i);
   PosaFerro(t, p);
   AggiornaFerro(g, i);
@@ -406,7 +404,7 @@ int TStrumentoArmature::FerroSelezionato() {
 }
 
 void TStrumentoArmature::SelezionaFerro(int indice) {
-  scelto_.Tieni(FerroValido(indice) ? indice : -1);
+  scelto_.Tieni(FerroMuroEsiste(indice) ? indice : -1);
   ferroSelezionato = scelto_.Indice();
 }
 
@@ -450,7 +448,7 @@ namespace {
 bool RilascioFerro(TStrumentoArmature& t, TPoint p) {
   if (!t.trascinaFerro) return false;
   t.trascinaFerro = 0;
-  if (FerroValido(t.ferroSelezionato)) {
+  if (FerroMuroEsiste(t.ferroSelezionato)) {
     PosaFerro(t, p);
     if (!(FerriMuro[std::size_t(t.ferroSelezionato)].origine == t.origineFerro)) SendDataChangeToMain(MSG_DATACNG, 0);
   }
@@ -529,7 +527,7 @@ void AnnullaArmatura(TStrumentoArmature& t) {
       s->posX = t.posizioneSezione.x;
       s->posY = t.posizioneSezione.y;
     }
-    if (t.trascinaFerro && FerroValido(t.ferroSelezionato))
+    if (t.trascinaFerro && FerroMuroEsiste(t.ferroSelezionato))
       DisponiFerriMuro([&](std::vector<FERRO_MURO>& ferri, std::vector<std::size_t>&) {
         ferri[std::size_t(t.ferroSelezionato)].origine = t.origineFerro;
       });
@@ -563,7 +561,7 @@ void DisegnaOverlayArmatura(TStrumentoArmature& t, TCanvas& canvas) {
     std::set<int> ferri = t.evidenziate;
     if (const int scelto = t.FerroSelezionato(); scelto >= 0) ferri.insert(scelto);
     for (int i : ferri)
-      if (FerroValido(i)) DisegnaFerro(canvas, FerriMuro[std::size_t(i)]);
+      if (FerroMuroEsiste(i)) DisegnaFerro(canvas, FerriMuro[std::size_t(i)]);
   }
   canvas.SetROP2(rop);
 }

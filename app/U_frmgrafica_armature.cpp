@@ -256,7 +256,7 @@ int TfrmGrafica::ModificaArmature(DialogoGrafica d, RichiestaDialogo& r) {
 // The bar editor on the selected stem bar, or closed when it is open.
 void TfrmGrafica::ModificaFerroMuro() {
   const std::int32_t ferro = strumentoArmature_->FerroSelezionato();
-  if (ferro < 0 || std::size_t(ferro) >= FerriMuro.size()) return;
+  if (!FerroMuroEsiste(ferro)) return;
   if (FerriMuro[std::size_t(ferro)].bloccato == 1) return;
   if (CompagnaAperta(Compagna::VerticiFerro)) {
     ChiudiCompagna(Compagna::VerticiFerro);

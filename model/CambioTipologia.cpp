@@ -8,10 +8,10 @@
 #include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
 #include "model/CampiSezioni.h"
+#include "model/Conteggi.h"
 #include "model/Conversioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
-#include "model/Estremi.h"
 #include "model/NuovoLavoro.h"
 #include "model/Puntoni.h"
 #include "model/SezioneCostruibile.h"
@@ -84,7 +84,7 @@ void ContaElementiT(std::vector<std::string>& detti) {
   const double quanti = std::round(MInCm(prima) / t.larghezzaAla);
   t.nElementi = std::int32_t(std::isfinite(quanti) ? std::clamp(quanti, kMinElementiT, kMaxElementiT) : kMinElementiT);
   // As the T window computes it, so that opening it changes nothing.
-  Dimensioni.lunghezza = CmInM(t.nElementi * t.larghezzaAla);
+  Dimensioni.lunghezza = t.LunghezzaT();
   if (Millimetri(Dimensioni.lunghezza) == Millimetri(prima)) return;
   const std::string da = FormatInUnit(prima, LUNG1, 2), a = Valore(Dimensioni.lunghezza, LUNG1, false);
   const std::string n = std::to_string(t.nElementi), b = Valore(t.larghezzaAla, LUNG2, false);
@@ -109,8 +109,7 @@ std::vector<std::string> CompletaSezione() {
 std::vector<std::string> CompletaTipologia(std::int32_t tipoPrima) {
   if (Tipologia.tipo == tipoPrima) return {};
   std::vector<std::string> detti = CompletaSezione();
-  Tipologia.CalcolaNumeroPali();
-  UpdateNumeroTirantiPuntoni();
+  RicontaDerivati();
   return detti;
 }
 

@@ -7,7 +7,6 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
-#include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
 #include "model/Tipologia.h"
@@ -36,7 +35,7 @@ bool Contabile(double franco, double interasse, double larghezza) {
 void LunghezzaT(std::vector<ConteggioCambiato>& cambiati) {
   if (Tipologia.tipo != PARATIA_T || !std::isfinite(Tipologia.larghezzaAla)) return;
   const double prima = Dimensioni.lunghezza;
-  const double dopo = CmInM(Tipologia.nElementi * Tipologia.larghezzaAla);
+  const double dopo = Tipologia.LunghezzaT();
   if (std::fabs(dopo - prima) <= kStessaLunghezza) return;
   Dimensioni.lunghezza = dopo;
   const std::string da = FormatInUnit(prima, LUNG1, 2), a = FormatInUnit(dopo, LUNG1, 2), u = UnitLabel(LUNG1);

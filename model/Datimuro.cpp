@@ -248,8 +248,10 @@ void AggiungiFerroMuro(const FERRO_MURO& ferro) {
   ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());
 }
 
+bool FerroMuroEsiste(int k) { return k >= 0 && std::size_t(k) < FerriMuro.size(); }
+
 void EliminaFerroMuro(int k) {
-  if (k < 0 || std::size_t(k) >= FerriMuro.size()) return;
+  if (!FerroMuroEsiste(k)) return;
   FerriMuro.erase(FerriMuro.begin() + k);
   if (FerriMuro.empty()) std::vector<FERRO_MURO>().swap(FerriMuro);
   ArmaturaParatia.nFerriMuro = std::int32_t(FerriMuro.size());

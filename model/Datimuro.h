@@ -161,6 +161,8 @@ extern OPZIONI_FERRI_MURO OpzioniFerriMuro;
 extern std::vector<FERRO_MURO> FerriMuro;
 // The stem's bars in use of `ferri`: the list cut to the stored count.
 std::size_t FerriMuroInUso(const std::vector<FERRO_MURO>& ferri = FerriMuro);
+// Whether `k` (from 0) names a stem bar of FerriMuro.
+bool FerroMuroEsiste(int k);
 
 // Appends a bar to the stem bars and keeps `ArmaturaParatia.nFerriMuro` in
 // step with them: the results writer writes as many bars as the count says,

@@ -368,11 +368,6 @@ int HasTirantiSenzaDati() {
   });
 }
 
-void UpdateNumeroTirantiPuntoni() {
-  for (FILE_TIRANTI& f : FileTiranti) f.CalcolaNumeroTiranti();
-  for (cFilePuntoni& p : FilePuntoni) p.CalcolaNumeroPuntoni();
-}
-
 void GetGeometriaMuro(cSegmento* asse) {
   auto& p = PuntiParatia;
   p = Tipologia.GetContornoT();

@@ -136,8 +136,6 @@ int FindTiranteCordolo(std::int32_t b);
 int HasTirantiAttivi();
 // 1 when some anchor row is of a type whose lengths are designed.
 int HasTirantiSenzaDati();
-// Recounts the anchors of every anchor row and the struts of every strut row.
-void UpdateNumeroTirantiPuntoni();
 
 // Writes the eight outline points of the T section into PuntiParatia (cm,
 // web at the bottom). `asse`, when given, receives the middle of the web's

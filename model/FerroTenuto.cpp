@@ -13,17 +13,15 @@ std::vector<TFerroTenuto*>& Tenuti() {
   return tenuti;
 }
 
-bool Ferro(int indice) { return indice >= 0 && std::size_t(indice) < FerriMuro.size(); }
-
 }  // namespace
 
 TFerroTenuto::TFerroTenuto() { Tenuti().push_back(this); }
 
 TFerroTenuto::~TFerroTenuto() { std::erase(Tenuti(), this); }
 
-void TFerroTenuto::Tieni(int indice) { indice_ = Ferro(indice) ? indice : -1; }
+void TFerroTenuto::Tieni(int indice) { indice_ = FerroMuroEsiste(indice) ? indice : -1; }
 
-int TFerroTenuto::Indice() const { return Ferro(indice_) ? indice_ : -1; }
+int TFerroTenuto::Indice() const { return FerroMuroEsiste(indice_) ? indice_ : -1; }
 
 void TFerroTenuto::Tolto(int j) {
   for (TFerroTenuto* t : Tenuti()) {

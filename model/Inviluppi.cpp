@@ -476,21 +476,31 @@ std::optional<bool> InviluppoDelPasso(std::int32_t i) {
   return GetMaterialiCombinazione(i, nullptr, 0) == VERIFICA_ULTIMA;
 }
 
-bool VerifichePassoFallite(std::int32_t passo) {
+bool SezioneFallisce(std::int32_t passo, const VERIFICA_SEZIONE& v) {
   const std::optional<bool> ultimo = InviluppoDelPasso(passo);
-  if (!ultimo || std::size_t(passo) >= RisVerifiche.size() || std::size_t(passo) >= PassiAnalisi.size()) return false;
-  const PASSO_ANALISI& p = PassiAnalisi[std::size_t(passo)];
+  if (!ultimo) return false;
+  return *ultimo ? UtilizzoUltimo(v) > 1.0 : v.Utilizzo > 1.0;
+}
+
+bool FessuraOltre(std::int32_t passo, std::int32_t nodo, const OPZIONI_SLE& sle) {
+  const RISULTATO_FESSURE* f = RecordFessure(passo, nodo);
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (!f || !f->Verificata() || !p || InviluppoDelPasso(passo) != false) return false;
+  return f->wk > sle.GetLimiteApertura(*p);
+}
+
+bool VerifichePassoFallite(std::int32_t passo) {
+  if (!InviluppoDelPasso(passo) || std::size_t(passo) >= RisVerifiche.size() ||
+      std::size_t(passo) >= PassiAnalisi.size())
+    return false;
   const std::vector<VERIFICA_SEZIONE>& sezioni = RisVerifiche[std::size_t(passo)];
-  const std::int32_t n = std::clamp(p.NumeroNodi, 0, std::int32_t(sezioni.size()));
+  const std::int32_t n = std::clamp(PassiAnalisi[std::size_t(passo)].NumeroNodi, 0, std::int32_t(sezioni.size()));
   const std::int32_t primoParatia = Tipologia.muro ? PrimoNodoSottoMuro(passo) : 0;
   for (std::int32_t i = 0; i < n; ++i) {
     if (SezioneMuroSospesa(passo, i)) continue;
-    const VERIFICA_SEZIONE& v = sezioni[std::size_t(i)];
-    if (*ultimo ? UtilizzoUltimo(v) > 1.0 : v.Utilizzo > 1.0) return true;
-    if (*ultimo) continue;
-    const RISULTATO_FESSURE* f = RecordFessure(passo, i);
-    const double limite = OpzioniSLE[i < primoParatia ? 1 : 0].GetLimiteApertura(p);
-    if (f && f->Verificata() && f->wk > limite) return true;
+    if (SezioneFallisce(passo, sezioni[std::size_t(i)])) return true;
+    // The stem's sections are judged by the stem's crack limit.
+    if (FessuraOltre(passo, i, OpzioniSLE[i < primoParatia ? 1 : 0])) return true;
   }
   return false;
 }

@@ -11,6 +11,8 @@
 
 #include "model/Verificasezione.h"
 
+struct OPZIONI_SLE;
+
 class ZuReader;
 class ZuWriter;
 
@@ -124,6 +126,16 @@ std::int32_t NodoPassoInviluppo(std::int32_t k, std::int32_t passo);
 // (true) or the service one; none for a step the checks skip, whose records
 // are zero from the engine, or stale from a run under other options.
 std::optional<bool> InviluppoDelPasso(std::int32_t i);
+// Whether section record `v` of stored step `passo` fails its check: in a
+// step of the limit-state envelope its ultimate ratio (UtilizzoUltimo), in
+// one of the service envelope its stress ratio (Utilizzo), over 1; a step the
+// checks skip has no failure.
+bool SezioneFallisce(std::int32_t passo, const VERIFICA_SEZIONE& v);
+// Whether the crack width stored at node `nodo` of step `passo`, still
+// computed, is over the step's limit in `sle` (an equal one passes). Only a
+// step of the service envelope is judged: the checks compute no crack width
+// on the others, whose records are zero or stale.
+bool FessuraOltre(std::int32_t passo, std::int32_t nodo, const OPZIONI_SLE& sle);
 // Whether some section check of stored step `passo` fails as its records
 // read: in a step of the limit-state envelope a section's ultimate ratio
 // (UtilizzoUltimo), in one of the service envelope its stress ratio

@@ -654,7 +654,7 @@ std::optional<Impedimento> ScriviFerri(const std::function<void()>& scrivi, bool
 }  // namespace
 
 std::optional<Impedimento> ScriviFerroMuro(int k, const FERRO_MURO& ferro) {
-  if (k < 0 || std::size_t(k) >= FerriMuro.size())
+  if (!FerroMuroEsiste(k))
     return Impedimento{0, "Il ferro modificato non è più nel muro: nessuna modifica applicata.",
                        "The edited bar is no longer in the stem: nothing was written."};
   return ScriviFerri([&] { FerriMuro[std::size_t(k)] = ferro; }, true);
@@ -665,7 +665,7 @@ std::optional<Impedimento> AggiungiFerroMuroCostruibile(const FERRO_MURO& ferro)
 }
 
 void RimuoviFerroMuro(int k) {
-  if (k < 0 || std::size_t(k) >= FerriMuro.size()) return;
+  if (!FerroMuroEsiste(k)) return;
   ScriviFerri([&] { EliminaFerroMuro(k); }, false);
   TFerroTenuto::Tolto(k);
 }

@@ -157,6 +157,8 @@ void TIPOLOGIA_PARATIA::CalcolaNumeroPali() {
   nPali = TruncInt(double(k) * ns + (double(nFile) - k) * nc);
 }
 
+double TIPOLOGIA_PARATIA::LunghezzaT() const { return CmInM(nElementi * larghezzaAla); }
+
 double TIPOLOGIA_PARATIA::GetInterasseEffettivo() const {
   const double perElemento = nPali > 0 ? Dimensioni.lunghezza / nPali : 0.0;
   switch (tipo) {

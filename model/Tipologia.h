@@ -134,6 +134,9 @@ struct TIPOLOGIA_PARATIA {
   // Width of wall (m) carried by one element; 0 while a per-element wall has
   // no elements counted.
   double GetInterasseEffettivo() const;
+  // A T wall's length (m): its panels side by side, each as wide as its
+  // flange. Not a number when the flange width is none.
+  double LunghezzaT() const;
   // For a micropile wall checked on its tube alone: counts the piles, then
   // sets `momentoUltimo` from the tube of `OpzioniArmature`, the yield stress
   // of the wall steel and gamma_M0. *classe receives the section class (1 to

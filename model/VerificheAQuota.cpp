@@ -309,11 +309,13 @@ std::optional<VERIFICA_SEZIONE> VerificaEsercizioAQuota(double y, SceltaPassi sc
   for (double* x : {&v.SigmaC, &v.SigmaF, &v.SigmaF2, &v.Tau, &v.SigmaStaffe, &v.AreaFaccia1, &v.AreaFaccia2,
                     &v.RapportoC, &v.RapportoF, &v.RapportoF2, &v.RapportoTau, &v.RapportoStaffe, &v.Utilizzo})
     *x = nan;
-  const std::pair<const std::optional<TENSIONE_RIFERITA>*, double V::*> coppie[5] = {
-      {&t.sigmaC, &V::SigmaC}, {&t.sigmaFi, &V::SigmaF}, {&t.sigmaFs, &V::SigmaF2}, {&t.tauC, &V::Tau},
-      {&t.sigmaSt, &V::SigmaStaffe}};
+  // The record's field of each stress, in the order of Tensioni().
+  constexpr double V::*campi[TENSIONI_MASSIME::kTensioni] = {&V::SigmaC, &V::SigmaF, &V::SigmaF2, &V::Tau,
+                                                             &V::SigmaStaffe};
   bool trovata = false;
-  for (const auto& [coppia, campo] : coppie) {
+  for (std::size_t q = 0; q < TENSIONI_MASSIME::kTensioni; ++q) {
+    const std::optional<TENSIONE_RIFERITA>* coppia = t.Tensioni()[q];
+    double V::*campo = campi[q];
     if (!*coppia) continue;
     if (!trovata) v.Passo = (*coppia)->sezione.passo;
     trovata = true;

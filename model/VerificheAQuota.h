@@ -10,6 +10,8 @@
 //
 // Internal units (kg, kg·m, m). A finder that finds nothing says so.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -131,6 +133,13 @@ struct TENSIONI_MASSIME {
   std::optional<double> areaFaccia2;    // a strip's lower bars, at the section of sigmaFi
   std::optional<double> areaFaccia1;    // its upper bars at the section of sigmaFs; a pile's bars at sigmaFi's
   std::optional<double> areaFerriMuro;  // at the section of sigmaSt
+
+  // The five stresses in one fixed order (concrete, lower or pile bars,
+  // upper bars, shear, stirrups), which every table of them follows.
+  static constexpr std::size_t kTensioni = 5;
+  std::array<const std::optional<TENSIONE_RIFERITA>*, kTensioni> Tensioni() const {
+    return {&sigmaC, &sigmaFi, &sigmaFs, &tauC, &sigmaSt};
+  }
 };
 
 // The largest ideal stress of a steel section, with the other stresses of

@@ -177,21 +177,6 @@ bool ErroreMuro(const REC_ERRORE& e) { return e.codice == kErroreSezioneMuro || 
 // The step an entry names ("fase n° %d"), -1 when none.
 std::int32_t PassoErrore(const REC_ERRORE& e) { return e.argomenti[0] > 0 ? e.argomenti[0] - 1 : -1; }
 
-bool FallisceMuro(std::size_t s, const VERIFICA_SEZIONE& v) {
-  const std::optional<bool> ultimo = InviluppoDelPasso(std::int32_t(s));
-  if (!ultimo) return false;
-  return *ultimo ? UtilizzoUltimo(v) > 1.0 : v.Utilizzo > 1.0;
-}
-
-// Whether the crack width stored at stem section j of step s, still
-// computed, is over the step's limit (an equal one passes).
-bool FessuraOltre(std::size_t s, std::size_t j) {
-  const RISULTATO_FESSURE* f = RecordFessure(std::int32_t(s), std::int32_t(j));
-  const PASSO_ANALISI* p = GetPasso(std::int32_t(s));
-  if (!f || !f->Verificata() || !p || p->IsSLU()) return false;
-  return f->wk > OpzioniSLE[1].GetLimiteApertura(*p);
-}
-
 // The stem's entries of the error list: a stored entry stands while nothing
 // its step's records read changed; the steps judged again get an entry when
 // a section still computed fails, and one when a crack width still computed
@@ -213,7 +198,7 @@ void SeguiErroriMuro(const std::vector<REC_ERRORE>& memorizzati, const std::vect
   for (std::size_t s = 0; s < rigiudicati.size(); ++s) {
     if (!rigiudicati[s] || conErrore[s] || !IsCombinazioneDaVerificare(std::int32_t(s))) continue;
     for (std::size_t j = 0; j < SezioniMuro(s); ++j)
-      if (FallisceMuro(s, RisVerifiche[s][j])) {
+      if (SezioneFallisce(std::int32_t(s), RisVerifiche[s][j])) {
         AddError(kErroreSezioneMuro, 1, 0, std::int32_t(s) + 1, -1, -1, -1);
         break;
       }
@@ -221,7 +206,7 @@ void SeguiErroriMuro(const std::vector<REC_ERRORE>& memorizzati, const std::vect
   for (std::size_t s = 0; s < rigiudicati.size(); ++s) {
     if (!rigiudicati[s] || conFessure[s] || !IsCombinazioneDaVerificare(std::int32_t(s))) continue;
     for (std::size_t j = 0; j < SezioniMuro(s); ++j)
-      if (FessuraOltre(s, j)) {
+      if (FessuraOltre(std::int32_t(s), std::int32_t(j), OpzioniSLE[1])) {
         AddError(kErroreFessureMuro, 1, 0, std::int32_t(s) + 1, -1, -1, -1);
         break;
       }

@@ -117,11 +117,6 @@ std::string RigaAcciaio(int id, int grado) {
 
 }  // namespace
 
-bool SalvaTabellaCsv(const std::string& cartella, const char* nome, const std::string& testo, std::string* errore) {
-  const std::optional<std::string> path = PercorsoTabellaCsv(cartella, nome, errore);
-  return path && SaveFileAtomic(*path, {reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()}, errore);
-}
-
 std::optional<std::string> PercorsoTabellaCsv(const std::string& cartella, const char* nome, std::string* errore) {
   // A table goes nowhere without a folder: never to the root.
   if (cartella.empty()) {
@@ -213,10 +208,6 @@ std::string CsvProfiloGeo() {
   return t.Testo();
 }
 
-bool WriteProfiloGeoCsv(const std::string& cartella, std::string* errore) {
-  return SalvaTabellaCsv(cartella, kCsvProfiloGeo, CsvProfiloGeo(), errore);
-}
-
 std::string CsvTerreni() {
   TabellaCsv t;
   t.Riga("ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE");
@@ -234,10 +225,6 @@ std::string CsvTerreni() {
   return t.Testo();
 }
 
-bool WriteTerreniCsv(const std::string& cartella, std::string* errore) {
-  return SalvaTabellaCsv(cartella, kCsvTerreni, CsvTerreni(), errore);
-}
-
 std::string CsvCalcestruzzo() {
   TabellaCsv t;
   t.Riga("ID;TIPO;CLASSE;RC;ECM;GAM_CC;GAM_CT");
@@ -247,10 +234,6 @@ std::string CsvCalcestruzzo() {
   return t.Testo();
 }
 
-bool WriteCalcestruzzoCsv(const std::string& cartella, std::string* errore) {
-  return SalvaTabellaCsv(cartella, kCsvCalcestruzzo, CsvCalcestruzzo(), errore);
-}
-
 std::string CsvBarre() {
   TabellaCsv t;
   t.Riga("ID;TIPO;CLASSE;FY;FT;FT/FY;AGT;ES;GAM_S");
@@ -258,10 +241,6 @@ std::string CsvBarre() {
   t.Riga(RigaBarre(kRigaCsvCordoli, Materiali.acciaioMuro));
   t.Riga(RigaBarre(kRigaCsvParatia, Materiali.acciaio));
   return t.Testo();
-}
-
-bool WriteBarreCsv(const std::string& cartella, std::string* errore) {
-  return SalvaTabellaCsv(cartella, kCsvBarre, CsvBarre(), errore);
 }
 
 bool CordoliInAcciaio() {
@@ -277,8 +256,4 @@ std::string CsvAcciaio() {
   if (CordoliInAcciaio()) t.Riga(RigaAcciaio(kRigaCsvCordoli, Materiali.acciaioCordoli));
   if (Tipologia.HaAcciaio()) t.Riga(RigaAcciaio(kRigaCsvParatia, Materiali.acciaio));
   return t.Testo();
-}
-
-bool WriteAcciaioCsv(const std::string& cartella, std::string* errore) {
-  return SalvaTabellaCsv(cartella, kCsvAcciaio, CsvAcciaio(), errore);
 }

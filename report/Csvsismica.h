@@ -2,9 +2,9 @@
 // The five tables of the seismic-filing export and the soil and pile values
 // they hold. The regional filing system takes the tables as uploaded: ';'
 // between fields, CR LF after every line, '.' as decimal point, ASCII, a
-// line of column names and a line of units before the rows. Each writer
-// builds its file whole and saves it atomically into the given folder, so
-// a table is either written whole or not at all (an older one stays).
+// line of column names and a line of units before the rows. The filing
+// puts the tables in place with its document, all or none (an older set
+// stays).
 //
 // Every value is finite: a degenerate model (a zero length, diameter or
 // embedment, a ground profile that falls too steeply for the passive
@@ -35,15 +35,7 @@ inline constexpr const char* kCsvCalcestruzzo = "F2_MAT_CLS.csv";
 inline constexpr const char* kCsvBarre = "F2_MAT_BAR.csv";
 inline constexpr const char* kCsvAcciaio = "F2_MAT_ACC.csv";
 
-// Each writes its table into `cartella` and returns true when the file was
-// written whole; otherwise `errore`, when given, says which file and why,
-// in the interface language.
-bool WriteProfiloGeoCsv(const std::string& cartella, std::string* errore = nullptr);
-bool WriteTerreniCsv(const std::string& cartella, std::string* errore = nullptr);
-bool WriteCalcestruzzoCsv(const std::string& cartella, std::string* errore = nullptr);
-bool WriteBarreCsv(const std::string& cartella, std::string* errore = nullptr);
-bool WriteAcciaioCsv(const std::string& cartella, std::string* errore = nullptr);
-// The tables' texts, for a writer that puts them in place with the document.
+// The tables' texts, which the filing puts in place with its document.
 std::string CsvProfiloGeo();
 std::string CsvTerreni();
 std::string CsvCalcestruzzo();
@@ -53,9 +45,6 @@ std::string CsvAcciaio();
 // when given, without a folder (a table never goes to the root).
 std::optional<std::string> PercorsoTabellaCsv(const std::string& cartella, const char* nome,
                                               std::string* errore = nullptr);
-// `testo` saved whole as table `nome` in `cartella`, as the writers above.
-bool SalvaTabellaCsv(const std::string& cartella, const char* nome, const std::string& testo,
-                     std::string* errore = nullptr);
 
 // The mean slope, in degrees, of the uphill / downhill ground profile: each
 // segment's angle weighted by its length, a vertical segment counting +90

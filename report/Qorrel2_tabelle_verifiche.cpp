@@ -620,8 +620,8 @@ ValoriRiga RigaTensioni(const TENSIONI_MASSIME& t, int muro, bool perRiferimento
   r.area1 = t.areaFaccia1;
   r.area2 = t.areaFaccia2;
   r.asag = t.areaFerriMuro;
-  const std::optional<TENSIONE_RIFERITA>* coppie[NUMERO_TENSIONI] = {&t.sigmaC, &t.sigmaFi, &t.sigmaFs, &t.tauC,
-                                                                     &t.sigmaSt};
+  static_assert(std::size_t(NUMERO_TENSIONI) == TENSIONI_MASSIME::kTensioni);
+  const auto coppie = t.Tensioni();
   for (int q = 0; q < NUMERO_TENSIONI; ++q) {
     if (!*coppie[q]) continue;
     r.tensione[q] = (*coppie[q])->valore;

@@ -94,7 +94,7 @@ bool PiuCritica(const TENSIONE_RIFERITA& offerto, const std::optional<TENSIONE_R
 // Keeps in `tenute` each of the five stresses of `t` that is more critical
 // than the one held.
 void PiuCritiche(std::optional<TENSIONE_RIFERITA> (&tenute)[5], const TENSIONI_MASSIME& t) {
-  const std::optional<TENSIONE_RIFERITA>* passo[5] = {&t.sigmaC, &t.sigmaFi, &t.sigmaFs, &t.tauC, &t.sigmaSt};
+  const auto passo = t.Tensioni();
   for (int q = 0; q < 5; ++q)
     if (*passo[q] && PiuCritica(**passo[q], tenute[q])) tenute[q] = *passo[q];
 }

@@ -4,13 +4,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "controls/Zu_runner.h"
 #include "controls/Zuedit.h"
 #include "dialogs/input/CampioneTerreno.h"
-#include "dialogs/input/U_frmcarichifalda.h"
 #include "dialogs/input/U_frmcomuni.h"
 #include "foundation/Zu_formato.h"
-#include "model/Carico.h"
 #include "model/Dati.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
@@ -87,26 +84,4 @@ void TfrmAssegnaTerreno::MostraTerreno() {
       ConUnita(t->gamma, PESO, 0) + "   " + ConUnita(t->gammaSat, PESO, 0) + "   " + FormatFixed(t->phi, 15, 0) +
       " °   c = " + ConUnita(t->c, PRESS1, 3)));
   campione_->Imposta(t->colore, t->stile);
-}
-
-int EseguiAssegnaTerreno(QWidget* owner, int strato, int lato) {
-  if (strato < 0 || strato >= Superfici.Count()) return mrCancel;
-  const cSUPERFICIE copia = Superfici[strato];
-  std::int32_t stesso = 1;
-  std::int32_t numero = (lato == 0 ? copia.TerrenoMonte : copia.TerrenoValle) + 1;
-  return CambioConfermato([&] {
-    const int risultato =
-        RunModalDialog([&] { return new TfrmAssegnaTerreno(owner, &stesso, strato, &numero); });
-    cSUPERFICIE& s = Superfici[strato];
-    if (risultato == mrCancel) {
-      s = copia;
-      return risultato;
-    }
-    if (stesso || lato == 0) s.TerrenoMonte = numero - 1;
-    if (stesso || lato != 0) s.TerrenoValle = numero - 1;
-    ChiudiCarichiFalda();
-    CarichiFalda.Clear();
-    SendAllChanged();
-    return risultato;
-  });
 }

@@ -31,9 +31,3 @@ class TfrmAssegnaTerreno : public TZUForm {
   double numeroMassimo_;
   TCampioneTerreno* campione_ = nullptr;
 };
-
-// The graphic input window's assignment of a soil to layer `strato` on the
-// side clicked (`lato` 0 uphill, 1 downhill): "Annulla" puts the surface
-// back; "Accetta" stores the soil on that side or on both, drops the water
-// loads and announces the change (31). Returns the modal result.
-int EseguiAssegnaTerreno(QWidget* owner, int strato, int lato);

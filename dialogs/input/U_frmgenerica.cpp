@@ -6,8 +6,8 @@
 #include "controls/Zuedit.h"
 #include "foundation/Zu_help.h"
 #include "model/CampiSezioni.h"
+#include "model/Conteggi.h"
 #include "model/Dati.h"
-#include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
@@ -45,7 +45,7 @@ FormSpec Spec() {
 
 TfrmGenerica::TfrmGenerica(QWidget* owner) : TfrmGeometria(owner, Spec()) {
   FormRow altezza = RigaAltezza({"Altezza fuori terra", "Total Height of excavation"});
-  FormRow lunghezza = RigaLunghezza([] { UpdateNumeroTirantiPuntoni(); });
+  FormRow lunghezza = RigaLunghezza([] { RicontaDerivati(); });
   FormRow infissione = RigaInfissione();
   altezza.column = lunghezza.column = infissione.column = 2;
   Build({
@@ -115,15 +115,14 @@ TfrmGenerica::TfrmGenerica(QWidget* owner) : TfrmGeometria(owner, Spec()) {
 }
 
 void TfrmGenerica::Ricalcola() {
-  UpdateNumeroTirantiPuntoni();
-  Tipologia.CalcolaNumeroPali();
+  RicontaDerivati();
   if (auto* label = Control<QLabel>("LbElementi"))
     label->setText(PerElemento() ? QStringLiteral("N°elem ") + QString::number(Tipologia.nPali)
                                  : QStringLiteral("--"));
 }
 
 bool TfrmGenerica::CloseQuery() {
-  UpdateNumeroTirantiPuntoni();
+  RicontaDerivati();
   return true;
 }
 

@@ -9,8 +9,8 @@
 #include "controls/Zugrid.h"
 #include "foundation/Zu_utility.h"
 #include "dialogs/input/U_frmtrattog.h"
+#include "model/Conteggi.h"
 #include "model/Dati.h"
-#include "model/Estremi.h"
 #include "model/Puntoni.h"
 #include "model/Tipologia.h"
 
@@ -50,7 +50,7 @@ cTrattoParatia NuovoTratto(int n) {
 TfrmGenericaTratti::TfrmGenericaTratti(QWidget* owner) : TfrmGeometria(owner, Spec()) {
   Build({
       RigaAltezza({"Altezza fuori terra", "Total Height of excavation"}),
-      RigaLunghezza([] { UpdateNumeroTirantiPuntoni(); }),
+      RigaLunghezza([] { RicontaDerivati(); }),
       RigaInfissione(),
       {.name = "CbCordolo", .kind = kCheckRow, .label = {"Cordolo in testa", "Top curb"}, .var = &Tipologia.cordolo,
        .tipomsg = MSG_DATACNG},
@@ -165,6 +165,6 @@ void TfrmGenericaTratti::Elimina() {
 }
 
 bool TfrmGenericaTratti::CloseQuery() {
-  UpdateNumeroTirantiPuntoni();
+  RicontaDerivati();
   return true;
 }

@@ -5,9 +5,9 @@
 
 #include "controls/Zuedit.h"
 #include "model/CampiSezioni.h"
+#include "model/Conteggi.h"
 #include "model/Datimuro.h"
 #include "model/Dati.h"
-#include "model/Estremi.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/U_check.h"
@@ -149,8 +149,7 @@ bool TfrmPaliMicropali::MuroAttivo() {
 }
 
 void TfrmPaliMicropali::Ricalcola() {
-  UpdateNumeroTirantiPuntoni();
-  Tipologia.CalcolaNumeroPali();
+  RicontaDerivati();
   const std::string testo = English() ? (Micropali() ? "Nr. micropiles " : "Nr. piles ")
                                       : (Micropali() ? "Nr. micropali " : "Nr. pali ");
   if (auto* label = Control<QLabel>("LbPali"))

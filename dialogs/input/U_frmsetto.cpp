@@ -1,8 +1,8 @@
 #include "dialogs/input/U_frmsetto.h"
 
 #include "model/CampiSezioni.h"
+#include "model/Conteggi.h"
 #include "model/Dati.h"
-#include "model/Estremi.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
 
@@ -45,7 +45,7 @@ TfrmSetto::TfrmSetto(QWidget* owner) : TfrmGeometria(owner, Spec()) {
   frmSetto.Set(this);
 }
 
-void TfrmSetto::Ricalcola() { UpdateNumeroTirantiPuntoni(); }
+void TfrmSetto::Ricalcola() { RicontaDerivati(); }
 
 bool TfrmSetto::CloseQuery() {
   Ricalcola();

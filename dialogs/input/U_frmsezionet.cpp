@@ -2,9 +2,8 @@
 
 #include "controls/Zuedit.h"
 #include "model/CampiSezioni.h"
-#include "model/Conversioni.h"
+#include "model/Conteggi.h"
 #include "model/Dati.h"
-#include "model/Estremi.h"
 #include "model/Tipologia.h"
 
 TSingleWindow<TfrmSezioneT> frmSezioneT;
@@ -52,9 +51,9 @@ TfrmSezioneT::TfrmSezioneT(QWidget* owner) : TfrmGeometria(owner, Spec()) {
 }
 
 void TfrmSezioneT::CalcolaLunghezza(bool conteggi) {
-  Dimensioni.lunghezza = CmInM(Tipologia.nElementi * Tipologia.larghezzaAla);
+  Dimensioni.lunghezza = Tipologia.LunghezzaT();
   if (TZUEdit* edit = Edit("EdLunghezzaParatia")) edit->Aggiorna();
-  if (conteggi) UpdateNumeroTirantiPuntoni();
+  if (conteggi) RicontaDerivati();
 }
 
 bool TfrmSezioneT::CloseQuery() {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Conteggi.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
 #include "model/Tipologia.h"
@@ -147,5 +148,25 @@ TEST_P(LetturaConteggi, AStoredProjectOpensWithItsCountsAsItsDataGiveAndSaysWhat
 }
 
 INSTANTIATE_TEST_SUITE_P(Parti, LetturaConteggi, ::testing::Range(0, kParti));
+
+TEST(RicontaDerivati, RecountsEveryRow) {
+  Dimensioni.lunghezza = 10;
+  FileTiranti.Clear();
+  TipiTiranti.Clear();
+  TipiTiranti.Add(cTipoTirante());  // drilled 12 cm wide
+  FILE_TIRANTI f;
+  f.tipo = 0;
+  f.franco = 0.2;
+  f.interasse = 1.5;
+  f.allineamento = 0;
+  f.nTiranti = -5;
+  FileTiranti.Add(f);
+  FilePuntoni.assign(1, cFilePuntoni());
+  FilePuntoni[0].NumeroPuntoni = -5;
+  RicontaDerivati();
+  // ((10 - 0.12) / 2 - 0.2) / 1.5 = 3.16: three pairs and the centre one.
+  EXPECT_EQ(FileTiranti[0].nTiranti, 7);
+  EXPECT_GE(FilePuntoni[0].NumeroPuntoni, 0);
+}
 
 }  // namespace test_conteggi

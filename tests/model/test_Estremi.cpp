@@ -484,26 +484,6 @@ TEST(CalcolaEstremiCunei, OnlyTheStoredWedgeGivesAnExtent) {
   EXPECT_EQ(EstremoCuneoPassivo, cPoint2D());
 }
 
-TEST(UpdateNumeroTirantiPuntoni, RecountsEveryRow) {
-  Dimensioni.lunghezza = 10;
-  FileTiranti.Clear();
-  TipiTiranti.Clear();
-  TipiTiranti.Add(cTipoTirante());  // drilled 12 cm wide
-  FILE_TIRANTI f;
-  f.tipo = 0;
-  f.franco = 0.2;
-  f.interasse = 1.5;
-  f.allineamento = 0;
-  f.nTiranti = -5;
-  FileTiranti.Add(f);
-  FilePuntoni.assign(1, cFilePuntoni());
-  FilePuntoni[0].NumeroPuntoni = -5;
-  UpdateNumeroTirantiPuntoni();
-  // ((10 - 0.12) / 2 - 0.2) / 1.5 = 3.16: three pairs and the centre one.
-  EXPECT_EQ(FileTiranti[0].nTiranti, 7);
-  EXPECT_GE(FilePuntoni[0].NumeroPuntoni, 0);
-}
-
 // Uphill ground rising 1 in 10 from the wall head; downhill ground 3 m lower.
 TEST(CalcolaEstremiCunei, FurthestWedgeCornersSetOnTheGround) {
   RisultatiDiProva r;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -24,11 +25,33 @@
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
+#include "platform/ScriptedServices.h"
+#include "report/Esportazionesismica.h"
 #include "report/FormatoF.h"
+#include "report/Qorrel2.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
+#include "tests/report/RelazioneTestUtil.h"
 
 namespace test_csvsismica {
+
+// The filing written as its command writes it: the document and its tables
+// into `cartella`, all or none, the report file name holding the document's
+// path meanwhile. Whether it was written.
+bool Archivia(const TempFolder& cartella) {
+  relazione_prova::StiliDefault stili;
+  const std::string documento = cartella / kFileEsportazioneSismica;
+  const std::string nome = Relazione.NomeFile;
+  Relazione.NomeFile = documento;
+  bool scritta = false;
+  {
+    bool ok = false;
+    RelazioneQOR r(ok, documento, "QOR", false, true);
+    scritta = ok && r.EsportaDatiSismici();
+  }
+  Relazione.NomeFile = nome;
+  return scritta;
+}
 
 constexpr double kRad = std::numbers::pi / 180;
 constexpr double kVerticale = std::numbers::pi / 2;
@@ -185,7 +208,7 @@ TEST_P(ResistenzeProgetto, FiledFromTheDesignStepsOnly) {
   RisultatiPortanza[0].laterale = {50000, 30000};
   RisultatiPortanza[1].punta = {4000, 0};
   RisultatiPortanza[1].laterale = {0, 70000};
-  ASSERT_TRUE(WriteProfiloGeoCsv(cartella.Path().string()));
+  ASSERT_TRUE(Archivia(cartella));
   const std::string csv = ReadText(cartella.Path() / kCsvProfiloGeo);
   // The row's fields from LIVELLO: QB is the eighth.
   std::size_t p = csv.rfind("\r\n1;");
@@ -232,13 +255,13 @@ TEST(Tabelle, MaterialsByteForByteWithTheHandWorkedUnits) {
   MetodoVerifica.alfaCC = 0.85;
   MetodoVerifica.gammaS = 1.15;
   MetodoVerifica.gammaM0 = 1.05;
-  ASSERT_TRUE(WriteCalcestruzzoCsv(cartella.Path().string()));
+  ASSERT_TRUE(Archivia(cartella));
   EXPECT_EQ(Leggi(cartella, kCsvCalcestruzzo),
             "ID;TIPO;CLASSE;RC;ECM;GAM_CC;GAM_CT\r\n"
             ";;;[MPa];[MPa];;\r\n"
             "1;2;0;25.00;29419.95;1.76;1.76\r\n"
             "2;1;3;30.00;31381.28;1.76;1.76\r\n");
-  ASSERT_TRUE(WriteBarreCsv(cartella.Path().string()));
+  ASSERT_TRUE(Archivia(cartella));
   const TIPO_ACCIAIO* a3 = GetAcciaio(3);
   ASSERT_NE(a3, nullptr);
   EXPECT_EQ(Leggi(cartella, kCsvBarre),
@@ -250,14 +273,14 @@ TEST(Tabelle, MaterialsByteForByteWithTheHandWorkedUnits) {
   // A steel wall's row, then under a steel beam the beams' steel first.
   Tipologia.tipo = PARATIA_ACCIAIO;
   Cordoli[1].Presente = 0;
-  ASSERT_TRUE(WriteAcciaioCsv(cartella.Path().string()));
+  ASSERT_TRUE(Archivia(cartella));
   EXPECT_EQ(Leggi(cartella, kCsvAcciaio),
             "ID;TIPO;CLASSE;GRUPPO;FY;FT;ES;GAM_M0\r\n"
             ";;;;[MPa];[MPa];[MPa];\r\n"
             "2;2;0;0;449.99;539.99;205939.65;1.05\r\n");
   Cordoli[1].Presente = 1;
   Materiali.acciaioCordoli = 13;  // S 235
-  ASSERT_TRUE(WriteAcciaioCsv(cartella.Path().string()));
+  ASSERT_TRUE(Archivia(cartella));
   EXPECT_EQ(Leggi(cartella, kCsvAcciaio),
             "ID;TIPO;CLASSE;GRUPPO;FY;FT;ES;GAM_M0\r\n"
             ";;;;[MPa];[MPa];[MPa];\r\n"
@@ -298,7 +321,7 @@ TEST(Tabelle, SoilsCarryCohesionByFrictionAndTheCoefficientsOfTheUphillSlope) {
     s.TerrenoMonte = s.TerrenoValle = t;
     Superfici.Add(s);
   }
-  ASSERT_TRUE(WriteTerreniCsv(cartella.Path().string()));
+  ASSERT_TRUE(Archivia(cartella));
   EXPECT_EQ(Leggi(cartella, kCsvTerreni),
             "ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE\r\n"
             ";[m];[kN/m3];[kN/m3];[kPa];[kPa];[gradi];[gradi];;;;;\r\n"
@@ -322,7 +345,7 @@ TEST(Tabelle, APassiveCoefficientThatCannotBeStatedIsFiledNotDefined) {
   cSUPERFICIE s;
   s.Spessore = 2.5;
   Superfici.Add(s);
-  ASSERT_TRUE(WriteTerreniCsv(cartella.Path().string()));
+  ASSERT_TRUE(Archivia(cartella));
   EXPECT_EQ(Leggi(cartella, kCsvTerreni),
             "ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE\r\n"
             ";[m];[kN/m3];[kN/m3];[kPa];[kPa];[gradi];[gradi];;;;;\r\n"
@@ -337,7 +360,7 @@ TEST(Tabelle, TheGeotechnicalProfileOfTheFixture) {
   CorrelazionePali.xi3 = 1.6;
   CorrelazionePali.xi4 = 1.48;
   for (cSUPERFICIE& s : Superfici) s.KwMonte = 5.0;  // kg/cm3 in every layer
-  ASSERT_TRUE(WriteProfiloGeoCsv(cartella.Path().string()));
+  ASSERT_TRUE(Archivia(cartella));
   const std::string csv = Leggi(cartella, kCsvProfiloGeo);
   const std::string intestazione =
       "LIVELLO;Z;TP;TS;NS;CUB;CUS;QB;QSC;QST;QTR;CSI_MID;CSI_MIN;KW\r\n"
@@ -360,9 +383,7 @@ TEST(Tabelle, ADegenerateModelWritesNoNonFiniteNumber) {
   ProfiloMonte.Add({0, 0});
   ProfiloMonte.Add({0.001, -20});  // nearly vertical, then steeply falling
   for (std::int32_t i = 0; i < Terreni.Count(); ++i) Terreni[i].phi = 10;
-  const std::string c = cartella.Path().string();
-  ASSERT_TRUE(WriteProfiloGeoCsv(c) && WriteTerreniCsv(c) && WriteCalcestruzzoCsv(c) && WriteBarreCsv(c) &&
-              WriteAcciaioCsv(c));
+  ASSERT_TRUE(Archivia(cartella));
   for (const char* nome : {kCsvProfiloGeo, kCsvTerreni, kCsvCalcestruzzo, kCsvBarre, kCsvAcciaio}) {
     const std::string csv = Leggi(cartella, nome);
     EXPECT_EQ(csv.find("nan"), std::string::npos) << nome;
@@ -373,10 +394,19 @@ TEST(Tabelle, ADegenerateModelWritesNoNonFiniteNumber) {
 TEST(Tabelle, AFolderThatCannotTakeTheFileReportsIt) {
   ParatiaProva progetto;
   TempFolder cartella;
+  ScriptedServices ui;
+  ScopedPlatformServices installati(ui);
   std::filesystem::create_directory(cartella.Path() / kCsvAcciaio);  // a folder in the file's place
-  EXPECT_FALSE(WriteAcciaioCsv(cartella.Path().string()));
-  EXPECT_FALSE(WriteAcciaioCsv(""));  // no folder: never the root
-  EXPECT_TRUE(WriteBarreCsv(cartella.Path().string()));
+  EXPECT_FALSE(Archivia(cartella));
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_NE(ui.Messages()[0].text.find(cartella / kCsvAcciaio), std::string::npos) << ui.Messages()[0].text;
+  std::string errore;
+  EXPECT_FALSE(PercorsoTabellaCsv("", kCsvAcciaio, &errore));  // no folder: never the root
+  EXPECT_FALSE(errore.empty());
+  // The place freed, the filing goes whole.
+  std::filesystem::remove(cartella.Path() / kCsvAcciaio);
+  EXPECT_TRUE(Archivia(cartella));
+  EXPECT_TRUE(std::filesystem::is_regular_file(cartella.Path() / kCsvAcciaio));
 }
 
 // The independent reader: Python's csv module reads each table back and
@@ -399,9 +429,8 @@ TEST(Tabelle, PythonsCsvReaderAcceptsEveryTableAndAgreesOnTheCoefficients) {
   strato.Spessore = 2;
   strato.TerrenoMonte = strato.TerrenoValle = Terreni.Count() - 1;
   Superfici.Add(strato);
+  ASSERT_TRUE(Archivia(cartella));
   const std::string c = cartella.Path().string();
-  ASSERT_TRUE(WriteProfiloGeoCsv(c) && WriteTerreniCsv(c) && WriteCalcestruzzoCsv(c) && WriteBarreCsv(c) &&
-              WriteAcciaioCsv(c));
   const double kh = OpzioniSisma[1].GetKh(2) * 0.01;
   const double theta = std::atan(kh / (1 + kh * 0.5));
   const double beta = PendenzaMediaMonte() * kRad;

@@ -7,7 +7,10 @@
 // test wall), changed as the user changes it (an edit to an end of its
 // range, a radio group or drop-down to the next item) and accepted, leaves
 // every count as its data give it. The oracle counts the elements itself
-// (ConteggiDiProva), never asking the program. The reader's side is in
+// (ConteggiDiProva), never asking the program. The same edits on the wall
+// with its stored analysis: one that moves a count the analysis read leaves
+// no analysis and the user is told it goes; one that moves no count and
+// changes nothing else the analysis reads keeps it. The reader's side is in
 // tests/model/test_Conteggi.cpp.
 
 #include <QApplication>
@@ -16,7 +19,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -34,6 +39,7 @@
 #include "controls/Zuedit.h"
 #include "foundation/Zu_unita.h"
 #include "model/Dati.h"
+#include "model/LettureRisultati.h"
 #include "model/Puntoni.h"
 #include "model/StatoModello.h"
 #include "model/Tipologia.h"
@@ -216,15 +222,18 @@ class Conteggi : public percorsi::PercorsoRisultati {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
   }
-  // The wall of the kind, without results (an edit clears them anyway).
-  void Muro(TipoProva tipo) {
+  // The wall of the kind, without results (an edit clears them anyway), or
+  // with its stored analysis adopted as read.
+  void Muro(TipoProva tipo, bool analisi = false) {
     ChiudiTutte();
-    if (!muri_.contains(tipo)) {
-      CostruisciParatiaProva({.tipo = tipo, .risultati = false});
+    std::map<TipoProva, StatoModello>& muri = analisi ? analisi_ : muri_;
+    if (!muri.contains(tipo)) {
+      CostruisciParatiaProva({.tipo = tipo, .risultati = analisi});
       ASSERT_TRUE(Sfasati().empty()) << "the tests' wall is counted as its data give";
-      muri_.emplace(tipo, StatoModello::Cattura());
+      muri.emplace(tipo, StatoModello::Cattura());
     }
-    muri_.at(tipo).Ripristina();
+    muri.at(tipo).Ripristina();
+    if (analisi) AdottaLetture();
     LavoroModificato = 0;
   }
   // Goes to `luogo`: in the last window `inFondo` (which names its class),
@@ -313,7 +322,7 @@ class Conteggi : public percorsi::PercorsoRisultati {
     return *trovate;
   }
 
-  std::map<TipoProva, StatoModello> muri_;
+  std::map<TipoProva, StatoModello> muri_, analisi_;
   const std::array<double, NUMERO_GRANDEZZE> conversioni_ = ValoriConversione;
 };
 
@@ -345,5 +354,116 @@ TEST_P(ConteggiFinestre, EveryControlOfEveryWindowLeavesTheCountsAsTheirDataGive
 }
 
 INSTANTIATE_TEST_SUITE_P(Parti, ConteggiFinestre, ::testing::Range(0, kParti));
+
+// ---- the other side: the stored analysis ------------------------------------------------
+
+// The counts as the model holds them: each anchor row's, each strut row's,
+// the wall's elements, a T wall's length (any other wall's length is typed).
+struct Conti {
+  std::vector<std::int32_t> tiranti, puntoni;
+  std::int32_t pali = 0;
+  double lunghezzaT = 0;
+  bool operator==(const Conti&) const = default;
+};
+
+Conti Leggi() {
+  Conti c;
+  for (const FILE_TIRANTI& f : FileTiranti) c.tiranti.push_back(f.nTiranti);
+  for (const cFilePuntoni& p : FilePuntoni) c.puntoni.push_back(p.NumeroPuntoni);
+  c.pali = Tipologia.nPali;
+  if (Tipologia.tipo == PARATIA_T) c.lunghezzaT = Dimensioni.lunghezza;
+  return c;
+}
+
+// Puts counts `c` in the model; false when its rows are not the model's.
+bool Metti(const Conti& c) {
+  if (c.tiranti.size() != std::size_t(FileTiranti.Count()) || c.puntoni.size() != FilePuntoni.size()) return false;
+  for (std::size_t i = 0; i < c.tiranti.size(); ++i) FileTiranti[std::int32_t(i)].nTiranti = c.tiranti[i];
+  for (std::size_t i = 0; i < c.puntoni.size(); ++i) FilePuntoni[i].NumeroPuntoni = c.puntoni[i];
+  Tipologia.nPali = c.pali;
+  if (Tipologia.tipo == PARATIA_T) Dimensioni.lunghezza = c.lunghezzaT;
+  return true;
+}
+
+// The counts the analysis read that the data now give otherwise than
+// `prima` held them, as ConteggiDiProva counts them.
+std::vector<std::string> MossiLetti(const Conti& prima) {
+  const Conti ora = Leggi();
+  std::vector<std::string> mossi;
+  if (ora == prima || !Metti(prima)) return mossi;
+  for (const ConteggioSfasato& c : ConteggiSfasati())
+    if (c.analisi) mossi.push_back(c.cosa);
+  Metti(ora);
+  return mossi;
+}
+
+// What the analysis reads of the model but the counts: the counts put at
+// nothing while it is read.
+std::vector<std::uint8_t> LettoSenzaConti() {
+  const Conti ora = Leggi();
+  Conti zero = ora;
+  std::fill(zero.tiranti.begin(), zero.tiranti.end(), 0);
+  std::fill(zero.puntoni.begin(), zero.puntoni.end(), 0);
+  zero.pali = 0;
+  zero.lunghezzaT = 0;
+  Metti(zero);
+  std::vector<std::uint8_t> letto = LettureDi(GenereLetto::Analisi);
+  Metti(ora);
+  return letto;
+}
+
+class ConteggiAnalisi : public Conteggi, public ::testing::WithParamInterface<int> {};
+
+// Every control of every window changed and accepted on the wall with its
+// stored analysis, the program's questions answered Yes: an edit that moves
+// a count the analysis read leaves no analysis, and a dialog's change told
+// the user it goes; an edit that moves no count and changes nothing else the
+// analysis reads keeps it.
+TEST_P(ConteggiAnalisi, AnEditThatMovesACountTheAnalysisReadDropsItAndSaysSoAndNoOtherDoes) {
+  Avvia();
+  ui.AnswerWhen("La modifica cancella", IDYES);
+  const std::vector<Modifica>& modifiche = Modifiche(Luoghi());
+  int provate = 0, mosse = 0, fallite = 0;
+  for (std::size_t i = 0; i < modifiche.size(); ++i) {
+    if (!NellaParte(i, GetParam())) continue;
+    const Modifica& m = modifiche[i];
+    Muro(m.luogo->muro, true);
+    const Conti prima = Leggi();
+    const std::vector<std::uint8_t> letto = LettoSenzaConti();
+    const std::size_t messaggi = ui.Messages().size();
+    bool finestraDati = false;
+    Vai(
+        *m.luogo,
+        [&](QWidget& w) {
+          auto* f = qobject_cast<TZUForm*>(&w);
+          finestraDati = f && f->Kind() == kDataWindow;
+          Cambia(w, m.controllo);
+        },
+        true);
+    ++provate;
+    const std::vector<std::string> mossi = MossiLetti(prima);
+    bool detta = false;
+    for (std::size_t k = messaggi; k < ui.Messages().size(); ++k)
+      detta = detta || ui.Messages()[k].text.find("analisi") != std::string::npos;
+    std::string errore;
+    if (!mossi.empty()) {
+      ++mosse;
+      if (Lavoro.risultati != 0) errore = "the analysis kept over " + testing::PrintToString(mossi);
+      // A data window shows its counts as they follow the typing and lets
+      // the analysis go unasked, as every edit of it does; a dialog's change
+      // asks first, naming the analysis.
+      else if (!detta && !finestraDati) errore = "the analysis dropped unsaid over " + testing::PrintToString(mossi);
+    } else if (Leggi() == prima && LettoSenzaConti() == letto && Lavoro.risultati == 0) {
+      errore = "the analysis dropped, no count or read field moved";
+    }
+    if (errore.empty()) continue;
+    ++fallite;
+    ADD_FAILURE() << m.luogo->Nome() << " :: " << m.controllo << ": " << errore;
+  }
+  std::cout << "[ sweep ] part " << GetParam() << ": " << provate << " controls, " << mosse
+            << " moved a count the analysis read, " << fallite << " failed\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Parti, ConteggiAnalisi, ::testing::Range(0, kParti));
 
 }  // namespace test_ConteggiSeguiti

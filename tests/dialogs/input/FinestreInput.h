@@ -93,4 +93,16 @@ void Scrivi(TZUForm& form, const Finestra& f, const QString& text);
 // Whether the last message shown is the edits' range message.
 bool MessaggioIntervallo(const ScriptedServices& ui);
 
+// The model as the graphic input window leaves it once it was opened in its
+// layers mode and closed (the conditions it needs, the layers' water loads
+// built): as the model is whenever the layer dialog opens.
+void ModoStrati();
+// A soil assigned to layer `strato` (from 0) as the user assigns it: the
+// graphic input window in its layers mode with the ground commands
+// installed, "Assegna terreno", a click in the middle of the layer on side
+// `lato` (0 uphill, 1 downhill), which runs the layer dialog (the script
+// answers it); a layer the side does not reach fails the test. The window
+// goes after, and the installs with it.
+void AssegnaTerrenoDalDisegno(QWidget* main, int strato, int lato);
+
 }  // namespace finestre

@@ -49,8 +49,14 @@ std::vector<Finestra> Tabella() {
            [] {
              Lavoro.tipoProblema = PROBLEMA_VERIFICA;
              Superfici[0].FaldaMonte = 1;
+             finestre::ModoStrati();
            },
-       .esegui = [](QWidget* main) { return EseguiAssegnaTerreno(main, 0, 0); }, .campo = "ZUEdit2",
+       .esegui =
+           [](QWidget* main) {
+             finestre::AssegnaTerrenoDalDisegno(main, 0, 0);
+             return 0;
+           },
+       .campo = "ZUEdit2",
        .valido = "500", .fuori = "9999999999", .memorizzato = [] { return Superfici[0].PressioneMonte == 500; },
        .messaggi = {kDataChangeAll}, .copia = true},
       {.unit = "U_frmdefterreno2",

@@ -12,6 +12,8 @@
 
 #include <QDialog>
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "controls/Zu_runner.h"
 #include "controls/Zuedit.h"
@@ -131,6 +133,8 @@ struct Caso {
   bool inglese;
 };
 
+class ConteggiGeometria : public finestre::DialogTest {};
+
 void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.f.unit << (caso.inglese ? " en" : " it"); }
 
 // The rows `serve` keeps, in each language.
@@ -249,5 +253,54 @@ INSTANTIATE_TEST_SUITE_P(Tutte, Invio, ::testing::ValuesIn(Casi(Modale)), Nome);
 INSTANTIATE_TEST_SUITE_P(Tutte, FuoriIntervallo, ::testing::ValuesIn(Casi(ConIntervallo)), Nome);
 INSTANTIATE_TEST_SUITE_P(Tutte, ControlloChiusura, ::testing::ValuesIn(Casi(ConControllo)), Nome);
 INSTANTIATE_TEST_SUITE_P(Tutte, Annullo, ::testing::ValuesIn(Casi(ConCopia)), Nome);
+
+// The windows of the wall's geometry recount the anchors and struts as the
+// user types, by the model's one rule: a row it can count follows the wall,
+// a row it cannot (an anchor row at no spacing, a strut row of a width that
+// is no number, as a file may hold them) keeps the count it has, so that
+// opening a window moves no count the stored analysis read.
+TEST_F(ConteggiGeometria, EveryGeometryWindowRecountsTheRowsItCanCountAndKeepsTheOthers) {
+  const struct {
+    const char* nome;
+    std::int32_t tipo;
+    std::function<TZUForm*(QWidget*)> apri;
+  } finestre[] = {
+      {"diaphragm", PARATIA_SETTO, [](QWidget* m) { return new TfrmSetto(m); }},
+      {"piles", PARATIA_PALI, [](QWidget* m) { return new TfrmPaliMicropali(m); }},
+      {"sheet piles", PARATIA_ACCIAIO, [](QWidget* m) { return new TfrmGenerica(m); }},
+      {"stretches", PARATIA_GENERICA, [](QWidget* m) { return new TfrmGenericaTratti(m); }},
+      {"T", PARATIA_T, [](QWidget* m) { return new TfrmSezioneT(m); }},
+  };
+  for (const auto& f : finestre) {
+    Tipologia.tipo = f.tipo;
+    Tipologia.nElementi = 10;
+    Tipologia.larghezzaAla = 100;  // the T's 10 m
+    Dimensioni.lunghezza = 10;
+    TipiTiranti.Clear();
+    TipiTiranti.Add(cTipoTirante());  // drilled 12 cm wide
+    FileTiranti.Clear();
+    FILE_TIRANTI contabile;
+    contabile.franco = 0.2;
+    contabile.interasse = 1.5;
+    contabile.allineamento = 0;
+    contabile.nTiranti = -5;
+    FILE_TIRANTI senzaInterasse = contabile;
+    senzaInterasse.interasse = 0;
+    senzaInterasse.nTiranti = 3;
+    FileTiranti.Add(contabile);
+    FileTiranti.Add(senzaInterasse);
+    FilePuntoni.assign(1, cFilePuntoni());
+    FilePuntoni[0].Interasse = 2;
+    FilePuntoni[0].Larghezza = std::numeric_limits<double>::quiet_NaN();
+    FilePuntoni[0].NumeroPuntoni = 4;
+    auto* form = f.apri(&main);
+    kit::Show(*form);
+    if (!form->close()) form->Discard();
+    // ((10 - 0.12) / 2 - 0.2) / 1.5 = 3.16: three pairs and the centre one.
+    EXPECT_EQ(FileTiranti[0].nTiranti, 7) << f.nome;
+    EXPECT_EQ(FileTiranti[1].nTiranti, 3) << f.nome;
+    EXPECT_EQ(FilePuntoni[0].NumeroPuntoni, 4) << f.nome;
+  }
+}
 
 }  // namespace test_FinestreInput

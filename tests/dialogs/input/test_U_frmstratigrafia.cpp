@@ -169,7 +169,7 @@ TEST_F(FinestraStratigrafia, WaterBoxesFollowTheWaterRule) {
       if (dettagli)
         EseguiDettagliStrato(&main, 0);
       else
-        EseguiAssegnaTerreno(&main, 0, 0);
+        finestre::AssegnaTerrenoDalDisegno(&main, 0, 0);
     }
   }
 }
@@ -195,12 +195,14 @@ TEST_F(FinestraStratigrafia, DetailsCancelledPutTheSevenValuesBack) {
   EXPECT_TRUE(main.kinds.empty());
 }
 
+// Downhill the first layer is dug away: the second is the one clicked.
 TEST_F(FinestraStratigrafia, AssignedSoilGoesToOneSideOrBoth) {
   Terreni(3);
   for (bool stesso : {true, false}) {
     SCOPED_TRACE(stesso);
-    Superfici[0].TerrenoMonte = Superfici[0].TerrenoValle = 0;
-    ui.QueueDialog([stesso](QDialog& d) {
+    Superfici[1].TerrenoMonte = Superfici[1].TerrenoValle = 0;
+    int esito = 0;
+    ui.QueueDialog([stesso, &esito](QDialog& d) {
       kit::Show(d);
       auto& f = static_cast<TZUForm&>(d);
       kit::Click(f.findChild<QWidget*>("btSu"));
@@ -209,17 +211,20 @@ TEST_F(FinestraStratigrafia, AssignedSoilGoesToOneSideOrBoth) {
       EXPECT_EQ(f.Edit("ZUEdit1")->text(), "3");
       if (!stesso) kit::Click(f.Check("ZUCheck2"));
       kit::Key(Qt::Key_Escape, &d);  // confirms
-      return d.result();
+      esito = d.result();
+      return esito;
     });
-    EXPECT_EQ(EseguiAssegnaTerreno(&main, 0, 1), mrOk);
-    EXPECT_EQ(Superfici[0].TerrenoValle, 2);
-    EXPECT_EQ(Superfici[0].TerrenoMonte, stesso ? 2 : 0);
+    finestre::AssegnaTerrenoDalDisegno(&main, 1, 1);
+    EXPECT_EQ(esito, mrOk);
+    EXPECT_EQ(Superfici[1].TerrenoValle, 2);
+    EXPECT_EQ(Superfici[1].TerrenoMonte, stesso ? 2 : 0);
   }
   EXPECT_EQ(main.kinds, std::vector<int>(2, kDataChangeAll));
 }
 
 TEST_F(FinestraStratigrafia, AssignmentCancelledLeavesTheLayer) {
   Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+  finestre::ModoStrati();
   const auto prima = ProjectBytes();
   ui.QueueDialog([](QDialog& d) {
     kit::Show(d);
@@ -227,8 +232,10 @@ TEST_F(FinestraStratigrafia, AssignmentCancelledLeavesTheLayer) {
     kit::Click(f.Check("ZUCheck1"));
     return kit::PressCancel(d);
   });
-  EXPECT_EQ(EseguiAssegnaTerreno(&main, 0, 0), mrCancel);
+  finestre::AssegnaTerrenoDalDisegno(&main, 0, 0);
+  EXPECT_EQ(ui.DialogsRun(), 1);
   EXPECT_EQ(ProjectBytes(), prima);
+  EXPECT_TRUE(main.kinds.empty());
 }
 
 // The panel edits the uphill soil of the current layer, and keeps a soil
