@@ -141,13 +141,17 @@ void LavoroCambiato::Verifica(const fs::path& c, const Atto& a,
   }
 }
 
-TEST_F(LavoroCambiato, EveryActOnAJobChangedUnderTheProgramLosesNothing) {
+class LavoroCambiatoSweep : public LavoroCambiato, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LavoroCambiatoSweep, EveryActOnAJobChangedUnderTheProgramLosesNothing) {
   Avvia();
   ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
   ui.AnswerWhen("La cartella selezionata già esiste.", IDYES);
   int k = 0;
+  Turni turni(GetParam());
   for (const Evento& e : Eventi())
     for (const Atto& a : Atti()) {
+      if (!turni.Mio()) continue;
       SCOPED_TRACE(std::string(e.nome) + ", " + a.nome);
       const fs::path c = DueLavori("cambiato" + std::to_string(++k));
       std::optional<TuboSorvegliato> tubo;
@@ -161,5 +165,7 @@ TEST_F(LavoroCambiato, EveryActOnAJobChangedUnderTheProgramLosesNothing) {
       Verifica(c, a, prima, messaggi);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Parti, LavoroCambiatoSweep, ::testing::Range(0, kParti));
 
 }  // namespace test_PercorsiSpeciali
