@@ -231,20 +231,22 @@ std::vector<RegolaInfranta> RegoleCaricoParatia(const CARICO& c) {
   std::vector<RegolaInfranta> regole;
   if (c.IsConcentrato()) return regole;
   if (Millimetri(c.p2.y) >= Millimetri(c.p1.y)) regole.push_back({"Ordinate non corrette!", "Y-coordinates incorrect!"});
-  if (c.q1 * c.q2 < 0) regole.push_back({"Valori carico incongruenti!", "Load values not congruent!"});
+  if (c.q1 * c.q2 < 0) regole.push_back({"Valori carico inconguenti!", "Load values not congruent!"});
   return regole;
 }
 
 std::vector<RegolaInfranta> RegoleCaricoProfilo(const CARICO& c) {
   std::vector<RegolaInfranta> regole;
+  // The window's messages, Italian in both languages.
   if (!c.IsConcentrato()) {
     const std::int32_t xi = Millimetri(c.p1.x), xf = Millimetri(c.p2.x);
     if ((xi < 0 && xf > 0) || (xi > 0 && xf < 0))
-      regole.push_back({"Ascisse non corrette!", "Incorrect abscissas!"});
+      regole.push_back({"Ascisse non corrette!", "Ascisse non corrette!"});
     else if (xi == xf)
-      regole.push_back({"Ascisse coincidenti!", "Coinciding abscissas!"});
+      regole.push_back({"Ascisse coincidenti!", "Ascisse coincidenti!"});
     else if (xi > xf)
-      regole.push_back({"Ascissa finale inferiore all'ascissa iniziale!", "Last abscissa below the first!"});
+      regole.push_back(
+          {"Ascissa finale inferiore all'ascissa iniziale!", "Ascissa finale inferiore all'ascissa iniziale!"});
   }
   // Its own message: the drawn loads' rule.
   if (!CheckCaricoProfilo(c, 0)) regole.push_back({"Carico al di fuori del profilo!", "Load external profile!"});

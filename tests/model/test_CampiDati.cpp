@@ -219,10 +219,11 @@ bool CaricoParatiaRifiutato(const CARICO& k) {
 bool CaricoProfiloRifiutato(const CARICO& k) {
   const double inizio = ProfiloValle.Count() ? ProfiloValle.Get(0).x : 0;
   const double fine = ProfiloMonte.Count() ? ProfiloMonte.Last().x : 0;
-  auto cm = [](double x) { return std::lround(x * 100); };
-  if (k.tipo == CARICO_CONCENTRATO) return cm(k.punto.x) > cm(fine) || k.punto.x <= inizio;
+  // Past the profile's end by the centimetre it is judged at.
+  auto oltre = [fine](double x) { return x * 100 >= std::round(fine * 100) + 0.5; };
+  if (k.tipo == CARICO_CONCENTRATO) return oltre(k.punto.x) || k.punto.x <= inizio;
   const std::int32_t xi = Millimetri(k.p1.x), xf = Millimetri(k.p2.x);
-  return (xi < 0 && xf > 0) || (xi > 0 && xf < 0) || xi >= xf || k.p1.x * k.p2.x < 0 || cm(k.p2.x) > cm(fine) ||
+  return (xi < 0 && xf > 0) || (xi > 0 && xf < 0) || xi >= xf || k.p1.x * k.p2.x < 0 || oltre(k.p2.x) ||
          k.p1.x < inizio;
 }
 
@@ -387,7 +388,7 @@ TEST(DatiLetti, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
       {"wall load reversed", [] { std::swap(CarichiParatia[1].p1.y, CarichiParatia[1].p2.y); },
        "Carico paratia n° 2: Ordinate non corrette!"},
       {"wall load of two signs", [] { CarichiParatia[1].q2 = -500; },
-       "Carico paratia n° 2: Valori carico incongruenti!"},
+       "Carico paratia n° 2: Valori carico inconguenti!"},
       {"ground load reversed", [] { std::swap(CarichiProfilo[0].p1.x, CarichiProfilo[0].p2.x); },
        "Carico profilo n° 1: Ascissa finale inferiore all'ascissa iniziale!"},
       {"ground load off the profile", [] { CarichiProfilo[1].punto.x = 30; },
