@@ -6,6 +6,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Armatura.h"
+#include "model/CampiDati.h"
 #include "model/Combinazione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -440,6 +441,7 @@ std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti() {
   }
   ElencaOpzioni(v, CampiFattori(), 2);
   ElencaOpzioni(v, CampiPrezzi(), 2);
+  ElencaFuoriLimitiDati(v);
   return v;
 }
 
@@ -448,6 +450,12 @@ std::string TestoFuoriLimiti(const std::vector<ValoreFuoriLimiti>& valori) {
   std::string testo = InLingua("Valori fuori dai limiti delle finestre, tenuti come il file li ha:",
                                "Values outside the windows' limits, kept as the file holds them:");
   for (const ValoreFuoriLimiti& v : valori) {
+    if (!v.regola.empty()) {
+      for (const std::string& pezzo : {std::string("\n"), InLingua(v.it, v.en), std::string(": "),
+                                       InLingua(v.regola, v.regolaEn)})
+        testo += pezzo;
+      continue;
+    }
     // Appended piece by piece: GCC 12 warns, wrongly, on a literal joined
     // to a temporary string here.
     for (const std::string& pezzo :

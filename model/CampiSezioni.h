@@ -241,13 +241,19 @@ struct ValoreFuoriLimiti {
   double minimo, massimo;
   TipoUnita unita;
   int decimali;
+  // A rule of the record's window that it breaks, told in place of a value
+  // and its range (CampiDati.h); empty for a value outside its range.
+  std::string regola;
+  std::string regolaEn;
 };
 
 // The values of the project that lie outside their windows' ranges while
 // their section rules take them: the wall's section, a generic wall's
 // stretches, the beams in use and their reinforcement, the strut rows, the
 // anchor types and rows, the stem on a pile wall and its bars in use; and
-// every factor and price outside its range (CampiFattori, CampiPrezzi).
+// every factor and price outside its range (CampiFattori, CampiPrezzi);
+// the ground's, the loads', the combinations' and the seismic data's
+// (CampiDati.h).
 std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti();
 // "Valori fuori dai limiti ..." with a line for each, in the interface
 // language; empty when there are none.

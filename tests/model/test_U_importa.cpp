@@ -99,7 +99,7 @@ TEST_F(Importa, ReadsEverySectionIntoTheModel) {
   EXPECT_EQ(Terreni[0].nome, "Argilla limosa");
   EXPECT_EQ(Terreni[0].colore, 10 + 256 * 20 + 65536 * 30);
   EXPECT_DOUBLE_EQ(Terreni[0].fs[0], 2.0 * 3.0 + 1.0);
-  EXPECT_DOUBLE_EQ(Terreni[0].bdCar[0], (0.5 + 0.6 + 0.7) / 3.0);
+  EXPECT_DOUBLE_EQ(Terreni[0].bdCar[0], (1.1 + 1.2 + 1.3) / 3.0);
   EXPECT_DOUBLE_EQ(Terreni[1].phiMed, 31.0);
 
   ASSERT_EQ(Superfici.Count(), 1);

@@ -1,0 +1,286 @@
+#include "model/CampiDati.h"
+
+#include <optional>
+#include <string>
+
+#include "foundation/Zu_utility.h"
+#include "model/Carico.h"
+#include "model/Combinazione.h"
+#include "model/Condizione.h"
+#include "model/Dati.h"
+#include "model/Opzioni.h"
+#include "model/SezioneCostruibile.h"
+#include "model/Sisma.h"
+#include "model/Terreno.h"
+#include "model/U_check.h"
+
+namespace {
+
+// Names apart from CampiSezioni.cpp's: the two units may be built as one.
+bool DatiNtc() { return Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018; }
+bool DatiSismaNtc(const OPZIONI_SISMA&) { return DatiNtc(); }
+bool DatiSismaDM(const OPZIONI_SISMA&) { return !DatiNtc(); }
+// The stability's reduction is asked by the 2018 edition only.
+bool DatiSismaNtc2018(const OPZIONI_SISMA&) { return Lavoro.normativa == NORMATIVA_NTC2018; }
+bool DatiConcentrato(const CARICO& c) { return c.IsConcentrato() != 0; }
+bool DatiDistribuito(const CARICO& c) { return c.IsConcentrato() == 0; }
+bool DatiVariabile(const CONDIZIONE& c) { return c.IsVariabile() != 0; }
+// A wall load stands anywhere along the wall, head (0) to toe.
+double DatiPiedeParatia() { return -Dimensioni.altezzaTotale; }
+constexpr Intervallo kOrdinataParatia{0, 0, nullptr, DatiPiedeParatia};
+// The soil window refuses a friction angle of 90 degrees or more.
+constexpr double kAttritoMassimo = 90;
+
+template <class R>
+void ElencaCampiDato(std::vector<ValoreFuoriLimiti>& v, const std::vector<CampoDato<R>>& campi, const R& r,
+                     const std::string& it, const std::string& en) {
+  for (const CampoDato<R>& c : campi) {
+    if (!c.Usato(r)) continue;
+    const double x = c.leggi(r);
+    if (c.intervallo.Contiene(x)) continue;
+    v.push_back({it + " - " + c.it, en + " - " + c.en, x, c.intervallo.Minimo(), c.intervallo.Massimo(), c.unita,
+                 2});
+  }
+}
+
+void ElencaRegole(std::vector<ValoreFuoriLimiti>& v, const std::vector<RegolaInfranta>& regole, const std::string& it,
+                  const std::string& en) {
+  for (const RegolaInfranta& r : regole) {
+    ValoreFuoriLimiti riga{it, en};
+    riga.regola = r.it;
+    riga.regolaEn = r.en;
+    v.push_back(std::move(riga));
+  }
+}
+
+std::string DatiNumero(std::size_t i) { return std::to_string(i + 1); }
+
+void ElencaCombinazioni(std::vector<ValoreFuoriLimiti>& v, const std::vector<cCOMBINAZIONE>& combinazioni,
+                        const char* it, const char* en) {
+  const Intervallo& k = limiti::kCoeffCombinazione;
+  for (std::size_t i = 0; i < combinazioni.size(); ++i) {
+    const std::vector<double>& coefficienti = combinazioni[i].coefficienti;
+    for (std::size_t j = 0; j < coefficienti.size(); ++j) {
+      if (k.Contiene(coefficienti[j])) continue;
+      std::string nomeIt = it, nomeEn = en;
+      for (const std::string& pezzo : {DatiNumero(i), std::string(" - Coefficiente n° "), DatiNumero(j)})
+        nomeIt += pezzo;
+      for (const std::string& pezzo : {DatiNumero(i), std::string(" - Coefficient n° "), DatiNumero(j)})
+        nomeEn += pezzo;
+      v.push_back({nomeIt, nomeEn, coefficienti[j], k.Minimo(), k.Massimo(), UDIM, 2});
+    }
+  }
+}
+
+}  // namespace
+
+const std::vector<CampoDato<TERRENOBASE>>& CampiTerreno() {
+  namespace l = limiti;
+  using R = TERRENOBASE;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Peso di volume", "Unit weight natural", [](const R& t) { return t.gamma; }, PESO, l::kPesoVolume},
+      {"Peso di volume saturo", "Unit weight total", [](const R& t) { return t.gammaSat; }, PESO,
+       l::kPesoVolumeSaturo},
+      {"Angolo d'attrito", "Friction angle", [](const R& t) { return t.phi; }, UDIM, l::kAngoloTerreno},
+      {"Angolo d'attrito terreno-paratia", "Soil/wall friction angle", [](const R& t) { return t.delta; }, UDIM,
+       l::kAngoloTerreno},
+      {"Coesione", "Soil cohesion", [](const R& t) { return t.c; }, PRESS1, l::kCoesione},
+      {"Adesione", "Adhesion", [](const R& t) { return t.ca; }, PRESS1, l::kCoesione},
+      {"Angolo d'attrito (minimo)", "Friction angle (minimum)", [](const R& t) { return t.phiMin; }, UDIM,
+       l::kAngoloTerreno},
+      {"Angolo d'attrito terreno-paratia (minimo)", "Soil/wall friction angle (minimum)",
+       [](const R& t) { return t.deltaMin; }, UDIM, l::kAngoloTerreno},
+      {"Coesione (minimo)", "Soil cohesion (minimum)", [](const R& t) { return t.cMin; }, PRESS1, l::kCoesione},
+      {"Adesione (minimo)", "Adhesion (minimum)", [](const R& t) { return t.caMin; }, PRESS1, l::kCoesione},
+      {"Angolo d'attrito (medio)", "Friction angle (average)", [](const R& t) { return t.phiMed; }, UDIM,
+       l::kAngoloTerreno},
+      {"Angolo d'attrito terreno-paratia (medio)", "Soil/wall friction angle (average)",
+       [](const R& t) { return t.deltaMed; }, UDIM, l::kAngoloTerreno},
+      {"Coesione (medio)", "Soil cohesion (average)", [](const R& t) { return t.cMed; }, PRESS1, l::kCoesione},
+      {"Adesione (medio)", "Adhesion (average)", [](const R& t) { return t.caMed; }, PRESS1, l::kCoesione},
+      {"Tensione tangenziale (fs)", "Shear stress", [](const R& t) { return t.fs[0]; }, PRESS1, l::kTensioneBulbo},
+      {"Tensione tangenziale (fs) (minimo)", "Shear stress (minimum)", [](const R& t) { return t.fs[1]; }, PRESS1,
+       l::kTensioneBulbo},
+      {"Tensione tangenziale (fs) (medio)", "Shear stress (average)", [](const R& t) { return t.fs[2]; }, PRESS1,
+       l::kTensioneBulbo},
+      {"Coeff. di espansione laterale", "Lateral expansion coefficient", [](const R& t) { return t.bdCar[0]; }, UDIM,
+       l::kEspansioneBulbo},
+      {"Plim", "Plim", [](const R& t) { return t.plim[0]; }, PRESS1, l::kPressioneLimite},
+      {"Plim (minimo)", "Plim (minimum)", [](const R& t) { return t.plim[1]; }, PRESS1, l::kPressioneLimite},
+      {"Plim (medio)", "Plim (average)", [](const R& t) { return t.plim[2]; }, PRESS1, l::kPressioneLimite},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<FALDA>>& CampiFalda() {
+  using R = FALDA;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Profondità falda monte", "Water depth uphill", [](const R& f) { return f.profonditaMonte; }, LUNG1,
+       limiti::kFaldaMonte},
+      {"Profondità falda valle", "Water depth downhill", [](const R& f) { return f.profonditaValle; }, LUNG1,
+       limiti::kFaldaValle},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<CARICO>>& CampiCaricoParatia() {
+  namespace l = limiti;
+  using R = CARICO;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Punto di applicazione Y", "Y position", [](const R& c) { return c.punto.y; }, LUNG1, kOrdinataParatia,
+       DatiConcentrato},
+      {"Componente orizzontale", "Horizzontal component", [](const R& c) { return c.fx; }, FORZA1, l::kForzaParatia,
+       DatiConcentrato},
+      {"Componente verticale", "Vertical component", [](const R& c) { return c.fy; }, FORZA1, l::kForzaParatia,
+       DatiConcentrato},
+      {"Momento", "Moment", [](const R& c) { return c.momento; }, MOMENTO, l::kForzaParatia, DatiConcentrato},
+      {"Ordinata superiore", "Y up", [](const R& c) { return c.p1.y; }, LUNG1, kOrdinataParatia, DatiDistribuito},
+      {"Ordinata inferiore", "Y down", [](const R& c) { return c.p2.y; }, LUNG1, kOrdinataParatia, DatiDistribuito},
+      {"Valore superiore", "Up value", [](const R& c) { return c.q1; }, QAREA, l::kForzaParatia, DatiDistribuito},
+      {"Valore inferiore", "Down value", [](const R& c) { return c.q2; }, QAREA, l::kForzaParatia, DatiDistribuito},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<CARICO>>& CampiCaricoProfilo() {
+  namespace l = limiti;
+  using R = CARICO;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Ascissa", "X", [](const R& c) { return c.punto.x; }, LUNG1, l::kAscissaProfilo, DatiConcentrato},
+      {"Componente verticale", "Vertical component", [](const R& c) { return c.fy; }, FORZA1, l::kForzaProfilo,
+       DatiConcentrato},
+      {"Componente orizzontale", "Horizzontal component", [](const R& c) { return c.fx; }, FORZA1,
+       l::kForzaOrizzontaleProfilo, DatiConcentrato},
+      {"Ascissa iniziale", "X first", [](const R& c) { return c.p1.x; }, LUNG1, l::kAscissaProfilo, DatiDistribuito},
+      {"Ascissa finale", "X last", [](const R& c) { return c.p2.x; }, LUNG1, l::kAscissaProfilo, DatiDistribuito},
+      {"Valore iniziale", "First value", [](const R& c) { return c.q1; }, QAREA, l::kForzaProfilo, DatiDistribuito},
+      {"Valore finale", "Last value", [](const R& c) { return c.q2; }, QAREA, l::kForzaProfilo, DatiDistribuito},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<CONDIZIONE>>& CampiCondizione() {
+  namespace l = limiti;
+  using R = CONDIZIONE;
+  static const std::vector<CampoDato<R>> campi = {
+      {"ψ0", "ψ0", [](const R& c) { return c.psi0; }, UDIM, l::kPsi, DatiVariabile},
+      {"ψ1", "ψ1", [](const R& c) { return c.psi1; }, UDIM, l::kPsi, DatiVariabile},
+      {"ψ2", "ψ2", [](const R& c) { return c.psi2; }, UDIM, l::kPsi, DatiVariabile},
+      {"Indice gruppo di appartenenza", "Group index", [](const R& c) { return double(c.gruppo); }, UDIM,
+       l::kGruppo, DatiVariabile},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<cPoint3D>>& CampiRigaPsi() {
+  using R = cPoint3D;
+  static const std::vector<CampoDato<R>> campi = {
+      {"ψ0", "ψ0", [](const R& p) { return p.x; }, UDIM, limiti::kPsi},
+      {"ψ1", "ψ1", [](const R& p) { return p.y; }, UDIM, limiti::kPsi},
+      {"ψ2", "ψ2", [](const R& p) { return p.z; }, UDIM, limiti::kPsi},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<OPZIONI_SISMA>>& CampiSisma() {
+  namespace l = limiti;
+  using R = OPZIONI_SISMA;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Coefficiente di intensità sismica [%]", "Seismic intensity coefficient [%]",
+       [](const R& s) { return s.IntensitaDM; }, UDIM, l::kIntensitaDM, DatiSismaDM},
+      {"ag SLU [% g]", "ag SLU [% g]", [](const R& s) { return s.AgSLU; }, UDIM, l::kAgPercento, DatiSismaNtc},
+      {"ag SLE [% g]", "ag SLE [% g]", [](const R& s) { return s.AgSLE; }, UDIM, l::kAgPercento, DatiSismaNtc},
+      {"Accelerazione al suolo ag SLU [m/s^2]", "Peak Ground Acceleration ag SLU [m/s^2]",
+       [](const R& s) { return s.AgSLUms; }, UDIM, l::kSpettro, DatiSismaNtc},
+      {"Accelerazione al suolo ag SLE [m/s^2]", "Peak Ground Acceleration ag SLE [m/s^2]",
+       [](const R& s) { return s.AgSLEms; }, UDIM, l::kSpettro, DatiSismaNtc},
+      {"F0 SLU", "F0 SLU", [](const R& s) { return s.F0SLU; }, UDIM, l::kSpettro, DatiSismaNtc},
+      {"F0 SLE", "F0 SLE", [](const R& s) { return s.F0SLE; }, UDIM, l::kSpettro, DatiSismaNtc},
+      {"Tc* SLU", "Tc* SLU", [](const R& s) { return s.TcSLU; }, UDIM, l::kSpettro, DatiSismaNtc},
+      {"Tc* SLE", "Tc* SLE", [](const R& s) { return s.TcSLE; }, UDIM, l::kSpettro, DatiSismaNtc},
+      {"Coefficiente stratigrafico Ss SLU", "Amplification coefficient Ss SLU", [](const R& s) { return s.SsSLU; },
+       UDIM, l::kAmplificazione, DatiSismaNtc},
+      {"Coefficiente stratigrafico Ss SLE", "Amplification coefficient Ss SLE", [](const R& s) { return s.SsSLE; },
+       UDIM, l::kAmplificazione, DatiSismaNtc},
+      {"βs SLU", "βs SLU", [](const R& s) { return s.BetaStabSLU; }, UDIM, l::kSpettro, DatiSismaNtc2018},
+      {"βs SLE", "βs SLE", [](const R& s) { return s.BetaStabSLE; }, UDIM, l::kSpettro, DatiSismaNtc2018},
+      {"St", "St", [](const R& s) { return s.St; }, UDIM, l::kAmplificazione, DatiSismaNtc},
+      {"Coefficiente di riduzione (α)", "Reduction coefficient for subsoil type α", [](const R& s) { return s.Alfa; },
+       UDIM, l::kRiduzione, DatiSismaNtc},
+      {"Coefficiente di riduzione (β)", "Reduction coefficient for maximum shift β", [](const R& s) { return s.Beta; },
+       UDIM, l::kRiduzione, DatiSismaNtc},
+      {"Spostamento massimo senza riduzione di resistenza Us", "Maximum displacement without resistance reduction Us",
+       [](const R& s) { return s.Us; }, LUNG1, l::kRiduzione, DatiSismaNtc},
+      {"Intensità sismica Verticale/Orizzontale", "Vertical/horizontal seismic intensity ratio",
+       [](const R& s) { return s.RapportoVH; }, UDIM, l::kRiduzione, DatiSismaNtc},
+  };
+  return campi;
+}
+
+std::vector<RegolaInfranta> RegoleTerreno(const TERRENOBASE& t) {
+  std::vector<RegolaInfranta> regole;
+  // The window's own messages, Italian in both languages.
+  if (const char* rifiuto = CheckTerreno(t)) regole.push_back({rifiuto, rifiuto});
+  if (!(t.phi < kAttritoMassimo && t.phiMin < kAttritoMassimo && t.phiMed < kAttritoMassimo))
+    regole.push_back({"L'angolo di attrito deve essere minore di 90°", "The friction angle must be less than 90°"});
+  if (const std::optional<Impedimento> i = ImpedimentoEspansione(t.bdCar[0])) regole.push_back({i->it, i->en});
+  return regole;
+}
+
+std::vector<RegolaInfranta> RegoleCaricoParatia(const CARICO& c) {
+  std::vector<RegolaInfranta> regole;
+  if (c.IsConcentrato()) return regole;
+  if (Millimetri(c.p2.y) >= Millimetri(c.p1.y)) regole.push_back({"Ordinate non corrette!", "Y-coordinates incorrect!"});
+  if (c.q1 * c.q2 < 0) regole.push_back({"Valori carico inconguenti!", "Load values not congruent!"});
+  return regole;
+}
+
+std::vector<RegolaInfranta> RegoleCaricoProfilo(const CARICO& c) {
+  std::vector<RegolaInfranta> regole;
+  // The window's messages, Italian in both languages.
+  if (!c.IsConcentrato()) {
+    const std::int32_t xi = Millimetri(c.p1.x), xf = Millimetri(c.p2.x);
+    if ((xi < 0 && xf > 0) || (xi > 0 && xf < 0))
+      regole.push_back({"Ascisse non corrette!", "Ascisse non corrette!"});
+    else if (xi == xf)
+      regole.push_back({"Ascisse coincidenti!", "Ascisse coincidenti!"});
+    else if (xi > xf)
+      regole.push_back(
+          {"Ascissa finale inferiore all'ascissa iniziale!", "Ascissa finale inferiore all'ascissa iniziale!"});
+  }
+  // Its own message: the drawn loads' rule.
+  if (!CheckCaricoProfilo(c, 0)) regole.push_back({"Carico al di fuori del profilo!", "Load external profile!"});
+  return regole;
+}
+
+void ElencaFuoriLimitiDati(std::vector<ValoreFuoriLimiti>& v) {
+  for (std::int32_t i = 0; i < Terreni.Count(); ++i) {
+    const std::string n = DatiNumero(std::size_t(i));
+    const TERRENOBASE& t = Terreni[i];
+    ElencaCampiDato(v, CampiTerreno(), t, "Terreno n° " + n, "Soil n° " + n);
+    ElencaRegole(v, RegoleTerreno(t), "Terreno n° " + n, "Soil n° " + n);
+  }
+  if (Lavoro.falda) ElencaCampiDato(v, CampiFalda(), Falda, "Falda", "Water");
+  for (std::int32_t i = 0; i < CarichiParatia.Count(); ++i) {
+    const std::string n = DatiNumero(std::size_t(i));
+    ElencaCampiDato(v, CampiCaricoParatia(), CarichiParatia[i], "Carico paratia n° " + n, "Wall load n° " + n);
+    ElencaRegole(v, RegoleCaricoParatia(CarichiParatia[i]), "Carico paratia n° " + n, "Wall load n° " + n);
+  }
+  for (std::int32_t i = 0; i < CarichiProfilo.Count(); ++i) {
+    const std::string n = DatiNumero(std::size_t(i));
+    ElencaCampiDato(v, CampiCaricoProfilo(), CarichiProfilo[i], "Carico profilo n° " + n,
+                    "Profile load n° " + n);
+    ElencaRegole(v, RegoleCaricoProfilo(CarichiProfilo[i]), "Carico profilo n° " + n, "Profile load n° " + n);
+  }
+  for (std::size_t i = 0; i < Condizioni.size(); ++i) {
+    const std::string n = DatiNumero(i);
+    ElencaCampiDato(v, CampiCondizione(), Condizioni[i], "Condizione n° " + n, "Condition n° " + n);
+  }
+  for (std::int32_t i = 0; i < CoeffPsi.Count(); ++i) {
+    const std::string n = DatiNumero(std::size_t(i));
+    ElencaCampiDato(v, CampiRigaPsi(), CoeffPsi[i], "Coefficienti psi, riga n° " + n, "Psi factors, row n° " + n);
+  }
+  ElencaCombinazioni(v, CombinazioniBase, "Combinazione di base n° ", "Base combination n° ");
+  ElencaCombinazioni(v, Combinazioni, "Combinazione n° ", "Combination n° ");
+  ElencaCampiDato(v, CampiSisma(), OpzioniSisma[1], "Sisma", "Seismic");
+}

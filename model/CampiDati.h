@@ -1,0 +1,113 @@
+#pragma once
+// The fields of the ground and of what acts on the wall, with the range the
+// windows that edit them declare: the soils (and the rules the soil window
+// refuses by on accepting), the water, the loads on the wall and on the
+// ground profile, the load conditions' psi factors and group, the psi
+// table, the combinations' coefficients and the seismic data. The analysis
+// reads them as they are; a value outside its window's range or a soil its
+// window would refuse is told on opening and import (ValoriFuoriLimiti),
+// and kept, with the results stored with it.
+//
+// Units as the records hold them: unit weights kg/m3, angles degrees,
+// cohesions and stresses kg/cm2, depths and coordinates m, forces kg,
+// distributed loads kg/m2.
+
+#include <string>
+#include <vector>
+
+#include "model/CampiSezioni.h"
+
+struct CARICO;
+struct CONDIZIONE;
+struct FALDA;
+struct OPZIONI_SISMA;
+struct TERRENOBASE;
+struct cPoint3D;
+
+namespace limiti {
+// A soil.
+inline constexpr Intervallo kPesoVolume{0, 100000};  // kg/m3
+inline constexpr Intervallo kPesoVolumeSaturo{1000, 100000};
+inline constexpr Intervallo kAngoloTerreno{0, 100};  // degrees, all three sets
+inline constexpr Intervallo kCoesione{0, 100};       // kg/cm2, cohesion and adhesion
+// The bulb's shear stress and the limit pressure: the widest of the soil
+// window (fs 0 to 100) and the bond calculator (0 to 999999).
+inline constexpr Intervallo kTensioneBulbo{0, 999999};
+inline constexpr Intervallo kPressioneLimite{0, 999999};
+inline constexpr Intervallo kEspansioneBulbo{0, 100};
+// The water, its depths below the wall's head (m).
+inline constexpr Intervallo kFaldaMonte{-10, 100};
+inline constexpr Intervallo kFaldaValle{0, 100};
+// A load on the wall: its intensities either way.
+inline constexpr Intervallo kForzaParatia{-999999, 999999};  // kg, kg m, kg/m2
+// A load on the ground profile: abscissas either side of the wall, forces
+// down (the horizontal either way).
+inline constexpr Intervallo kAscissaProfilo{-100, 100};  // m
+inline constexpr Intervallo kForzaProfilo{0, 99999999};
+inline constexpr Intervallo kForzaOrizzontaleProfilo{-99999999, 99999999};
+// Combination factors: psi, a combination's coefficients, a condition's group.
+inline constexpr Intervallo kPsi{0, 100};
+inline constexpr Intervallo kCoeffCombinazione{0, 100};
+inline constexpr Intervallo kGruppo{0, 1000};
+// The seismic data: the 1996 intensity (%), the spectrum's parameters of
+// each limit state (ag in m/s2), St and Ss at least 1, the reductions and
+// kv/kh at most 1, Us in m.
+inline constexpr Intervallo kIntensitaDM{0, 100};
+inline constexpr Intervallo kSpettro{0, 100};
+// ag as a percentage of g, as the file keeps it: 0 to 100 m/s2.
+inline constexpr Intervallo kAgPercento{0, 100 / 9.81 * 100};
+inline constexpr Intervallo kAmplificazione{1, 100};
+inline constexpr Intervallo kRiduzione{0, 1};
+}  // namespace limiti
+
+// One field of a record of type R, read through `leggi` (a field may be an
+// element of an array).
+template <class R>
+struct CampoDato {
+  const char* it;  // as its window labels it
+  const char* en;
+  double (*leggi)(const R&);
+  TipoUnita unita;
+  Intervallo intervallo;
+  // Whether the analysis reads it for this record (a concentrated load's
+  // force, not its ends); null: always.
+  bool (*usato)(const R&) = nullptr;
+
+  bool Usato(const R& r) const { return !usato || usato(r); }
+};
+
+// A soil of the list, all three sets.
+const std::vector<CampoDato<TERRENOBASE>>& CampiTerreno();
+// The water table, when the project has one.
+const std::vector<CampoDato<FALDA>>& CampiFalda();
+// A load on the wall, by its kind: a concentrated one's point and forces, a
+// distributed one's ends and intensities.
+const std::vector<CampoDato<CARICO>>& CampiCaricoParatia();
+// A load on the ground profile, by its kind.
+const std::vector<CampoDato<CARICO>>& CampiCaricoProfilo();
+// A load condition: its psi factors and group, read for a variable one.
+const std::vector<CampoDato<CONDIZIONE>>& CampiCondizione();
+// A row of the psi table.
+const std::vector<CampoDato<cPoint3D>>& CampiRigaPsi();
+// The seismic data in force, by the code edition.
+const std::vector<CampoDato<OPZIONI_SISMA>>& CampiSisma();
+
+// A rule of a record's window that the record breaks: the window's message.
+struct RegolaInfranta {
+  std::string it, en;
+};
+// What the soil window refuses `t` by on accepting (its friction, adhesion
+// and unit weight rules, its friction below 90 degrees, its bulb no
+// narrower than its hole); empty when it takes it.
+std::vector<RegolaInfranta> RegoleTerreno(const TERRENOBASE& t);
+// What the wall load window refuses a distributed load by: its upper end
+// not above its lower one (to the millimetre), intensities of opposite signs.
+std::vector<RegolaInfranta> RegoleCaricoParatia(const CARICO& c);
+// What the ground load window and the profile's rule refuse: a distributed
+// load across the wall, its ends coinciding or reversed (to the
+// millimetre), a load off the ground profiles.
+std::vector<RegolaInfranta> RegoleCaricoProfilo(const CARICO& c);
+
+// Appends to `v` the values of these records outside their windows'
+// ranges (NaN included) and the rules of their windows they break.
+void ElencaFuoriLimitiDati(std::vector<ValoreFuoriLimiti>& v);
