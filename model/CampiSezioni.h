@@ -246,8 +246,10 @@ struct ValoreFuoriLimiti {
 // The values of the project that lie outside their windows' ranges while
 // their section rules take them: the wall's section, a generic wall's
 // stretches, the beams in use and their reinforcement, the strut rows, the
-// anchor types and rows, the stem on a pile wall and its bars in use; and
-// every factor and price outside its range (CampiFattori, CampiPrezzi).
+// anchor types and rows, the stem on a pile wall and its bars in use, the
+// wall's reinforcement stretches in use and its options (the minima and
+// choices whatever they hold); and every factor and price outside its range
+// (CampiFattori, CampiPrezzi).
 std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti();
 // "Valori fuori dai limiti ..." with a line for each, in the interface
 // language; empty when there are none.
