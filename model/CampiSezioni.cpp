@@ -402,6 +402,200 @@ const std::vector<CampoSezione<FERRO_MURO>>& CampiFerroMuro() {
   return campi;
 }
 
+// The wall's reinforcement and its options.
+namespace {
+
+bool PaliArmati() { return Tipologia.tipo == PARATIA_PALI; }
+bool DueFacceArmate() { return Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T; }
+bool SettoArmato() { return Tipologia.tipo == PARATIA_SETTO; }
+bool TArmata() { return Tipologia.tipo == PARATIA_T; }
+// The types whose section the options' bars and stirrups lay.
+bool CementoArmato() { return PaliArmati() || DueFacceArmate(); }
+// The types whose section reads the cover: a micropile's equivalent section too.
+bool ConCopriferro() { return CementoArmato() || Tipologia.tipo == PARATIA_MICROPALI; }
+bool MicropaliArmati() { return Tipologia.tipo == PARATIA_MICROPALI; }
+bool MuroInTesta() { return Tipologia.muro != 0; }
+
+template <class R>
+bool TrattoPali(const R&) { return PaliArmati(); }
+template <class R>
+bool TrattoDueFacce(const R&) { return DueFacceArmate(); }
+template <class R>
+bool SoloSetto(const R&) { return SettoArmato(); }
+bool Armato(const OPZIONI_ARMATURE&) { return CementoArmato(); }
+bool Coperto(const OPZIONI_ARMATURE&) { return ConCopriferro(); }
+bool TuboMicropali(const OPZIONI_ARMATURE&) { return MicropaliArmati(); }
+bool OpzioniDelMuro(const OPZIONI_ARMATURE&) { return MuroInTesta(); }
+// An imposed slope is read only while it is imposed.
+bool BielleImposte(const OPZIONI_ARMATURE& o) { return CementoArmato() && o.bielle == BIELLE_IMPOSTE; }
+bool BielleMuroImposte(const OPZIONI_ARMATURE& o) { return o.bielleMuro == BIELLE_IMPOSTE; }
+
+// A stretch of the wall: the stretches a design or the windows give a wall
+// of piles, a diaphragm or a T; a micropile or steel wall's one stretch
+// carries no bars.
+bool ArmaturaDelTipo() { return CementoArmato(); }
+
+// A face without bars has no diameter to read.
+bool BarrePali(const TrattoArmatura& t) { return PaliArmati() && t.nFerri != 0; }
+bool BarreSuperiori(const TrattoArmatura& t) { return DueFacceArmate() && t.nFerri != 0; }
+bool BarreInferiori(const TrattoArmatura& t) { return DueFacceArmate() && t.nFerriInf != 0; }
+// A stretch without a stirrup spacing has no stirrups (the checks take no
+// shear steel, the bill prices none): their diameter and legs are not read.
+bool ConStaffe(const TrattoArmatura& t) { return !(t.passoStaffe == 0); }
+bool StaffePali(const TrattoArmatura& t) { return PaliArmati() && ConStaffe(t); }
+bool StaffeDueFacce(const TrattoArmatura& t) { return DueFacceArmate() && ConStaffe(t); }
+bool StaffeSetto(const TrattoArmatura& t) { return SettoArmato() && ConStaffe(t); }
+bool StaffeT(const TrattoArmatura& t) { return TArmata() && ConStaffe(t); }
+
+}  // namespace
+
+TrattoArmatura TrattoArmatura::Di(const ARMATURA_PARATIA& a, int i) {
+  const std::size_t k = std::size_t(std::clamp(i, 0, ARMATURA_PARATIA::kMaxTratti - 1));
+  return {a.nFerri[k],    a.diametro[k],    a.passoStaffe[k], a.diametroStaffe[k],
+          a.nFerriInf[k], a.diametroInf[k], a.bracci[k],      a.tratti[k].y - a.tratti[k].x};
+}
+
+template struct CampoSezione<TrattoArmatura>;
+template struct CampoSezione<OPZIONI_ARMATURE>;
+
+const std::vector<CampoSezione<TrattoArmatura>>& CampiTrattoArmatura() {
+  namespace l = limiti;
+  using R = TrattoArmatura;
+  // A count of bars may be none, and a spacing: a stretch without stirrups;
+  // bars and stirrups laid have a size, and the stirrups legs. A stretch runs
+  // down the wall, not up.
+  static const std::vector<CampoSezione<R>> campi = {
+      {"Nr. tondini", "Rods number", &R::nFerri, UDIM, l::kTondiniPalo, S::NonNegativo, TrattoPali<R>},
+      {"Diametro", "Diameter", &R::diametro, LUNG3, l::kDiametroFerriParatia, S::Positivo, BarrePali},
+      {"Passo staffe", "Stirrups spacing", &R::passoStaffe, LUNG2, l::kPassoStaffePalo, S::NonNegativo,
+       TrattoPali<R>},
+      {"Diametro staffe", "Stirrups diameter", &R::diametroStaffe, LUNG3, l::kDiametroStaffePalo, S::Positivo,
+       StaffePali},
+      {"Armatura superiore - N tondini", "Steel up - Nr. rods", &R::nFerri, UDIM, l::kTondiniSetto, S::NonNegativo,
+       TrattoDueFacce<R>},
+      {"Armatura superiore - Diametro", "Steel up - Diameter", &R::diametro, LUNG3, l::kDiametroFerriParatia,
+       S::Positivo, BarreSuperiori},
+      {"Armatura inferiore - N tondini", "Steel down - Nr. rods", &R::nFerriInf, UDIM, l::kTondiniSetto,
+       S::NonNegativo, TrattoDueFacce<R>},
+      {"Armatura inferiore - Diametro", "Steel down - Diameter", &R::diametroInf, LUNG3, l::kDiametroFerriParatia,
+       S::Positivo, BarreInferiori},
+      {"Staffe - Passo", "Stirrups - Spacing", &R::passoStaffe, LUNG2, l::kPassoStaffeSetto, S::NonNegativo,
+       TrattoDueFacce<R>},
+      {"Staffe - Diametro", "Stirrups - Diameter", &R::diametroStaffe, LUNG3, l::kDiametroStaffeSetto, S::Positivo,
+       StaffeDueFacce},
+      {"Staffe - N bracci", "Stirrups - Nr. arms", &R::bracci, UDIM, l::kBracciSetto, S::Positivo, StaffeSetto},
+      {"Staffe - N bracci", "Stirrups - Nr. arms", &R::bracci, UDIM, l::kBracciT, S::NonNegativo, StaffeT},
+      {"Lunghezza tratto", "Stretch length", &R::lunghezza, LUNG2, l::kLunghezzaTratto, S::NonNegativo},
+  };
+  return campi;
+}
+
+const std::vector<CampoSezione<OPZIONI_ARMATURE>>& CampiOpzioniParatia() {
+  namespace l = limiti;
+  using R = OPZIONI_ARMATURE;
+  // No lap and no cover are values a wall may have; a negative one lays
+  // bars outside the concrete or takes steel away.
+  static const std::vector<CampoSezione<R>> campi = {
+      {"Copriferro", "Concrete cover", &R::copriferro, LUNG2, l::kCopriferro, S::NonNegativo, Coperto},
+      {"Lunghezza ancoraggio (diametri)", "Anchorage (diameter)", &R::ancoraggio, UDIM, l::kAncoraggio,
+       S::NonNegativo, Armato},
+      {"Diametro ferri longitudinali", "Steel diameter", &R::diametroFerri, LUNG3, l::kDiametroOpzioni, S::Positivo,
+       Armato},
+      {"Diametro staffe", "Stirrups diameter", &R::diametroStaffe, LUNG3, l::kDiametroOpzioni, S::Positivo, Armato},
+      {"Numero bracci staffe", "No. of legs", &R::bracciStaffe, UDIM, l::kBracciOpzioni, S::Positivo, SoloSetto<R>},
+      {"Diametro esterno tubolare", "External diameter tubular", &R::diametroTubolare, LUNG3, l::kDiametroTubolare,
+       S::Positivo, TuboMicropali},
+      {"Spessore tubolare", "Thickness tubular", &R::spessoreTubolare, LUNG3, l::kSpessoreTubolare, S::Positivo,
+       TuboMicropali},
+      {"cotg(teta)", "cotg(teta)", &R::cotTeta, UDIM, l::kCotTeta, S::Positivo, BielleImposte},
+  };
+  return campi;
+}
+
+const std::vector<CampoSezione<OPZIONI_ARMATURE>>& CampiOpzioniCordolo() {
+  namespace l = limiti;
+  using R = OPZIONI_ARMATURE;
+  static const std::vector<CampoSezione<R>> campi = {
+      {"Copriferro (cordolo/muro)", "Concrete cover (curb/wall)", &R::copriferroMuro, LUNG2, l::kCopriferro,
+       S::NonNegativo},
+      {"Diametro ferri longitudinali (cordolo/muro)", "Steel diameter (curb/wall)", &R::diametroFerriMuro, LUNG3,
+       l::kDiametroOpzioni, S::Positivo},
+      {"Diametro staffe (cordolo/muro)", "Stirrups diameter (curb/wall)", &R::diametroStaffeMuro, LUNG3,
+       l::kDiametroOpzioni, S::Positivo},
+      {"Nr. bracci staffe (cordolo)", "No. of legs (curb)", &R::bracciStaffeMuro, UDIM, l::kBracciOpzioni,
+       S::Positivo},
+      {"cotg(teta) (cordolo/muro)", "cotg(teta) (curb/wall)", &R::cotTetaMuro, UDIM, l::kCotTeta, S::Positivo,
+       BielleMuroImposte},
+  };
+  return campi;
+}
+
+const std::vector<CampoSezione<OPZIONI_ARMATURE>>& CampiOpzioniMuro() {
+  namespace l = limiti;
+  using R = OPZIONI_ARMATURE;
+  static const std::vector<CampoSezione<R>> campi = {
+      {"Lunghezza ancoraggio muro (diametri)", "Wall anchorage (diameter)", &R::ancoraggioMuro, UDIM,
+       l::kAncoraggioMuro, S::NonNegativo, OpzioniDelMuro},
+      {"Diametro sagomati", "Z-stirrups diameter", &R::diametroSagomati, LUNG3, l::kDiametroOpzioni, S::Positivo,
+       OpzioniDelMuro},
+      {"Nr. ganci al metro quadrato", "Nr. hook", &R::ganci, UDIM, l::kGanci, S::NonNegativo, OpzioniDelMuro},
+      {"Diametro ganci", "Hook diameter", &R::diametroGanci, LUNG3, l::kDiametroOpzioni, S::Positivo, OpzioniDelMuro},
+  };
+  return campi;
+}
+
+const std::vector<CampoSezione<OPZIONI_ARMATURE>>& CampiOpzioniScelte() {
+  namespace l = limiti;
+  using R = OPZIONI_ARMATURE;
+  static const std::vector<CampoSezione<R>> campi = {
+      {"% arm. minima tesa rispetto all'area di cls", "% minimum tension steel", &R::minTesa, UDIM,
+       l::kPercentualeMinima, S::Numero},
+      {"% arm. compressa rispetto all'area di cls", "% compression steel", &R::minCompressa, UDIM,
+       l::kPercentualeMinima, S::Numero},
+      {"Nr. ferri minimo zona tesa", "Minimum bars, tension zone", &R::nMinTesi, UDIM, l::kFerriMinimi, S::Numero},
+      {"Nr. ferri minimo zona compressa", "Minimum bars, compression zone", &R::nMinCompressi, UDIM,
+       l::kFerriMinimi, S::Numero},
+      {"Applica i minimi normativi", "Apply the code minimum", &R::minimiNormativi, UDIM, l::kScelta, S::Numero},
+      {"Armatura Circolare nr.  65/97", "Circular 65/97", &R::circolare65, UDIM, l::kScelta, S::Numero},
+      {"Applica minimi normativa travi su passo staffe", "Use rule minimum value stirrups spacing",
+       &R::minimiTravi, UDIM, l::kScelta, S::Numero},
+      {"Verifica strutturale", "Structural check", &R::verificaMicropali, UDIM, l::kScelta, S::Numero},
+      {"Modulo di Resistenza", "Resistance module", &R::moduloResistenza, UDIM, l::kScelta, S::Numero},
+      {"Costruzione DOMINIO", "Domain construction", &R::dominio, UDIM, l::kScelta, S::Numero},
+      {"Inclinazione bielle", "Compression strut angle", &R::bielle, UDIM, l::kScelta, S::Numero},
+      {"Inclinazione bielle (cordolo/muro)", "Compression strut angle (curb/wall)", &R::bielleMuro, UDIM,
+       l::kScelta, S::Numero},
+      {"Verifiche solo per combinazioni STR", "Checks for STR combinations only", &R::soloSTR, UDIM, l::kScelta,
+       S::Numero},
+  };
+  return campi;
+}
+
+namespace {
+
+// The stretches in use of a wall that has them, and every option.
+void ElencaArmatura(std::vector<ValoreFuoriLimiti>& v) {
+  if (ArmaturaDelTipo()) {
+    const int n = std::clamp(ArmaturaParatia.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
+    for (int i = 0; i < n; ++i) {
+      const std::string k = std::to_string(i + 1);
+      Elenca(v, CampiTrattoArmatura(), TrattoArmatura::Di(ArmaturaParatia, i), "Armatura tratto n° " + k,
+             "Reinforcement stretch n° " + k);
+    }
+  }
+  for (const auto* campi : {&CampiOpzioniParatia(), &CampiOpzioniCordolo(), &CampiOpzioniMuro()})
+    Elenca(v, *campi, OpzioniArmature, "Opzioni armature", "Steel options");
+  // Read by no rule: told whatever they hold, not a number included.
+  for (const CampoSezione<OPZIONI_ARMATURE>& c : CampiOpzioniScelte()) {
+    const double x = c.Leggi(OpzioniArmature);
+    if (c.intervallo.Contiene(x)) continue;
+    v.push_back({std::string("Opzioni armature - ") + c.it, std::string("Steel options - ") + c.en, x,
+                 c.intervallo.Minimo(), c.intervallo.Massimo(), c.unita, c.Intero() ? 0 : 2});
+  }
+}
+
+}  // namespace
+
 std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti() {
   std::vector<ValoreFuoriLimiti> v;
   Elenca(v, CampiParatia(), Tipologia, "Paratia", "Wall");
@@ -439,6 +633,7 @@ std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti() {
       Elenca(v, CampiFerroMuro(), FerriMuro[i], "Ferro del muro n° " + k, "Stem bar n° " + k);
     }
   }
+  ElencaArmatura(v);
   ElencaOpzioni(v, CampiFattori(), 2);
   ElencaOpzioni(v, CampiPrezzi(), 2);
   ElencaFuoriLimitiDati(v);

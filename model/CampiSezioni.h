@@ -250,10 +250,11 @@ struct ValoreFuoriLimiti {
 // The values of the project that lie outside their windows' ranges while
 // their section rules take them: the wall's section, a generic wall's
 // stretches, the beams in use and their reinforcement, the strut rows, the
-// anchor types and rows, the stem on a pile wall and its bars in use; and
-// every factor and price outside its range (CampiFattori, CampiPrezzi);
-// the ground's, the loads', the combinations' and the seismic data's
-// (CampiDati.h).
+// anchor types and rows, the stem on a pile wall and its bars in use, the
+// wall's reinforcement stretches in use and its options (the minima and
+// choices whatever they hold); and every factor and price outside its range
+// (CampiFattori, CampiPrezzi); the ground's, the loads', the combinations'
+// and the seismic data's (CampiDati.h).
 std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti();
 // "Valori fuori dai limiti ..." with a line for each, in the interface
 // language; empty when there are none.
@@ -261,3 +262,71 @@ std::string TestoFuoriLimiti(const std::vector<ValoreFuoriLimiti>& valori);
 // Tells the user of ValoriFuoriLimiti in one message, when there are some:
 // a project opened or imported keeps them as its file holds them.
 void AvvisaFuoriLimiti();
+
+// The wall's reinforcement and its options. Which fields a wall reads
+// follows its type: a pile's stretches, a diaphragm's or a T's two faces,
+// a micropile's tube; the beams' and the stem's options on every wall that
+// has them.
+struct ARMATURA_PARATIA;
+struct OPZIONI_ARMATURE;
+
+// One stretch of the wall's reinforcement as its windows edit it, with its
+// length along the wall (cm, the difference of its two levels).
+struct TrattoArmatura {
+  std::int32_t nFerri = 0;
+  double diametro = 0;  // mm
+  double passoStaffe = 0;  // cm
+  double diametroStaffe = 0;  // mm
+  std::int32_t nFerriInf = 0;
+  double diametroInf = 0;  // mm
+  std::int32_t bracci = 0;
+  double lunghezza = 0;  // cm
+
+  // Stretch i (0 to 2) of `a`.
+  static TrattoArmatura Di(const ARMATURA_PARATIA& a, int i);
+};
+
+namespace limiti {
+// A stretch: the pile window's ranges, and the diaphragm and T window's.
+inline constexpr Intervallo kTondiniPalo{1, 999};
+inline constexpr Intervallo kTondiniSetto{1, 100};
+inline constexpr Intervallo kDiametroFerriParatia{6, 40};  // mm
+inline constexpr Intervallo kPassoStaffePalo{1, 999};     // cm
+inline constexpr Intervallo kPassoStaffeSetto{5, 99};
+inline constexpr Intervallo kDiametroStaffePalo{6, 40};
+inline constexpr Intervallo kDiametroStaffeSetto{6, 24};
+inline constexpr Intervallo kBracciSetto{2, 10};
+// A T's legs are the design's where its window leaves them.
+inline constexpr Intervallo kBracciT{0, 10};
+// No window edits a stretch's length: its cuts make it.
+inline constexpr Intervallo kLunghezzaTratto{0, kGrande};  // cm
+// The reinforcement options window.
+inline constexpr Intervallo kCopriferro{1, 100};  // cm
+inline constexpr Intervallo kAncoraggio{0, 100};  // diameters
+inline constexpr Intervallo kAncoraggioMuro{0, 1000};
+inline constexpr Intervallo kDiametroOpzioni{6, 32};  // mm
+inline constexpr Intervallo kDiametroTubolare{10, 999};
+inline constexpr Intervallo kSpessoreTubolare{0.5, 99};
+inline constexpr Intervallo kBracciOpzioni{2, 100};
+inline constexpr Intervallo kCotTeta{1, 2.5};
+inline constexpr Intervallo kPercentualeMinima{0, 100};
+inline constexpr Intervallo kFerriMinimi{0, 25};
+inline constexpr Intervallo kGanci{0, 100};
+// A check box or a choice of two.
+inline constexpr Intervallo kScelta{0, 1};
+}  // namespace limiti
+
+// A stretch of the wall's reinforcement: its bars, stirrups and legs by the
+// wall's type (the pile's window or the two faces'), its length.
+const std::vector<CampoSezione<TrattoArmatura>>& CampiTrattoArmatura();
+// The options the wall's section reads: its cover, lap, bar and stirrup
+// diameters and legs, the micropile's tube, the struts' imposed slope.
+const std::vector<CampoSezione<OPZIONI_ARMATURE>>& CampiOpzioniParatia();
+// The options the concrete beams and the stem read: their cover, bars,
+// stirrups, legs and imposed slope.
+const std::vector<CampoSezione<OPZIONI_ARMATURE>>& CampiOpzioniCordolo();
+// The options the stem alone reads: its lap, shaped bars and hooks.
+const std::vector<CampoSezione<OPZIONI_ARMATURE>>& CampiOpzioniMuro();
+// The minimum reinforcement and the options' choices: told outside their
+// ranges, read by no rule.
+const std::vector<CampoSezione<OPZIONI_ARMATURE>>& CampiOpzioniScelte();

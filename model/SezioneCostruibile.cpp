@@ -691,17 +691,51 @@ std::optional<Impedimento> ImpedimentoInterasse() {
   return Rifiuto(kErroreGeometria, "Errore interasse", "Errore interasse");
 }
 
+// The wall's reinforcement: the first `tratti` stretches and the options its
+// section reads, each field a value its checks and quantities can take (a
+// count of bars none or more, a bar, a stirrup, a spacing a size, a cover
+// and a lap none or more, a stretch running down the wall). Judged after
+// the section's own rule, whose message says more where both refuse.
+namespace {
+
+std::optional<Impedimento> ImpedimentoCampiArmatura(int tratti, std::int32_t errore) {
+  const int n = std::clamp(tratti, 0, ARMATURA_PARATIA::kMaxTratti);
+  for (int k = 0; k < n; ++k)
+    if (auto i = ImpedimentoCampi(CampiTrattoArmatura(), TrattoArmatura::Di(ArmaturaParatia, k), errore,
+                                  NomeNumerato("Armatura tratto", "Reinforcement stretch", k + 1)))
+      return i;
+  return ImpedimentoCampi(CampiOpzioniParatia(), OpzioniArmature, errore,
+                          {"Opzioni armature - ", "Steel options - "});
+}
+
+// The options a concrete beam, or with `muro` the stem, reads.
+std::optional<Impedimento> ImpedimentoOpzioniCordoloMuro(bool muro, std::int32_t errore) {
+  const Nome nome{"Opzioni armature - ", "Steel options - "};
+  if (auto i = ImpedimentoCampi(CampiOpzioniCordolo(), OpzioniArmature, errore, nome)) return i;
+  if (!muro) return std::nullopt;
+  return ImpedimentoCampi(CampiOpzioniMuro(), OpzioniArmature, errore, nome);
+}
+
+}  // namespace
+
 std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti) {
   if (auto i = ImpedimentoCampi(CampiParatia(), Tipologia, kErroreGeometria, {"Paratia - ", "Wall - "})) return i;
   switch (Tipologia.tipo) {
     case PARATIA_PALI:
       if (auto i = ImpedimentoPalo(tratti)) return i;
+      if (auto i = ImpedimentoCampiArmatura(tratti, kErrorePalo)) return i;
       return ImpedimentoInterasse();
     case PARATIA_MICROPALI:
       if (auto i = ImpedimentoMicropalo()) return i;
+      // Its one stretch carries no bars.
+      if (auto i = ImpedimentoCampiArmatura(0, kErrorePalo)) return i;
       return ImpedimentoInterasse();
-    case PARATIA_SETTO: return ImpedimentoSetto(tratti);
-    case PARATIA_T: return ImpedimentoSezioneT(tratti);
+    case PARATIA_SETTO:
+      if (auto i = ImpedimentoSetto(tratti)) return i;
+      return ImpedimentoCampiArmatura(tratti, kErroreSetto);
+    case PARATIA_T:
+      if (auto i = ImpedimentoSezioneT(tratti)) return i;
+      return ImpedimentoCampiArmatura(tratti, kErroreSetto);
     case PARATIA_ACCIAIO: return ImpedimentoInterasse();
     case PARATIA_GENERICA: return ImpedimentoTratti();
     default: return std::nullopt;
@@ -740,7 +774,8 @@ std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_C
                    !Affiancati(armatura->nh + 1, armatura->dh, c.Base - 2 * copertura)))
     return Rifiuto(kErroreCordolo, "Le armature del cordolo n° " + n + " non entrano affiancate nella sua sezione",
                    "The bars of curb n° " + n + " do not fit side by side in its section");
-  return ImpedimentoStaffeCordolo(c, armatura, n);
+  if (auto i = ImpedimentoStaffeCordolo(c, armatura, n)) return i;
+  return ImpedimentoOpzioniCordoloMuro(false, kErroreCordolo);
 }
 
 std::optional<Impedimento> ImpedimentoPosizioneCordolo(const CORDOLO& c, int indice, bool nuovo) {
@@ -795,7 +830,8 @@ std::optional<Impedimento> ImpedimentoMuro(const MURO& m) {
     return Rifiuto(kErroreGeometria, "La larghezza della fondazione non può essere minore della base del paramento",
                    "The foundation width cannot be less than the stem's base");
   if (auto i = ImpedimentoPlintoSuiPali(m)) return i;
-  return ImpedimentoFerriMuro(m, true);
+  if (auto i = ImpedimentoFerriMuro(m, true)) return i;
+  return ImpedimentoOpzioniCordoloMuro(true, kErroreGeometria);
 }
 
 bool MuroMisurabile(const MURO& m) {

@@ -60,7 +60,14 @@
 // - elements side by side in a row, as they are counted: struts no closer
 //   than their width, anchors no closer than their holes;
 // - an anchor row: it has a length, its bond is none or more and no longer
-//   than the anchor.
+//   than the anchor;
+// - the wall's reinforcement (CampiSezioni.h): each stretch in use of a
+//   pile, diaphragm or T wall runs down the wall, its bar counts none or
+//   more and its bars a diameter, its stirrup spacing none (no stirrups) or
+//   more and its stirrups a diameter and legs; the options the wall's
+//   section reads a cover and a lap of none or more and diameters, legs and
+//   an imposed strut slope above zero; those of the concrete beams and the
+//   stem likewise, with the stem's lap, shaped bars and hooks.
 // The bars' fit is geometric: bars that touch fit; no clear spacing and no
 // steel ratio is asked for, so a section that can be built is never refused.
 // NaN in any value breaks the rule.
