@@ -230,6 +230,17 @@ std::FILE* ApriInLettura(const std::string& path, int& codice, StatoFile* stato)
     char proprio[64];
     std::snprintf(proprio, sizeof proprio, "/proc/self/fd/%d", trovato);
     fd = ::open(proprio, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Without the process's view of its descriptors: by the path, taken
+    // only when it still leads to the very file judged.
+    if (fd < 0 && errno == ENOENT && !SenzaNomePossibile()) {
+      fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+      struct stat aperto {};
+      if (fd >= 0 && (::fstat(fd, &aperto) != 0 || aperto.st_dev != st.st_dev || aperto.st_ino != st.st_ino)) {
+        ::close(fd);
+        fd = -1;
+        errno = ESTALE;
+      }
+    }
     if (fd < 0) codice = errno;
   }
   ::close(trovato);
