@@ -1,5 +1,6 @@
 #include "foundation/Zu_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,8 +12,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
+#include <random>
 #include <string_view>
 
 #include "foundation/Zu_lingua.h"
@@ -95,60 +96,97 @@ std::string PrimiByte(const std::string& nome, std::size_t n) {
   return nome.substr(0, n);
 }
 
-// The mkstemp template beside `path`: its name with ".tmpXXXXXX", the name cut
-// where the whole would pass the folder's limit on names or the system's on
-// paths, so that any target that fits has a temporary file that fits too.
-std::string ModelloTemporaneo(const std::string& path) {
-  const std::string cartella = path.substr(0, InizioNome(path));
-  const std::string nome = path.substr(cartella.size());
-  long maxNome = ::pathconf(cartella.empty() ? "." : cartella.c_str(), _PC_NAME_MAX);
+// The temporary names of the file `nome` in the folder open as `cartella`:
+// its name with ".tmp" and six letters, the name cut where the whole would
+// pass the folder's limit on names, so that any target that fits has a
+// temporary name that fits too. Without the letters.
+std::string PrefissoTemporaneo(int cartella, const std::string& nome) {
+  long maxNome = ::fpathconf(cartella, _PC_NAME_MAX);
   if (maxNome <= 0) maxNome = NAME_MAX;
-  const std::size_t restoPercorso = PATH_MAX - 1 > cartella.size() ? PATH_MAX - 1 - cartella.size() : 0;
-  const std::size_t spazio = std::min(std::size_t(maxNome), restoPercorso);
+  const std::size_t spazio = std::size_t(maxNome);
   const std::size_t tieni = spazio > kSuffissoTemporaneo.size() ? spazio - kSuffissoTemporaneo.size() : 0;
-  return cartella + PrimiByte(nome, tieni) + std::string(kSuffissoTemporaneo);
+  return PrimiByte(nome, tieni) + std::string(kMarcaTemporaneo);
 }
 
-// `path` becomes the file a save replaces: itself, or the final target of
-// the links it names (a relative link read from the link's folder). False,
+// Six letters or digits, new at each call.
+std::string SeiLettere() {
+  static constexpr char kLettere[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static std::mt19937_64 caso{std::random_device{}()};
+  std::string s(kLettereTemporaneo, 'a');
+  for (char& c : s) c = kLettere[caso() % (sizeof kLettere - 1)];
+  return s;
+}
+
+// `nome` in `cartella` becomes the file a save replaces: itself, or the
+// final target of the links it names, each read from the folder it lies in
+// (a link into another folder opens that folder in `cartella`'s place; one
+// that cannot be opened is left in `cartella`, whose failure is told). False,
 // with errno set, for a link that cannot be read or a chain too long.
-bool Destinazione(std::string& path) {
+bool Destinazione(std::shared_ptr<const CartellaAperta>& cartella, std::string& nome) {
   for (int i = 0; i < kMaxLink; ++i) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    if (!cartella->Ok() || ::fstatat(cartella->Fd(), nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISLNK(st.st_mode))
+      return true;
     std::string a(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(path.c_str(), a.data(), a.size());
+    const ssize_t n = ::readlinkat(cartella->Fd(), nome.c_str(), a.data(), a.size());
     if (n < 0) return false;
     if (n >= PATH_MAX) {
       errno = ENAMETOOLONG;
       return false;
     }
     a.resize(std::size_t(n));
-    path = a.front() == '/' ? a : path.substr(0, InizioNome(path)) + a;
+    const std::size_t inizio = InizioNome(a);
+    if (inizio > 0) {
+      const std::string su = inizio == 1 ? "/" : a.substr(0, inizio - 1);
+      std::string detta = a.front() == '/' ? su : cartella->Percorso() + "/" + su;
+      cartella = std::make_shared<const CartellaAperta>(*cartella, su, std::move(detta));
+    }
+    nome = a.substr(inizio);
   }
   errno = ELOOP;
   return false;
 }
 
-// Removes the temporary files of `modello`'s target (its mkstemp template)
-// that no save holds locked: those a killed save left behind.
-void RimuoviTemporaneiAbbandonati(const std::string& modello) {
-  namespace fs = std::filesystem;
-  const std::size_t inizio = InizioNome(modello);
-  const fs::path cartella = inizio == 0 ? fs::path(".") : fs::path(modello.substr(0, inizio));
-  const std::string nome = modello.substr(inizio);
-  const std::string prefisso = nome.substr(0, nome.size() - kLettereTemporaneo);
-  std::error_code ec;
-  for (fs::directory_iterator it(cartella, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string trovato = it->path().filename().string();
-    if (trovato.size() != nome.size() || !trovato.starts_with(prefisso) || !IsFileTemporaneo(trovato)) continue;
-    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+// Removes the temporary files named `prefisso` and six letters in the folder
+// open as `cartella` that no save holds locked: those a killed save left.
+void RimuoviTemporaneiAbbandonati(int cartella, const std::string& prefisso) {
+  // A description of its own: reading the entries moves its offset.
+  const int elenco = ::openat(cartella, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (elenco < 0) return;
+  DIR* d = ::fdopendir(elenco);
+  if (!d) {
+    ::close(elenco);
+    return;
+  }
+  while (const dirent* e = ::readdir(d)) {
+    const std::string trovato = e->d_name;
+    if (trovato.size() != prefisso.size() + kLettereTemporaneo || !trovato.starts_with(prefisso) ||
+        !IsFileTemporaneo(trovato))
+      continue;
+    const int fd = ::openat(cartella, trovato.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-      ::unlink(it->path().c_str());
+      ::unlinkat(cartella, trovato.c_str(), 0);
     ::close(fd);
   }
+  ::closedir(d);
+}
+
+// Whether a file made without a name can be given one: through the
+// process's own view of its descriptors, which needs no privilege.
+bool SenzaNomePossibile() {
+  static const bool possibile = ::access("/proc/self/fd", X_OK) == 0;
+  return possibile;
+}
+
+// Gives the file open as `fd` the name `nome` in the folder open as
+// `cartella`; an existing name is not replaced (EEXIST).
+int Collega(int fd, int cartella, const std::string& nome) {
+  char proprio[64];
+  std::snprintf(proprio, sizeof proprio, "/proc/self/fd/%d", fd);
+  return ::linkat(AT_FDCWD, proprio, cartella, nome.c_str(), AT_SYMLINK_FOLLOW);
 }
 
 }  // namespace
@@ -166,23 +204,53 @@ std::optional<std::uintmax_t> DimensioneFile(const std::string& path, int& codic
   return std::uintmax_t(st.st_size);
 }
 
-std::FILE* ApriInLettura(const std::string& path, int& codice) {
-  codice = MotivoNonNormale(path);
-  if (codice != 0) return nullptr;
-  // Without O_NONBLOCK a pipe put in the file's place since would block the
-  // open itself; the kind is judged again on what was opened.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
+namespace {
+
+StatoFile StatoDi(const struct stat& st) {
+  return StatoFile{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::uint64_t(st.st_size),
+                   std::int64_t(st.st_mtim.tv_sec), std::int64_t(st.st_mtim.tv_nsec)};
+}
+
+}  // namespace
+
+std::FILE* ApriInLettura(const std::string& path, int& codice, StatoFile* stato) {
+  // The path is followed once, to a handle that reads nothing: what it
+  // found is judged before anything is opened for reading (a pipe would
+  // wait for its writer, a device answer to being opened), then opened
+  // through that handle, never by the path again.
+  const int trovato = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+  if (trovato < 0) {
     codice = errno;
     return nullptr;
   }
   struct stat st {};
-  codice = ::fstat(fd, &st) != 0 ? errno : MotivoDelTipo(st.st_mode);
-  std::FILE* f = codice == 0 ? ::fdopen(fd, "rb") : nullptr;
+  codice = ::fstat(trovato, &st) != 0 ? errno : MotivoDelTipo(st.st_mode);
+  int fd = -1;
+  if (codice == 0) {
+    char proprio[64];
+    std::snprintf(proprio, sizeof proprio, "/proc/self/fd/%d", trovato);
+    fd = ::open(proprio, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Without the process's view of its descriptors: by the path, taken
+    // only when it still leads to the very file judged.
+    if (fd < 0 && errno == ENOENT && !SenzaNomePossibile()) {
+      fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+      struct stat aperto {};
+      if (fd >= 0 && (::fstat(fd, &aperto) != 0 || aperto.st_dev != st.st_dev || aperto.st_ino != st.st_ino)) {
+        ::close(fd);
+        fd = -1;
+        errno = ESTALE;
+      }
+    }
+    if (fd < 0) codice = errno;
+  }
+  ::close(trovato);
+  std::FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
   if (!f) {
     if (codice == 0) codice = errno;
-    ::close(fd);
+    if (fd >= 0) ::close(fd);
+    return nullptr;
   }
+  if (stato) *stato = StatoDi(st);
   return f;
 }
 
@@ -193,10 +261,9 @@ namespace {
 // it has; `size` is the count read. As LoadFile says.
 template <class Spazio>
 bool LeggiIntero(const std::string& path, Spazio& spazio, std::size_t& size, std::string* error,
-                 std::size_t maxSize) {
+                 std::size_t maxSize, int& codice, StatoFile* stato = nullptr, std::size_t testa = 0) {
   size = 0;
-  int codice = 0;
-  std::FILE* f = ApriInLettura(path, codice);
+  std::FILE* f = ApriInLettura(path, codice, stato);
   if (!f) {
     if (error) *error = MsgNonLeggibile(path, codice);
     return false;
@@ -216,11 +283,19 @@ bool LeggiIntero(const std::string& path, Spazio& spazio, std::size_t& size, std
     tooLarge = size > maxSize;
     if (n == 0) break;
   }
+  // What a file too large begins with tells what it is.
+  if (tooLarge && testa > 0) {
+    if (size < testa) {
+      spazio.Amplia(testa);
+      size += std::fread(spazio.Dati() + size, 1, testa - size, f);
+    }
+    size = std::min(size, testa);
+  }
   const bool ok = !tooLarge && !std::ferror(f);
-  if (tooLarge) errno = EFBIG;
-  if (!ok && error) *error = MsgNonLeggibile(path, errno);
+  codice = ok ? 0 : tooLarge ? EFBIG : errno != 0 ? errno : EIO;
+  if (!ok && error) *error = MsgNonLeggibile(path, codice);
   std::fclose(f);
-  if (!ok) size = 0;
+  if (!ok && !(tooLarge && testa > 0)) size = 0;
   return ok;
 }
 
@@ -241,7 +316,8 @@ bool LoadFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::st
   bytes.clear();
   SpazioVettore spazio{bytes};
   std::size_t size = 0;
-  const bool ok = LeggiIntero(path, spazio, size, error, maxSize);
+  int codice = 0;
+  const bool ok = LeggiIntero(path, spazio, size, error, maxSize, codice);
   bytes.resize(size);
   if (!ok) bytes.shrink_to_fit();
   return ok;
@@ -261,7 +337,8 @@ bool FileLetto::Leggi(const std::string& path, std::string* error, std::size_t m
   dati_.reset();
   size_ = capienza_ = 0;
   std::size_t size = 0;
-  const bool ok = LeggiIntero(path, *this, size, error, maxSize);
+  int codice = 0;
+  const bool ok = LeggiIntero(path, *this, size, error, maxSize, codice);
   size_ = size;
   if (!ok) {
     dati_.reset();
@@ -270,23 +347,51 @@ bool FileLetto::Leggi(const std::string& path, std::string* error, std::size_t m
   return ok;
 }
 
-FileAtomico::FileAtomico(const std::string& path) : path_(path), destinazione_(path) {
-  if (!Destinazione(destinazione_)) {
-    Fallisce("Impossibile seguire il collegamento", "Cannot follow the link");
-    return;
+bool FileLetto::Leggi(const std::string& path, int& codice, StatoFile& stato, std::size_t maxSize,
+                      std::size_t testa) {
+  dati_.reset();
+  size_ = capienza_ = 0;
+  std::size_t size = 0;
+  const bool ok = LeggiIntero(path, *this, size, nullptr, maxSize, codice, &stato, testa);
+  size_ = size;
+  if (size_ == 0) {
+    dati_.reset();
+    capienza_ = 0;
   }
-  struct stat st {};
-  const bool esiste = ::stat(destinazione_.c_str(), &st) == 0;
-  // A name too long, a folder on the way that is none or cannot be entered:
-  // said now, not after the whole file was written.
-  if (!esiste && errno != ENOENT) {
-    Fallisce("Impossibile scrivere il file", "Cannot write the file");
+  return ok;
+}
+
+FileAtomico::FileAtomico(const std::string& path) : path_(path) {
+  const std::size_t inizio = InizioNome(path);
+  const std::string cartella = inizio == 0 ? std::string() : inizio == 1 ? "/" : path.substr(0, inizio - 1);
+  Apri(std::make_shared<const CartellaAperta>(cartella), path.substr(inizio));
+}
+
+FileAtomico::FileAtomico(std::shared_ptr<const CartellaAperta> cartella, const std::string& nome,
+                         const std::string& path)
+    : path_(path) {
+  Apri(std::move(cartella), nome);
+}
+
+void FileAtomico::Apri(std::shared_ptr<const CartellaAperta> cartella, std::string nome) {
+  if (!Destinazione(cartella, nome)) {
+    Fallisce("Impossibile seguire il collegamento", "Cannot follow the link");
     return;
   }
   // Its folder gone (moved or deleted by another program) is told as the
   // file that cannot be written, not as a temporary file the user never saw.
-  const std::string cartella = destinazione_.substr(0, InizioNome(destinazione_));
-  if (struct stat sc {}; !esiste && !cartella.empty() && ::stat(cartella.c_str(), &sc) != 0) {
+  if (!cartella->Ok()) {
+    Fallisce("Impossibile scrivere il file", "Cannot write the file", cartella->Codice());
+    return;
+  }
+  cartella_ = std::move(cartella);
+  nome_ = std::move(nome);
+  const int dir = cartella_->Fd();
+  struct stat st {};
+  const bool esiste = ::fstatat(dir, nome_.c_str(), &st, 0) == 0;
+  // A name too long or a dangling link: said now, not after the whole file
+  // was written.
+  if (!esiste && errno != ENOENT) {
     Fallisce("Impossibile scrivere il file", "Cannot write the file");
     return;
   }
@@ -298,21 +403,35 @@ FileAtomico::FileAtomico(const std::string& path) : path_(path), destinazione_(p
   }
   // The rename needs only the folder: a file its user may not write would be
   // replaced all the same. Judged by the rights a write would have.
-  if (esiste && ::faccessat(AT_FDCWD, destinazione_.c_str(), W_OK, AT_EACCESS) != 0) {
+  if (esiste && ::faccessat(dir, nome_.c_str(), W_OK, AT_EACCESS) != 0) {
     Fallisce("Impossibile scrivere il file", "Cannot write the file");
     return;
   }
-  std::string tmp = ModelloTemporaneo(destinazione_);
-  RimuoviTemporaneiAbbandonati(tmp);
-  fd_ = ::mkstemp(tmp.data());
+  const std::string prefisso = PrefissoTemporaneo(dir, nome_);
+  RimuoviTemporaneiAbbandonati(dir, prefisso);
+  // Without a name until it is whole: a folder made read-only or a process
+  // killed on the way leaves nothing behind.
+  if (SenzaNomePossibile()) {
+    fd_ = ::openat(dir, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    senzaNome_ = fd_ >= 0;
+  }
+  // A file system that cannot make one (or no view of the descriptors)
+  // gets a temporary name from the start.
+  for (int prova = 0; fd_ < 0 && prova < 100; ++prova) {
+    std::string tmp = prefisso + SeiLettere();
+    fd_ = ::openat(dir, tmp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+    if (fd_ >= 0)
+      temporaneo_ = std::move(tmp);
+    else if (errno != EEXIST)
+      break;
+  }
   if (fd_ < 0) {
     Fallisce("Impossibile creare il file temporaneo per", "Cannot create a temporary file for");
     return;
   }
-  temporaneo_ = tmp;
   // Held until the rename: the mark of a save in progress.
   ::flock(fd_, LOCK_EX);
-  // mkstemp makes the file 0600 in the user's own group: the file replaced
+  // The file is made 0600 in the user's own group: the file replaced
   // keeps its group where its owner may give it (one of the owner's groups;
   // in a shared folder a colleague's save would otherwise lock the others
   // out) and its own mode, set after the group, which a change of group may
@@ -338,10 +457,11 @@ void FileAtomico::Fallisce(const char* it, const char* en, int codice) {
   errore_ = Frase(it, en, path_, codice_);
 }
 
-// Without a successful rename the temporary file goes.
+// Without a successful rename the temporary name goes; a file without a
+// name goes by itself when closed.
 void FileAtomico::Chiudi() {
   if (fd_ < 0) return;
-  if (!temporaneo_.empty()) std::remove(temporaneo_.c_str());
+  if (!temporaneo_.empty() && ::unlinkat(cartella_->Fd(), temporaneo_.c_str(), 0) == 0) temporaneo_.clear();
   // The data reached the disk with fsync, or is thrown away: closing can no
   // longer lose any.
   ::close(fd_);
@@ -360,21 +480,68 @@ bool FileAtomico::Prepara() {
   return preparato_;
 }
 
+void FileAtomico::DaiNome() {
+  const int dir = cartella_->Fd();
+  // A new file takes its name at once: no other name of it is ever seen.
+  // One made meanwhile under that name is replaced as an old one is.
+  struct stat st {};
+  if (::fstatat(dir, nome_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+    if (Collega(fd_, dir, nome_) == 0) return;
+    if (errno != EEXIST) {
+      Fallisce("Impossibile scrivere il file", "Cannot write the file");
+      return;
+    }
+  }
+  const std::string prefisso = PrefissoTemporaneo(dir, nome_);
+  for (int prova = 0; temporaneo_.empty() && prova < 100; ++prova) {
+    std::string tmp = prefisso + SeiLettere();
+    if (Collega(fd_, dir, tmp) == 0)
+      temporaneo_ = std::move(tmp);
+    else if (errno != EEXIST)
+      break;
+  }
+  if (temporaneo_.empty()) {
+    Fallisce("Impossibile creare il file temporaneo per", "Cannot create a temporary file for");
+    return;
+  }
+  if (::renameat(dir, temporaneo_.c_str(), dir, nome_.c_str()) != 0)
+    Fallisce("Impossibile sostituire il file", "Cannot replace the file");
+  else
+    temporaneo_.clear();
+}
+
 bool FileAtomico::Concludi() {
   Prepara();
-  if (Ok() && std::rename(temporaneo_.c_str(), destinazione_.c_str()) != 0)
-    Fallisce("Impossibile sostituire il file", "Cannot replace the file");
+  if (Ok() && senzaNome_) {
+    DaiNome();
+  } else if (Ok()) {
+    if (::renameat(cartella_->Fd(), temporaneo_.c_str(), cartella_->Fd(), nome_.c_str()) != 0)
+      Fallisce("Impossibile sostituire il file", "Cannot replace the file");
+    else
+      temporaneo_.clear();
+  }
   const bool fatto = Ok();
-  if (fatto) temporaneo_.clear();
   Chiudi();
+  // A temporary name the folder would not let go (made read-only between
+  // the two steps) is told, so the user knows what it is.
+  if (!temporaneo_.empty())
+    errore_ += InLingua("\nResta il file temporaneo ", "\nThe temporary file is left: ") + temporaneo_;
   return fatto;
 }
 
 bool SaveFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
   FileAtomico file(path);
   const bool fatto = file.Scrivi(bytes) && file.Concludi();
-  if (!fatto && error) *error = file.Errore();
-  return fatto;
+  const std::string sorte = file.Cartella() ? file.Cartella()->Sorte() : std::string();
+  if (fatto && sorte.empty()) return true;
+  if (error) {
+    if (fatto)
+      *error = sorte + InLingua(" Il file " + path + " vi è stato scritto per intero.",
+                                " The file " + path + " was written there whole.");
+    else
+      *error = sorte.empty() ? file.Errore() : file.Errore() + "\n" + sorte;
+  }
+  return false;
 }
 
 std::string MotivoSistema(int codice) {
@@ -399,6 +566,5 @@ bool IsFileTemporaneo(const std::string& nome) {
 std::optional<StatoFile> GetStatoFile(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return StatoFile{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::uint64_t(st.st_size),
-                   std::int64_t(st.st_mtim.tv_sec), std::int64_t(st.st_mtim.tv_nsec)};
+  return StatoDi(st);
 }

@@ -943,71 +943,30 @@ bool TESTATA_DATI::Read(ZuReader& r) {
   return true;
 }
 
-namespace {
-
-// The header's first bytes, read alone: a file that is no data file is
-// refused without reading the rest. Nothing, with errno set, when the file
-// cannot be read.
-std::optional<std::vector<std::uint8_t>> Testa(const std::string& path) {
-  int codice = 0;
-  std::FILE* f = ApriInLettura(path, codice);
-  if (!f) {
-    errno = codice;
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> testa(kMagicConfronto);
-  testa.resize(std::fread(testa.data(), 1, testa.size(), f));
-  const bool letta = !std::ferror(f);
-  const int motivo = errno;
-  std::fclose(f);
-  errno = motivo;
-  if (!letta) return std::nullopt;
-  return testa;
-}
-
-}  // namespace
-
-int ProjectOpen(const std::string& path, FileLetto& bytes) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (fs::status(path, ec).type() == fs::file_type::not_found) {
-    Avvisa(MsgInesistente(path));
-    return 0;
-  }
-  // A pipe is refused here, before an open could wait for its writer.
-  int codice = ec ? ec.value() : 0;
-  const std::optional<std::uintmax_t> misura = ec ? std::nullopt : DimensioneFile(path, codice);
-  if (!misura) {
-    Avvisa(MsgNonLeggibile(path, codice));
-    return 0;
-  }
-  const std::uintmax_t dimensione = *misura;
-  if (dimensione <= kDimensioneMinima) {
-    Avvisa(MsgNonValido(path));
-    return 0;
-  }
-  const std::optional<std::vector<std::uint8_t>> testa = Testa(path);
-  if (!testa) {
-    Avvisa(MsgNonLeggibile(path, errno));
-    return 0;
-  }
-  if (!MagicAccettato(*testa, path)) return 0;
-  if (dimensione > kMaxFileDati) {
-    Avvisa(MsgNonValido(path));
-    return 0;
-  }
+int ProjectOpen(const std::string& path, FileLetto& bytes, std::optional<StatoFile>* stato) {
+  // Opened once: its size, magic and bytes are judged from what was read,
+  // and its state is that of the file read, whatever stands at the path
+  // before or after.
   FileLetto letti;
-  std::string errore;
-  if (!letti.Leggi(path, &errore, kMaxFileDati)) {
-    Avvisa(errore);
+  int codice = 0;
+  StatoFile letto;
+  const bool intero = letti.Leggi(path, codice, letto, kMaxFileDati, kMagicConfronto);
+  const bool troppoGrande = !intero && codice == EFBIG;
+  if (!intero && !troppoGrande) {
+    Avvisa(codice == ENOENT ? MsgInesistente(path) : MsgNonLeggibile(path, codice));
     return 0;
   }
-  // The file may have changed since its header was checked.
-  if (letti.size() <= kDimensioneMinima || !MagicAccettato(letti.Bytes(), path)) {
-    if (letti.size() <= kDimensioneMinima) Avvisa(MsgNonValido(path));
+  if (intero && letti.size() <= kDimensioneMinima) {
+    Avvisa(MsgNonValido(path));
+    return 0;
+  }
+  if (!MagicAccettato(letti.Bytes(), path)) return 0;
+  if (troppoGrande) {
+    Avvisa(MsgNonValido(path));
     return 0;
   }
   bytes = std::move(letti);
+  if (stato) *stato = letto;
   return 1;
 }
 
@@ -1015,10 +974,10 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   bareFile = 0;
   const std::optional<std::string> file = TrovaFileDati(path, bareFile);
   if (!file) return 0;
-  // Taken before reading: a change made meanwhile is then seen at the next save.
-  const std::optional<StatoFile> stato = GetStatoFile(*file);
+  // The state of the file read: a change made after is seen at the next save.
+  std::optional<StatoFile> stato;
   FileLetto bytes;
-  if (!ProjectOpen(*file, bytes)) return 0;
+  if (!ProjectOpen(*file, bytes, &stato)) return 0;
   dimensioneAttesa = bytes.size();
   // What the file does not hold (an older file lacks whole blocks and
   // fields) takes the new-project values, whatever project was open before.

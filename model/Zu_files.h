@@ -13,10 +13,12 @@
 // language.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 class FileLetto;
+struct StatoFile;
 
 class ZuReader;
 class ZuWriter;
@@ -54,8 +56,10 @@ std::string MsgNonFileDati(const std::string& path);
 // before reading (it exists and can be read, is longer than 216 bytes, and
 // carries a known magic); otherwise tells the user why ("File inesistente:
 // <path>" for a file that is not there, "Impossibile leggere il file <path>:
-// <reason>" for one that cannot be read) and returns 0.
-int ProjectOpen(const std::string& path, FileLetto& bytes);
+// <reason>" for one that cannot be read) and returns 0. The file is opened
+// and read once, and judged by what was read; `stato`, when given, gets the
+// state of the file read.
+int ProjectOpen(const std::string& path, FileLetto& bytes, std::optional<StatoFile>* stato = nullptr);
 
 // Finds the data file for the chosen `path`, reads it into the model and
 // repairs it. A project file (a file named "<job>.zuq", whatever it holds,

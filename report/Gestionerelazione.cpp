@@ -5,7 +5,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 
+#include "foundation/CartellaAperta.h"
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
@@ -92,10 +94,13 @@ GeneratoreRelazione::GeneratoreRelazione(bool& ok, const std::string& percorso, 
                                          bool inglese, bool esportazione, std::string_view titolo)
     : inglese_(inglese) {
   ok = true;
-  file_ = std::make_unique<FileAtomico>(percorso);
+  const std::filesystem::path p(percorso);
+  cartella_ = std::make_shared<const CartellaAperta>(p.parent_path().string());
+  file_ = std::make_unique<FileAtomico>(cartella_, p.filename().string(), percorso);
   if (!file_->Ok()) {
+    const std::string sorte = cartella_->Sorte();
     MsgOk(InLingua("Impossibile creare il file ", "Cannot create the file ") + percorso + "\n" +
-              MotivoSistema(file_->Codice()),
+              MotivoSistema(file_->Codice()) + (sorte.empty() ? "" : "\n" + sorte),
           "");
     file_.reset();
     ok = false;
@@ -134,7 +139,7 @@ namespace {
 // what stays as it was. A document that failed itself says so in its own
 // failure; `sostituiti` are the attached files a failed rename left new.
 void AvvisaNonSostituita(const std::vector<std::string>& errori, bool documentoFallito, bool conAllegati,
-                         const std::vector<std::string>& sostituiti) {
+                         const std::vector<std::string>& sostituiti, const CartellaAperta& cartella) {
   std::string testo = InLingua("Errore di scrittura della relazione.", "The report could not be written.");
   for (const std::string& e : errori) testo += "\n" + e;
   if (!documentoFallito) testo += InLingua("\nLa relazione non è stata sostituita.", "\nThe report was not replaced.");
@@ -146,7 +151,24 @@ void AvvisaNonSostituita(const std::vector<std::string>& errori, bool documentoF
                       "\nThese files that go with it were replaced:");
     for (const std::string& s : sostituiti) testo += "\n" + s;
   }
+  if (const std::string sorte = cartella.Sorte(); !sorte.empty()) testo += "\n" + sorte;
   MsgOk(testo, "");
+}
+
+// The files went in place whole, but the folder is no longer where they
+// were asked for: said, with where they are now.
+bool AvvisaSeSpostata(const CartellaAperta& cartella) {
+  const std::string sorte = cartella.Sorte();
+  if (sorte.empty()) return false;
+  MsgOk(sorte + InLingua("\nLa relazione e i file che la accompagnano vi sono stati scritti per intero.",
+                        "\nThe report and the files that go with it were written there whole."),
+        "");
+  return true;
+}
+
+// The path's folder, spelled as a comparison of folders wants it.
+std::filesystem::path CartellaNormale(const std::string& path) {
+  return std::filesystem::path(path).parent_path().lexically_normal();
 }
 
 }  // namespace
@@ -157,8 +179,9 @@ bool GeneratoreRelazione::Chiudi() {
   const bool conAllegati = !allegati_.empty() || !allegatiImpossibili_.empty();
   std::vector<Allegato> allegati;
   const std::vector<std::string> errori = Prepara(allegati);
-  const bool fatto = errori.empty() && Sostituisci(allegati, conAllegati);
-  if (!errori.empty()) AvvisaNonSostituita(errori, !file_->Ok(), conAllegati, {});
+  bool fatto = errori.empty() && Sostituisci(allegati, conAllegati);
+  if (!errori.empty()) AvvisaNonSostituita(errori, !file_->Ok(), conAllegati, {}, *cartella_);
+  if (fatto && AvvisaSeSpostata(*cartella_)) fatto = false;
   allegati_.clear();
   allegatiImpossibili_.clear();
   file_.reset();
@@ -170,7 +193,11 @@ std::vector<std::string> GeneratoreRelazione::Prepara(std::vector<Allegato>& all
   if (!file_->Prepara()) return {file_->Errore()};
   std::vector<std::string> errori = allegatiImpossibili_;
   for (const auto& [path, testo] : allegati_) {
-    auto a = std::make_unique<FileAtomico>(path);
+    // In the document's folder, through its handle: never by the path again.
+    const std::filesystem::path p(path);
+    auto a = CartellaNormale(path) == std::filesystem::path(cartella_->Percorso()).lexically_normal()
+                 ? std::make_unique<FileAtomico>(cartella_, p.filename().string(), path)
+                 : std::make_unique<FileAtomico>(path);
     if (a->Scrivi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()}) && a->Prepara())
       allegati.push_back({path, std::move(a)});
     else
@@ -183,13 +210,13 @@ bool GeneratoreRelazione::Sostituisci(std::vector<Allegato>& allegati, bool conA
   std::vector<std::string> sostituiti;
   for (Allegato& a : allegati) {
     if (!a.file->Concludi()) {
-      AvvisaNonSostituita({a.file->Errore()}, false, conAllegati, sostituiti);
+      AvvisaNonSostituita({a.file->Errore()}, false, conAllegati, sostituiti, *cartella_);
       return false;
     }
     sostituiti.push_back(a.path);
   }
   if (file_->Concludi()) return true;
-  AvvisaNonSostituita({file_->Errore()}, false, conAllegati, sostituiti);
+  AvvisaNonSostituita({file_->Errore()}, false, conAllegati, sostituiti, *cartella_);
   return false;
 }
 

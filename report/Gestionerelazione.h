@@ -8,10 +8,14 @@
 // file stream to write around it. Text from the user or from a file must go
 // through TestoRtf before it becomes part of a fragment.
 //
-// The report is written as the project is: into a temporary file beside
-// it, put in place whole only when every byte was written, so a failed
-// generation never leaves a truncated report where the earlier one was.
-// Write errors are latched and reported by Chiudi.
+// The report is written as the project is: into a file of its folder put in
+// place whole only when every byte was written, so a failed generation
+// never leaves a truncated report where the earlier one was. The document
+// and the files attached to it in its folder are made and put in place
+// through one handle on that folder, opened when the report starts: a
+// folder moved meanwhile gets them all wherever it now is, and another
+// folder put at its path is never written into. Write errors are latched
+// and reported by Chiudi.
 
 #include <array>
 #include <cstdint>
@@ -26,6 +30,7 @@
 #include "report/FormatoF.h"
 #include "report/Gestionerelazione_stili.h"
 
+class CartellaAperta;
 class FileAtomico;
 
 // Lengths on the report page are millimetres; RTF wants twips.
@@ -71,7 +76,8 @@ class GeneratoreRelazione {
   }
   // A file that goes with the document (a table it tells the user to
   // upload): `testo` is written to `path` when the report is closed, and
-  // put in place only with the document.
+  // put in place only with the document; in the document's folder, through
+  // the document's own handle on it.
   void Allega(std::string path, std::string testo);
   // A file that goes with the document but has nowhere to go (`motivo`, a
   // sentence for the user): the report is then put in place no more than
@@ -82,7 +88,10 @@ class GeneratoreRelazione {
   // only when every one is does any go in place, the attached files before
   // the document, so that a kill between two renames leaves at worst new
   // attached files beside the old document, never the new document beside
-  // old ones. True when every file is in place. Otherwise the user is told
+  // old ones. True when every file is in place where it was asked for. A
+  // folder moved, replaced or deleted meanwhile is told, with where the
+  // files now are (and then false, though they went in place whole).
+  // Otherwise the user is told
   // each file that failed and why ("Errore di scrittura della relazione."),
   // and what stays as it was: the report, and "Nessuno dei file che la
   // accompagnano è stato sostituito." (or those that were, when a rename
@@ -137,6 +146,7 @@ class GeneratoreRelazione {
   void WriteColorTable();
   void Svuota();
 
+  std::shared_ptr<const CartellaAperta> cartella_;  // the document's folder
   std::unique_ptr<FileAtomico> file_;
   bool inglese_ = false;
   std::vector<std::string> titoli_;

@@ -15,8 +15,6 @@
 
 namespace {
 
-// The dialog accepts one character less than the record holds.
-constexpr int kLunghezzaTesto = 126;
 constexpr int kPassoRotazione = 5;
 constexpr int kGiro = 360;
 
@@ -48,7 +46,7 @@ TfrmDidascalia::TfrmDidascalia(QWidget* owner, DIDASCALIA* caption, int helpCont
        .visible = [onlyThisStep] { return onlyThisStep != nullptr; }},
       {.name = "btnCharDida", .kind = kButtonRow, .label = {"Caratteri  >>"}, .handler = [this] { ScegliFont(); }},
   });
-  Edit("edDidascalia")->setMaxLength(kLunghezzaTesto);
+  Edit("edDidascalia")->setMaxLength(kLunghezzaTestoDidascalia);
   Edit("edDidascalia")->setMinimumWidth(320);
 }
 

@@ -8,6 +8,10 @@
 
 struct DIDASCALIA;
 
+// The characters of a caption's text that its dialog and the caption list
+// take: one less than the record holds.
+inline constexpr int kLunghezzaTestoDidascalia = 126;
+
 class TfrmDidascalia : public TZUForm {
   Q_OBJECT
  public:

@@ -8,6 +8,7 @@
 #include "controls/Zugrid.h"
 #include "drawing/Didascalie.h"
 #include "drawing/VistaGrafica.h"
+#include "drawing/ui/U_frmdidascalia.h"
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
@@ -15,12 +16,28 @@
 #include "model/LogFont.h"
 #include "platform/DataChange.h"
 #include "platform/Services.h"
+#include "platform/Zu_cp1252.h"
 
 TSingleWindow<TfrmElencoDida> frmElencoDida;
 
 namespace {
 
 enum Colonna { kVista = 1, kTesto, kX, kY, kAngolo, kFont };
+
+// A text typed in the grid as the caption's own dialog takes it, so that
+// what the row shows is what the file keeps: only the characters the
+// file's single-byte character set holds, and no more than the dialog takes.
+std::string TestoTenuto(std::string_view scritto) {
+  std::string tenuto;
+  int n = 0;
+  for (std::size_t i = 0; i < scritto.size() && n < kLunghezzaTestoDidascalia;) {
+    const std::size_t inizio = i;
+    if (!IsCp1252Printable(NextUtf8CodePoint(scritto, i))) continue;
+    tenuto.append(scritto.substr(inizio, i - inizio));
+    ++n;
+  }
+  return tenuto;
+}
 
 constexpr int kMassimoIntero = 2147483647;
 // The font the list's font dialog starts from, for a first caption.
@@ -170,7 +187,7 @@ void TfrmElencoDida::EndCellEdit(int col, int row, const std::string& value) {
 
 void TfrmElencoDida::Scrivi(DIDASCALIA& d, int col, const std::string& value) {
   if (col == kTesto) {
-    d.testo = value;
+    d.testo = TestoTenuto(value);
     return;
   }
   const std::optional<double> numero = ParseNumber(value);

@@ -228,6 +228,29 @@ TEST_F(ElencoDidascalie, CellsEditTheCaptionsAndRefuseOutOfRange) {
   EXPECT_EQ(main.kinds.back(), MSG_GRAPH | MSG_DATACNG);
 }
 
+// What the row shows is what the file keeps: the characters its code page
+// holds, no more of them than the caption's own dialog takes.
+TEST_F(ElencoDidascalie, ATextTypedInTheGridIsTakenAsTheCaptionsOwnDialogTakesIt) {
+  lista.Add(Didascalia("Titolo"));
+  Apri();
+  const struct {
+    const char* caso;
+    std::string scritto;
+    std::string tenuto;
+  } casi[] = {
+      {"characters outside the code page", "Sezione \u03a9 \u2264 0.5 \u0141\u00f3d\u017a", "Sezione   0.5 \u00f3d"},
+      {"longer than the dialog takes", std::string(150, 'w'), std::string(126, 'w')},
+      {"the euro and accents the code page holds", "\u20ac 12 \u00e8 \u00e0", "\u20ac 12 \u00e8 \u00e0"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    kit::TypeCell(grid, 2, 1, QString::fromStdString(c.scritto));
+    Conferma();
+    EXPECT_EQ(lista[0].testo, c.tenuto);
+    EXPECT_EQ(grid->CellText(2, 1).toStdString(), c.tenuto) << "the row shows what the caption keeps";
+  }
+}
+
 TEST_F(ElencoDidascalie, TheFontCellAsksTheFontDialog) {
   lista.Add(Didascalia("Titolo"));
   Apri();

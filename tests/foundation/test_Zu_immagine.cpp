@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Tgdi.h"
+
 namespace test_Zu_immagine {
 
 std::string Head(const std::filesystem::path& file) {
