@@ -17,6 +17,7 @@
 #include "model/Combinazione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Dati2.h"
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/RisultatiMemorizzati.h"
