@@ -261,6 +261,8 @@ TEST_F(InfoArmature, PanelCutsInMetresAndTheTSectionsBars) {
     ArmaturaParatia.nTratti = 1;
     ArmaturaParatia.quote = {};
     ArmaturaParatia.nFerri = {k.barre1, k.barre2, 4};
+    // The second stretch's bars with a diameter: bars of none build nothing.
+    ArmaturaParatia.diametro = ArmaturaParatia.diametroInf = {24, 24, 24};
     const std::string m = Modifica(g, [&](QDialog& d) {
       EXPECT_TRUE(kit::Find<QWidget>(&d, "ZUEdit6")->isEnabled()) << "legs";
       Spunta(d, 1, true);
