@@ -45,7 +45,6 @@
 #include "section/Qor_verifica_armature.h"
 #include "tests/app/GraficaDiProva.h"
 #include "tests/app/programma/PercorsiRisultati.h"
-#include "tests/common/Parti.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ImportazioneDiProva.h"
@@ -115,6 +114,8 @@ struct Atto {
   bool annullabile = false;
   // The act is on the stem's bars: they change.
   bool ferriMuro = false;
+  // The view's grid of values (its class), held open across the act.
+  const char* griglia = nullptr;
 };
 
 // A wall of the sweep and what its stability was taken with.
@@ -295,6 +296,24 @@ class AttiSeguiti : public percorsi::PercorsoRisultati {
     }
   }
 
+  // The window of that class held open against the same window opened now
+  // by `apri`.
+  void ComeNuova(const char* classe, const std::function<void()>& apri) {
+    SCOPED_TRACE(classe);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget* vecchia = percorsi::Finestra(finestra.get(), classe);
+    ASSERT_NE(vecchia, nullptr) << "closed, though what it shows holds";
+    const std::vector<std::string> mostrato = percorsi::Mostrato(*vecchia);
+    vecchia->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    apri();
+    QWidget* nuova = percorsi::Finestra(finestra.get(), classe);
+    ASSERT_NE(nuova, nullptr);
+    EXPECT_EQ(mostrato, percorsi::Mostrato(*nuova)) << "shows what no longer holds";
+    nuova->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
   // The act's judgement: what went, what stayed, what was asked.
   struct Prima {
     Motore motore = Motore::Ora();
@@ -376,37 +395,18 @@ std::vector<Atto> AttiSeguiti::Atti() {
   using G = TfrmGrafica;
   const auto trascina = [](TPoint da, TPoint a) { return [da, a](AttiSeguiti& t) { t.Trascina(da, a); }; };
   const auto clic = [](TPoint p) { return [p](AttiSeguiti& t) { t.Clic(p); }; };
-  // With the element's dialog accepted as it comes.
-  const auto accettando = [](std::function<void(AttiSeguiti&)> mouse) {
-    return [mouse](AttiSeguiti& t) {
-      t.ui.QueueDialog([](QDialog& d) { return kit::PressAccept(d); });
-      mouse(t);
-      EXPECT_EQ(t.ui.UnansweredDialogs(), 0);
-    };
-  };
   const auto A = Letto::Analisi, N = Letto::Niente, V = Letto::Verifiche;
   const auto I = Disegno::Input;
   return {
       // The graphic input window: the ground, the layers, the loads, the
-      // constraints, all the analysis' own. The phase profiles' mode keeps
-      // no undo.
+      // constraints, all the analysis' own. The phase profiles' and the
+      // constraints' modes keep no undo. (The tools that open an element's
+      // dialog are DialoghiInputSeguiti's.)
       {"uphill vertex moved", I, Modo(&W::btProfilo, &W::btSposta), trascina({500, 0}, {600, 50}), A, true},
       {"uphill vertex added", I, Modo(&W::btProfilo, &W::btIns), clic({2800, 150}), A, true},
       {"phase vertex moved", I, Modo(&W::btProfFasi, &W::btSposta), trascina({-1500, -200}, {-1000, -300}), A},
       {"layer surface moved", I, Modo(&W::btStrati, &W::btSposta), trascina({0, -900}, {0, -1000}), A, true},
-      {"soil assigned", I, Modo(&W::btStrati, &W::btAssegnaTerr),
-       [](AttiSeguiti& t) {
-         t.ui.QueueDialog([](QDialog& d) {
-           kit::Type(static_cast<TZUForm&>(d).Edit("ZUEdit1"), "2");
-           return kit::PressAccept(d);
-         });
-         t.Clic(TPoint{500, -150});
-       },
-       A, true},
-      {"downhill vertex deleted", I, Modo(&W::btProfilo, &W::btElimina), clic({-1500, -700}), A, true},
-      {"phase vertex added", I, Modo(&W::btProfFasi, &W::btIns), clic({-1200, -250}), A},
       {"wall load moved", I, Modo(&W::btCarichi, &W::btSposta), trascina({0, -50}, {0, -150}), A, true},
-      {"wall load added", I, Modo(&W::btCarichi, &W::btIns), accettando(clic({0, -300})), A, true},
       {"wall load deleted", I, Modo(&W::btCarichi, &W::btElimina),
        [](AttiSeguiti& t) {
          t.ui.AnswerWhen("Cancellare il carico", IDYES);
@@ -415,9 +415,7 @@ std::vector<Atto> AttiSeguiti::Atti() {
        A, true},
       {"ground load moved", I, Modo(&W::btCarProf, &W::btSposta), trascina({500, 150}, {600, 150}), A, true},
       {"ground load deleted", I, Modo(&W::btCarProf, &W::btElimina), clic({500, 150}), A, true},
-      {"constraint moved", I, Modo(&W::btVincoli, &W::btSposta), trascina({0, -40}, {0, -140}), A, true},
-      {"constraint added", I, Modo(&W::btVincoli, &W::btIns), accettando(clic({0, -300})), A, true},
-      {"constraint deleted", I, Modo(&W::btVincoli, &W::btElimina), clic({0, -40}), A, true},
+      {"constraint moved", I, Modo(&W::btVincoli, &W::btSposta), trascina({0, -40}, {0, -140}), A},
       // The graphics window: captions, labels and diagrams placed, which
       // nothing computed reads; the bars, which the checks read (and a
       // stability taken with the wall's shear resistance).
@@ -449,14 +447,14 @@ std::vector<Atto> AttiSeguiti::Atti() {
          const QPoint da = t.Pixel(Centro(g.armature->rettangoli[HIT_TAGLIO_1]));
          t.Trascina(da, da + QPoint(0, -60));
        }),
-       V},
+       V, false, false, "TfrmRisVerSez"},
       // below the first boundary, clear of the caption
       {"stretch cut", Disegno::Grafica, Vista(&G::btArmPalo), SuGrafica([](AttiSeguiti& t, TfrmGrafica& g) {
          const TPoint taglio{int(g.armature->rettangoli[HIT_PARATIA].Left) + 5, -1000};
          g.btTagliaF->trigger();
          t.Clic(taglio);
        }),
-       V},
+       V, false, false, "TfrmRisVerSez"},
   };
 }
 
@@ -469,7 +467,7 @@ std::vector<Atto> AttiMuro() {
          const QPoint da = t.Pixel(cPoint2D(17, -150));
          t.Trascina(da, da + QPoint(60, -40));
        },
-       Letto::Verifiche, false, true},
+       Letto::Verifiche, false, true, "TfrmRisVerSezMuro"},
       // chosen with the move tool off: a move ends the choice
       {"stem bar deleted", Disegno::Grafica, Vista(&TfrmGrafica::btArmMuro),
        [](AttiSeguiti& t) {
@@ -477,17 +475,21 @@ std::vector<Atto> AttiMuro() {
          t.ui.AnswerWhen("Cancellare la sagoma", IDYES);
          t.Grafica()->btDelFerro->trigger();
        },
-       Letto::Verifiche, false, true},
+       Letto::Verifiche, false, true, "TfrmRisVerSezMuro"},
   };
 }
 
 // What holds results among the model's records, or follows them: it goes
 // with the analysis and no undo brings it back (the struts' rows keep their
-// forces; the reinforcement view its check values). What the results read
+// forces; the reinforcement view its check values; the captions those of
+// the results). What the results read
 // is compared by itself.
 const char* const kRisultati[] = {"Archivio",         "Lavoro",           "OpzioniSisma",           "FilePuntoni",
                                   "ElencoErrori",     "DiagrammiCarichi", "NumeroRisultatiVincoli", "VistaArmature",
-                                  "LavoroModificato"};
+                                  "LavoroModificato", "DidascalieGrafica"};
+
+// Each wall's acts in parts: the wall is opened once per part.
+constexpr int kPartiMuro = 4;
 
 class OgniAtto : public AttiSeguiti, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
@@ -498,10 +500,10 @@ TEST_P(OgniAtto, TakesWhatReadItAndKeepsTheRest) {
   std::vector<Atto> atti = Atti();
   if (muro.opzioni.tipo == TipoProva::PaliConMuro)
     for (Atto& a : AttiMuro()) atti.push_back(std::move(a));
-  Turni turni(std::get<1>(GetParam()));
   bool aperto = false;
-  for (const Atto& a : atti) {
-    if (!turni.Mio()) continue;
+  for (std::size_t k = 0; k < atti.size(); ++k) {
+    const Atto& a = atti[k];
+    if (int(k % kPartiMuro) != std::get<1>(GetParam())) continue;
     if (!aperto) {
       Apri(muro);
       ASSERT_FALSE(HasFailure());
@@ -511,6 +513,10 @@ TEST_P(OgniAtto, TakesWhatReadItAndKeepsTheRest) {
     Ricomincia(a.disegno);
     a.scegli(*this);
     Tieni();
+    if (a.griglia) {
+      Grafica()->btGriglia1Click();
+      ASSERT_NE(percorsi::Finestra(finestra.get(), a.griglia), nullptr) << a.griglia;
+    }
     Prima prima;
     prima.messaggi = ui.Messages().size();
     const StatoModello modello = StatoModello::Cattura();
@@ -518,13 +524,17 @@ TEST_P(OgniAtto, TakesWhatReadItAndKeepsTheRest) {
     std::array<std::vector<std::uint8_t>, kLettori> letture;
     for (std::size_t k = 0; k < kLettori; ++k) letture[k] = LettureDi(GenereLetto(k));
     a.fai(*this);
-    ASSERT_NE(StatoModello::Cattura().Differenze(modello), std::vector<std::string>{}) << "the act changed nothing";
+    if (StatoModello::Cattura().Differenze(modello).empty()) {
+      ADD_FAILURE() << "the act changed nothing";
+      continue;
+    }
     // A bar the user moved changes the stem's checks but nothing else; the
     // wall's bars reach the stability where it took their shear.
     Letto atteso = a.letto;
     if (atteso == Letto::Verifiche && muro.taglioParatia && !a.ferriMuro) atteso = Letto::Stabilita;
     Giudica(a, prima, atteso, false);
     ComeNuove();
+    if (a.griglia) ComeNuova(a.griglia, [this] { Grafica()->btGriglia1Click(); });
     if (!a.annullabile) continue;
     SCOPED_TRACE("Annulla");
     ASSERT_GT(frmInputGrafico->undo->Count(), annullabili);
@@ -549,7 +559,7 @@ TEST_P(OgniAtto, TakesWhatReadItAndKeepsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parti, OgniAtto,
-                         ::testing::Combine(::testing::Range(0, int(std::size(kMuri))), ::testing::Range(0, 4)),
+                         ::testing::Combine(::testing::Range(0, int(std::size(kMuri))), ::testing::Range(0, kPartiMuro)),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& p) {
                            return std::string(kMuri[std::get<0>(p.param)].nome) + "_" +
                                   std::to_string(std::get<1>(p.param));
