@@ -218,7 +218,8 @@ struct AGGANCI {
   // The colour dialog on the background record: its modal result.
   std::function<int(OPZIONI_SFONDO& opzioni)> dialogoColori;
   // The graphics window: whether it is open, its redraw and its reset of
-  // the step (0) or of the reinforcement views (1).
+  // the step (0), of the reinforcement views (1), or the reinforcement
+  // drawing laid out again over checks run again, in the view shown (2).
   std::function<bool()> graficaAperta;
   std::function<void()> ridisegnaGrafica;
   std::function<void(int)> azzeraGrafica;

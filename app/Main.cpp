@@ -318,8 +318,10 @@ bool TfrmMain::SeguiRisultati() {
     // actions. Checks kept unread cannot be run again: they go, and a save
     // asks.
     ScartaVerificheNonLette();
-    AzzeraGrafica(1);
     RunVerifiche();
+    // The reinforcement views show the checks made again where the user
+    // is: nothing of theirs went.
+    AzzeraGrafica(2);
   }
   AdottaLetture();
   return perdita.Alcuna() || verifiche;

@@ -188,7 +188,9 @@ class TfrmGrafica : public TFinestraMdi, public TProprietarioDisegni {
   void SincronizzaPasso();
   // Hands the slices window the step's circle of the set the drawing shows.
   void ConsegnaCerchio(ContestoCompagna c);
-  // 0 after the analysis results changed or went, 1 after the reinforcement went.
+  // 0 after the analysis results changed or went, 1 after the reinforcement
+  // went, 2 after the checks ran again over what they read now: the view
+  // shown stays, its drawing laid out again over the bars and checks of now.
   void Azzera(int tipo);
   void btdettagliClick();
   void btGriglia1Click();

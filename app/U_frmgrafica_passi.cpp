@@ -189,6 +189,21 @@ void TfrmGrafica::ConsegnaCerchio(ContestoCompagna c) {
 }
 
 void TfrmGrafica::Azzera(int tipo) {
+  if (tipo == 2) {
+    // The checks still hold, made again: the user stays in the view, and
+    // its grids, which show the drawing's sections, follow it (the drawing
+    // is laid out again in place, not made anew under them). A domain drawn
+    // from the bars before is no longer theirs.
+    ChiudiCompagna(Compagna::GraficaDominio);
+    if (dominio) dominio = std::make_unique<DisegnaDominio>(Passo);
+    if (armature && (vista.Vista == VISTA_ARM_PARATIA || vista.Vista == VISTA_ARM_MURO))
+      PreparaArmature(vista.Vista == VISTA_ARM_MURO);
+    else
+      armature.reset();
+    Ridisegna();
+    AggiornaStatoComandi();
+    return;
+  }
   RicreaArmature();
   if (tipo == 1) {
     armature.reset();

@@ -76,12 +76,21 @@ std::vector<QPointer<QWidget>> Visibili() {
 }
 
 // A window that came since `prima` and holds what the user types into.
+// The application lists its windows in no fixed order: where an act opened
+// more than one, the same one is taken every run (the least object name,
+// then title).
 QWidget* Nuova(const std::vector<QPointer<QWidget>>& prima) {
+  QWidget* scelta = nullptr;
+  const auto prima_di = [](const QWidget* a, const QWidget* b) {
+    if (a->objectName() != b->objectName()) return a->objectName() < b->objectName();
+    return a->windowTitle() < b->windowTitle();
+  };
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!w->isVisible() || !qobject_cast<QDialog*>(w)) continue;
-    if (std::find(prima.begin(), prima.end(), w) == prima.end()) return w;
+    if (std::find(prima.begin(), prima.end(), w) != prima.end()) continue;
+    if (!scelta || prima_di(w, scelta)) scelta = w;
   }
-  return nullptr;
+  return scelta;
 }
 
 // The way out of a dialog the user is done with, without its changes.

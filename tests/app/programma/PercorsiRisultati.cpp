@@ -1,9 +1,12 @@
 #include "tests/app/programma/PercorsiRisultati.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,6 +18,7 @@
 
 #include "app/U_frmgrafica.h"
 #include "controls/Radiog.h"
+#include "controls/Zugrid.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
@@ -71,6 +75,25 @@ QToolButton* Bottone(const QWidget* finestra, const QAction* comando) {
     if (auto* b = qobject_cast<QToolButton*>(barra->widgetForAction(const_cast<QAction*>(comando)))) return b;
   ADD_FAILURE() << "no button for " << comando->objectName().toStdString();
   return nullptr;
+}
+
+std::vector<std::string> Mostrato(const QWidget& w) {
+  std::vector<std::string> t{w.windowTitle().toStdString()};
+  for (const QLabel* l : w.findChildren<QLabel*>())
+    t.push_back(l->objectName().toStdString() + "=" + l->text().toStdString());
+  for (const QGroupBox* g : w.findChildren<QGroupBox*>()) t.push_back(g->title().toStdString());
+  for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+    t.push_back(b->text().toStdString() + (b->isEnabled() ? "" : " (off)"));
+  for (ZUGrid* g : w.findChildren<ZUGrid*>()) {
+    t.push_back(g->objectName().toStdString() + " rows " + std::to_string(g->DataRowCount()));
+    for (int r = 1; r <= g->DataRowCount(); ++r)
+      for (int c = 1; c <= g->ColumnCount(); ++c) {
+        QVariant v;
+        if (g->OnCellLoaded) g->OnCellLoaded(g, c, r, v);
+        t.push_back(v.toString().toStdString());
+      }
+  }
+  return t;
 }
 
 void Foto(QWidget& finestra, const std::string& nome) {

@@ -44,6 +44,10 @@ QWidget* Finestra(const QWidget* main, const char* classe);
 // The tool button of a window's command.
 QToolButton* Bottone(const QWidget* finestra, const QAction* comando);
 
+// What a window shows: its title, its labels, group titles and buttons,
+// and the cells of its grids.
+std::vector<std::string> Mostrato(const QWidget& w);
+
 // The window as drawn, to build/tests/app/programma/percorsi/<nome>.png.
 void Foto(QWidget& finestra, const std::string& nome);
 

@@ -49,26 +49,7 @@ namespace test_percorsi_osservatori {
 
 using percorsi::Voce;
 
-// What a window shows: its title, its labels, group titles and buttons,
-// and the cells of its grids.
-std::vector<std::string> Mostrato(const QWidget& w) {
-  std::vector<std::string> t{w.windowTitle().toStdString()};
-  for (const QLabel* l : w.findChildren<QLabel*>())
-    t.push_back(l->objectName().toStdString() + "=" + l->text().toStdString());
-  for (const QGroupBox* g : w.findChildren<QGroupBox*>()) t.push_back(g->title().toStdString());
-  for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
-    t.push_back(b->text().toStdString() + (b->isEnabled() ? "" : " (off)"));
-  for (ZUGrid* g : w.findChildren<ZUGrid*>()) {
-    t.push_back(g->objectName().toStdString() + " rows " + std::to_string(g->DataRowCount()));
-    for (int r = 1; r <= g->DataRowCount(); ++r)
-      for (int c = 1; c <= g->ColumnCount(); ++c) {
-        QVariant v;
-        if (g->OnCellLoaded) g->OnCellLoaded(g, c, r, v);
-        t.push_back(v.toString().toStdString());
-      }
-  }
-  return t;
-}
+using percorsi::Mostrato;
 
 enum class Evento {
   ArmatureCambiate,
