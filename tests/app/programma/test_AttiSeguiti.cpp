@@ -40,8 +40,6 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/StatoModello.h"
 #include "model/Superficie.h"
-#include "model/RisultatiPassi.h"
-#include "model/Inviluppi.h"
 #include "section/Qor_verifica_armature.h"
 #include "tests/app/GraficaDiProva.h"
 #include "tests/app/programma/PercorsiRisultati.h"

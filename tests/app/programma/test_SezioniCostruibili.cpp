@@ -39,6 +39,7 @@
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/Materiali.h"
+#include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
