@@ -36,6 +36,7 @@
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_check.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_stratigrafia.h"
 #include "model/Vincolo.h"
@@ -678,5 +679,7 @@ int ImportaFileTxt(const std::string& path) {
   // The old release's values the windows' ranges leave out, which the rules
   // take, are kept as the file has them: only told.
   AvvisaFuoriLimiti();
+  AvvisaCarichiProfilo();
+  AvvisaFasiSupporti();
   return 1;
 }

@@ -521,7 +521,14 @@ void RelazioneQOR::ScriviTabelleGerarchia() {
       if (!r1) continue;
       const double rg = tipo->area * tipo->GetResistenzaAcciaio();
       RigaTabella riga;
-      riga.Intero(k + 1).Misura(rg, FORZA1, 0).Misura(*r1, FORZA1, 0);
+      riga.Intero(k + 1);
+      // An anchor no one can build has no yield resistance, and passes no check.
+      if (TiranteRifiutato(k)) {
+        riga.Testo(kNonCalcolabile).Misura(*r1, FORZA1, 0).Verifica(*this, kNonCalcolabile, true);
+        ScriviRiga(t, *this, riga);
+        continue;
+      }
+      riga.Misura(rg, FORZA1, 0).Misura(*r1, FORZA1, 0);
       // Without a pull-out resistance there is no ratio, and nothing fails.
       if (*r1 == 0.0)
         riga.Verifica(*this, kNonCalcolabile, false);

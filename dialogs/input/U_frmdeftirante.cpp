@@ -172,6 +172,13 @@ bool TfrmDefTirante::CloseQuery() {
   else
     DerivaQuota();
   if (tipo && !Attivo(tipo)) f.tiroIniziale = 0;
+  // A row of the list is put in place by its phases no deeper than the
+  // excavation has reached; a new one has no phase yet.
+  if (!nuova_)
+    if (const std::optional<Impedimento> i = ImpedimentoFaseTiranti(f, index_)) {
+      MsgOk(i->Testo(), "");
+      return false;
+    }
   int numero = 0;
   if (FileTiranti.Count() > 0 &&
       CheckDistanzaTiranti(&numero, &f, nuova_ ? -1 : index_) == kTirantiInConflitto) {
