@@ -326,9 +326,8 @@ const std::vector<CampoSezione<cFilePuntoni>>& CampiPuntone() {
       {"Modulo resistenza", "Resistance module", &R::ModuloResistenza, WRES, l::kModuloPuntone, S::NonNegativo},
       {"Modulo elastico", "Elastic module", &R::ModuloElastico, PRESS1, l::kElasticoPuntone, S::Positivo},
       {"Tensione di progetto", "Project stress", &R::TensioneProgetto, PRESS1, l::kTensionePuntone, S::Positivo},
-      // What the struts are counted by, as an anchor row's.
+      // What the struts are counted by, as an anchor row's clearance.
       {"Franco", "From the edge", &R::Franco, LUNG1, l::kFrancoPuntoni, S::NonNegativo},
-      {"Larghezza", "Width", &R::Larghezza, LUNG2, l::kLarghezzaPuntone, S::NonNegativo},
   };
   return campi;
 }

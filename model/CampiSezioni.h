@@ -103,8 +103,6 @@ inline constexpr Intervallo kInerziaPuntone{0, 99999999};
 inline constexpr Intervallo kModuloPuntone{0, 99999999};
 inline constexpr Intervallo kElasticoPuntone{0, 99999999};
 inline constexpr Intervallo kTensionePuntone{0, 99999999};
-// No window edits a row's strut width: any width is one a strut may have.
-inline constexpr Intervallo kLarghezzaPuntone{0, kGrande};  // cm
 inline constexpr Intervallo kFrancoPuntoni{0, 100};         // m
 // An anchor type: its hole, its tendon by kind, its bond and grout.
 inline constexpr Intervallo kDiametroPerforazione{1, 1000000};  // cm

@@ -216,7 +216,11 @@ double MaltaStrati(std::int32_t fila, const FILE_TIRANTI& f, const cTipoTirante&
   r.fila = fila;
   r.valori[0] = r.valori[6] = Lb;
   r.valori[1] = r.valori[5] = Lt;
-  const cSegmento bulbo = r.GetPolilinea(1);
+  // The anchor is laid in depths (down positive), the layers in levels (up
+  // positive): the bond turned into levels before it meets them.
+  const cSegmento profondita = r.GetPolilinea(1);
+  const cSegmento bulbo(cPoint2D(profondita.start.x, -profondita.start.y),
+                        cPoint2D(profondita.end.x, -profondita.end.y));
   std::vector<cPoint2D> punti{bulbo.start};
   for (const cSUPERFICIE& s : Superfici) {
     cPoint2D x;

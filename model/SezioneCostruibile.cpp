@@ -663,6 +663,14 @@ std::optional<Impedimento> ImpedimentoPuntone(const cFilePuntoni& p, int numero)
   if (auto i = ImpedimentoCampi(CampiPuntone(), p, kErrorePuntone, NomeNumerato("Fila puntoni", "Props row", numero)))
     return i;
   if (auto i = ImpedimentoPosizionePuntone(p, numero)) return i;
+  // No window edits the width: a negative one is no strut, not one that
+  // overlaps the next.
+  if (p.Larghezza < 0) {
+    Nome nome = NomeNumerato("Fila puntoni", "Props row", numero);
+    nome.it += "Larghezza: il valore non può essere negativo";
+    nome.en += "Width: the value cannot be negative";
+    return Rifiuto(kErrorePuntone, std::move(nome.it), std::move(nome.en));
+  }
   // The struts of a row stand side by side along the wall, each taking its
   // width, as they are counted.
   if (std::isfinite(p.Larghezza) && p.Larghezza >= 0 && Copre(MInCm(p.Interasse), p.Larghezza)) return std::nullopt;
