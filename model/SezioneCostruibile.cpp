@@ -445,11 +445,12 @@ std::optional<Impedimento> FuoriDallaParatia(const char* it, const char* en, int
 
 // Anchor row `f` on the wall, bearing on no capping beam (0) or on one of
 // the table. A new row is tied to beam 1 on a wall that has none: that is
-// no beam the row lacks.
+// no beam the row lacks. The beam's message is the row window's, Italian in
+// either language.
 std::optional<Impedimento> ImpedimentoPosizioneFilaTiranti(const FILE_TIRANTI& f, int numero) {
+  constexpr const char* kCordoloNonDefinito = "Numero cordolo della fila non definito";
   if (f.cordolo < 0 || f.cordolo > std::max(Lavoro.nCordoli, 1))
-    return Rifiuto(kNessunErrore, "Numero cordolo della fila non definito",
-                   "Anchor row n° " + std::to_string(numero) + ": its curb is not defined");
+    return Rifiuto(kNessunErrore, kCordoloNonDefinito, kCordoloNonDefinito);
   if (!SullaParatia(f.quota)) return FuoriDallaParatia("La fila di tiranti n° ", "Anchor row n° ", numero);
   return std::nullopt;
 }
