@@ -272,7 +272,8 @@ void QuantitaFila(QUANTITA_PARATIA& q, std::int32_t fila, const FILE_TIRANTI& f,
   // whether or not the row has a length yet. A bond narrower than its hole
   // leaves only the grout without a value (MaltaFila).
   const bool soloEspansione = ImpedimentoEspansioneTirante(t) && !ImpedimentoTendineTirante(t);
-  if ((ImpedimentoTipoTirante(t) && !soloEspansione) || ImpedimentoFilaTirantiInUso(fila)) {
+  if ((ImpedimentoTipoTirante(t) && !soloEspansione) || ImpedimentoGenereTirante(t) ||
+      ImpedimentoFilaTirantiInUso(fila)) {
     q.VolumeMalta = q.AcciaioTiranti = q.LunghezzaGuaine = kNonCalcolabile;
     return;
   }

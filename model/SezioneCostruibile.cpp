@@ -463,18 +463,32 @@ std::optional<Impedimento> ImpedimentoPosizionePuntone(const cFilePuntoni& p, in
   return i;
 }
 
-// What an anchor type's checks read by an index: its tendon's kind and its
-// steel grade in the table. The grade's resistance of an index outside the
-// table is none, and an unknown kind has no tendon to price.
+// What an anchor type's checks read by an index: its steel grade in the
+// table, whose resistance outside it is none.
+std::optional<Impedimento> ImpedimentoAcciaioTirante(const cTipoTirante& t) {
+  if (t.acciaio >= 0 && t.acciaio < NUMERO_ACCIAI) return std::nullopt;
+  return Rifiuto(kNessunErrore, "Tipologia tirante - acciaio non definito", "Anchor type - undefined steel");
+}
+
+}  // namespace
+
 std::optional<Impedimento> ImpedimentoGenereTirante(const cTipoTirante& t) {
   if (t.tipo != TIRANTE_ATTIVO_TREFOLI && t.tipo != TIRANTE_PASSIVO_TONDINI && t.tipo != TIRANTE_PASSIVO_TUBOLARE)
     return Rifiuto(kNessunErrore, "Tipologia tirante - tipo tirante sconosciuto", "Anchor type - unknown kind");
-  if (t.acciaio < 0 || t.acciaio >= NUMERO_ACCIAI)
-    return Rifiuto(kNessunErrore, "Tipologia tirante - acciaio non definito", "Anchor type - undefined steel");
   if (t.calcolo != TIRANTE_PROGETTO && t.calcolo != TIRANTE_VERIFICA)
     return Rifiuto(kNessunErrore, "Tipologia tirante - calcolo sconosciuto", "Anchor type - unknown calculation");
   return std::nullopt;
 }
+
+std::optional<Impedimento> ImpedimentoSupportiSullaParatia() {
+  for (std::int32_t k = 0; k < FileTiranti.Count(); ++k)
+    if (!SullaParatia(FileTiranti[k].quota)) return FuoriDallaParatia("La fila di tiranti n° ", "Anchor row n° ", k + 1);
+  for (std::size_t k = 0; k < FilePuntoni.size(); ++k)
+    if (auto i = ImpedimentoPosizionePuntone(FilePuntoni[k], int(k) + 1)) return i;
+  return std::nullopt;
+}
+
+namespace {
 
 // ---- end of the rows' and types' block.
 
@@ -907,7 +921,7 @@ std::optional<Impedimento> ImpedimentoEspansioneTirante(const cTipoTirante& t) {
 }
 
 std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
-  if (auto i = ImpedimentoGenereTirante(t)) return i;
+  if (auto i = ImpedimentoAcciaioTirante(t)) return i;
   if (auto i = ImpedimentoTendineTirante(t)) return i;
   if (auto i = ImpedimentoEspansioneTirante(t)) return i;
   return ImpedimentoCampi(CampiTipoTirante(), t, kNessunErrore, {"Tipologia tirante - ", "Anchor type - "});

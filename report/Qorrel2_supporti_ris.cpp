@@ -206,7 +206,7 @@ bool TitoloPassoTiranti(RelazioneQOR& r, int passo) {
 bool TiranteRifiutato(int k) {
   const FILE_TIRANTI* f = GetFilaTiranti(k);
   const cTipoTirante* tipo = f ? f->GetTipo() : nullptr;
-  return tipo && (ImpedimentoTipoTirante(*tipo) || ImpedimentoFilaTirantiInUso(k));
+  return tipo && (ImpedimentoTipoTirante(*tipo) || ImpedimentoGenereTirante(*tipo) || ImpedimentoFilaTirantiInUso(k));
 }
 
 // The factor FS of row k as printed: "--" for a row no one can build.

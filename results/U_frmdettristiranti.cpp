@@ -104,7 +104,7 @@ void TfrmDettRisTiranti::Aggiorna(std::int32_t passo, std::int32_t fila) {
   // A type no one can build (a steel grade outside the table) has no yield resistance.
   const double snervamento = t->area * t->GetResistenzaAcciaio();
   ImpostaTesto(Label1, "Resistenza di progetto allo snervamento     " +
-                           Testo(ImpedimentoTipoTirante(*t) ? nullptr : &snervamento, FORZA1, 0) + unita);
+                           Testo(ImpedimentoTipoTirante(*t) || ImpedimentoGenereTirante(*t) ? nullptr : &snervamento, FORZA1, 0) + unita);
   // A row not in place at the step has no pull-out resistance there, as its grid shows.
   const double* sfilamento = r->InOpera(Passo) ? ResistenzaAlPasso(*r, 0, Passo) : nullptr;
   ImpostaTesto(Label2, "Resistenza a sfilamento della fondazione     " + Testo(sfilamento, FORZA1, 0) + unita);

@@ -61,6 +61,7 @@ enum class Esito {
   Detto,      // outside its window's range, a value a row can have: told
   DettoFasi,  // on the wall, deeper than its phase has dug: told
   Rifiutato,  // no row can have it: listed, priced "--", the import refused
+  DettoTipo,  // a type of no kind: imported and told, listed and priced "--"
 };
 
 struct Campo {
@@ -268,6 +269,9 @@ TEST_P(SupportiImportati, ARowNoOneCanBuildRefusesTheImportAndARangesValueIsTold
     return [f = Intervallo(lo, hi)](double v, double) { return f(v); };
   };
   auto indice = [](double lo, double hi) { return [f = Indice(lo, hi)](double v, double) { return f(v); }; };
+  auto dettoTipo = [](double lo, double hi) {
+    return [lo, hi](double v, double) { return v >= lo && v <= hi ? Esito::Legale : Esito::DettoTipo; };
+  };
   // On the wall: what the phases say of it is not judged here.
   auto sullaParete = [](double segno) {
     return [segno](double v, double h) {
@@ -281,8 +285,9 @@ TEST_P(SupportiImportati, ARowNoOneCanBuildRefusesTheImportAndARangesValueIsTold
       {"anchor clearance", "1.3 0.25 2.5 0 30\n", 1, false, intervallo(0, 100), Bordi(0.5, 100)},
       {"anchor depth", riga0, 0, false, sullaParete(1), {0.0, altezza, -0.001, altezza + 0.001, -50.0, 1012.0, kNaN}},
       {"anchor beam", riga0, 9, true, indice(0, 2), {0, 2, -1, 3, 99}},
-      {"anchor kind", "0 0 1\n", 0, true, indice(0, 2), {0, 2, -1, 3, 99}},
-      {"anchor calculation", "0 0 1\n", 1, true, indice(0, 1), {0, 1, -1, 2}},
+      // The import takes a type of no kind as the file has it, and tells it.
+      {"anchor kind", "0 0 1\n", 0, true, dettoTipo(0, 2), {0, 2, -1, 3, 99}},
+      {"anchor calculation", "0 0 1\n", 1, true, dettoTipo(0, 1), {0, 1, -1, 2}},
       {"anchor steel", "300 9 1\n", 1, true, indice(0, 16), {0, 16, -1, 17, 9999}},
       {"strut level", "-0.5 3.0 20 4.0 0\n", 0, false, sullaParete(-1),
        {0.0, -altezza, 0.001, -altezza - 0.001, 50.0, -altezza - 50, kNaN}},
@@ -311,6 +316,12 @@ TEST_P(SupportiImportati, ARowNoOneCanBuildRefusesTheImportAndARangesValueIsTold
       } else {
         EXPECT_EQ(importato, 1);
         EXPECT_EQ(Messaggi(ui, kAvvisoLimiti), e == Esito::Detto ? 1 : 0);
+        // Told for each type the text's rows bring.
+        EXPECT_EQ(Messaggi(ui, "Tipologia tirante") > 0, e == Esito::DettoTipo);
+        if (e == Esito::DettoTipo) {
+          EXPECT_GE(Elencati(), 1);
+          BillDeiTiranti(false);
+        }
       }
       RipristinaParatiaProva();
     }
