@@ -327,6 +327,8 @@ const std::vector<CampoSezione<cFilePuntoni>>& CampiPuntone() {
       {"Modulo resistenza", "Resistance module", &R::ModuloResistenza, WRES, l::kModuloPuntone, S::NonNegativo},
       {"Modulo elastico", "Elastic module", &R::ModuloElastico, PRESS1, l::kElasticoPuntone, S::Positivo},
       {"Tensione di progetto", "Project stress", &R::TensioneProgetto, PRESS1, l::kTensionePuntone, S::Positivo},
+      // What the struts are counted by, as an anchor row's clearance.
+      {"Franco", "From the edge", &R::Franco, LUNG1, l::kFrancoPuntoni, S::NonNegativo},
   };
   return campi;
 }
@@ -368,6 +370,8 @@ const std::vector<CampoSezione<FILE_TIRANTI>>& CampiFilaTiranti() {
       {"Lunghezza totale", "Total length", &R::lunghezza, LUNG1, l::kLunghezzaTirante, S::Positivo, FilaInVerifica},
       {"Lunghezza fondazione", "Effective foundation length", &R::fondazione, LUNG1, l::kLunghezzaTirante,
        S::Positivo, BulboDato},
+      // A negative clearance counts anchors past the wall's ends.
+      {"Franco", "From the edge", &R::franco, LUNG1, l::kFrancoTiranti, S::NonNegativo},
   };
   return campi;
 }

@@ -103,6 +103,7 @@ inline constexpr Intervallo kInerziaPuntone{0, 99999999};
 inline constexpr Intervallo kModuloPuntone{0, 99999999};
 inline constexpr Intervallo kElasticoPuntone{0, 99999999};
 inline constexpr Intervallo kTensionePuntone{0, 99999999};
+inline constexpr Intervallo kFrancoPuntoni{0, 100};         // m
 // An anchor type: its hole, its tendon by kind, its bond and grout.
 inline constexpr Intervallo kDiametroPerforazione{1, 1000000};  // cm
 inline constexpr Intervallo kCadutaTensione{0, 100};
@@ -119,6 +120,9 @@ inline constexpr Intervallo kInterasseTiranti{0.5, 100};  // m
 inline constexpr Intervallo kInclinazioneTiranti{-20, 80};  // degrees
 inline constexpr Intervallo kTiroIniziale{0, 999999};  // kg
 inline constexpr Intervallo kLunghezzaTirante{1, 1000};  // m, total and bond
+// The row window takes 0.5 m at least, yet a new row is made with 0.2 m:
+// a clearance of none or more is one a row may be saved with.
+inline constexpr Intervallo kFrancoTiranti{0, 100};  // m
 // The stem on its plinth (m; the faces in degrees).
 inline constexpr Intervallo kAltezzaMuro{0, 100};
 inline constexpr Intervallo kSpessoreTestaMuro{0, 100};

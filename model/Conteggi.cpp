@@ -22,14 +22,16 @@ std::string Numero(std::int32_t n) { return std::to_string(n); }
 
 // Whether elements `interasse` metres apart, `larghezza` centimetres wide,
 // `franco` metres clear of the ends, can be counted along the wall: every
-// size a number, the wall and the spacing longer than nothing. What cannot
+// size a number, the wall and the spacing longer than nothing, the
+// clearance and the width none or more (a negative clearance counts
+// elements past the wall's ends). What cannot
 // be counted keeps the count it has: the count rule would answer 0, and a
 // file holding such a row keeps it as stored, where the row's own rule
 // lists it.
 bool Contabile(double franco, double interasse, double larghezza) {
   const double lunghezza = Dimensioni.lunghezza;
-  return std::isfinite(lunghezza) && lunghezza > 0 && std::isfinite(franco) && std::isfinite(interasse) &&
-         interasse > 0 && std::isfinite(larghezza);
+  return std::isfinite(lunghezza) && lunghezza > 0 && std::isfinite(franco) && franco >= 0 &&
+         std::isfinite(interasse) && interasse > 0 && std::isfinite(larghezza) && larghezza >= 0;
 }
 
 void LunghezzaT(std::vector<ConteggioCambiato>& cambiati) {

@@ -216,7 +216,11 @@ double MaltaStrati(std::int32_t fila, const FILE_TIRANTI& f, const cTipoTirante&
   r.fila = fila;
   r.valori[0] = r.valori[6] = Lb;
   r.valori[1] = r.valori[5] = Lt;
-  const cSegmento bulbo = r.GetPolilinea(1);
+  // The anchor is laid in depths (down positive), the layers in levels (up
+  // positive): the bond turned into levels before it meets them.
+  const cSegmento profondita = r.GetPolilinea(1);
+  const cSegmento bulbo(cPoint2D(profondita.start.x, -profondita.start.y),
+                        cPoint2D(profondita.end.x, -profondita.end.y));
   std::vector<cPoint2D> punti{bulbo.start};
   for (const cSUPERFICIE& s : Superfici) {
     cPoint2D x;
@@ -268,7 +272,8 @@ void QuantitaFila(QUANTITA_PARATIA& q, std::int32_t fila, const FILE_TIRANTI& f,
   // whether or not the row has a length yet. A bond narrower than its hole
   // leaves only the grout without a value (MaltaFila).
   const bool soloEspansione = ImpedimentoEspansioneTirante(t) && !ImpedimentoTendineTirante(t);
-  if ((ImpedimentoTipoTirante(t) && !soloEspansione) || ImpedimentoFilaTirantiInUso(fila)) {
+  if ((ImpedimentoTipoTirante(t) && !soloEspansione) || ImpedimentoGenereTirante(t) ||
+      ImpedimentoFilaTirantiInUso(fila)) {
     q.VolumeMalta = q.AcciaioTiranti = q.LunghezzaGuaine = kNonCalcolabile;
     return;
   }

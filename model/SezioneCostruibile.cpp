@@ -421,6 +421,77 @@ std::optional<Impedimento> ImpedimentoTestaSuiPali(const CORDOLO& c) {
                  "The top curb is narrower than the pile rows it caps");
 }
 
+// ---- Where anchor and strut rows stand, and what an anchor type is made of.
+
+// A depth (m below the wall's head) on the wall: from its head down to its
+// toe, to the millimetre.
+bool SullaParatia(double profondita) {
+  const double altezza = Dimensioni.altezzaTotale;
+  return std::isfinite(profondita) && std::isfinite(altezza) && profondita >= -kTolleranzaQuota &&
+         Millimetri(profondita) <= Millimetri(altezza);
+}
+
+std::optional<Impedimento> FuoriDallaParatia(const char* it, const char* en, int numero) {
+  // Appended piece by piece: GCC 12 warns, wrongly, on a literal joined to
+  // a temporary string.
+  const std::string n = std::to_string(numero);
+  std::string testoIt(it), testoEn(en);
+  testoIt += n;
+  testoIt += " non è sulla paratia: sta sopra la testa o sotto la base";
+  testoEn += n;
+  testoEn += " is not on the wall: it stands above its head or below its toe";
+  return Rifiuto(kNessunErrore, std::move(testoIt), std::move(testoEn));
+}
+
+// Anchor row `f` on the wall, bearing on no capping beam (0) or on one of
+// the table. A new row is tied to beam 1 on a wall that has none: that is
+// no beam the row lacks. The beam's message is the row window's, Italian in
+// either language.
+std::optional<Impedimento> ImpedimentoPosizioneFilaTiranti(const FILE_TIRANTI& f, int numero) {
+  constexpr const char* kCordoloNonDefinito = "Numero cordolo della fila non definito";
+  if (f.cordolo < 0 || f.cordolo > std::max(Lavoro.nCordoli, 1))
+    return Rifiuto(kNessunErrore, kCordoloNonDefinito, kCordoloNonDefinito);
+  if (!SullaParatia(f.quota)) return FuoriDallaParatia("La fila di tiranti n° ", "Anchor row n° ", numero);
+  return std::nullopt;
+}
+
+// Strut row `p` on the wall (its level is negative downwards).
+std::optional<Impedimento> ImpedimentoPosizionePuntone(const cFilePuntoni& p, int numero) {
+  if (SullaParatia(p.Profondita())) return std::nullopt;
+  std::optional<Impedimento> i = FuoriDallaParatia("La fila puntoni n° ", "Props row n° ", numero);
+  i->errore = kErrorePuntone;
+  return i;
+}
+
+// What an anchor type's checks read by an index: its steel grade in the
+// table, whose resistance outside it is none.
+std::optional<Impedimento> ImpedimentoAcciaioTirante(const cTipoTirante& t) {
+  if (t.acciaio >= 0 && t.acciaio < NUMERO_ACCIAI) return std::nullopt;
+  return Rifiuto(kNessunErrore, "Tipologia tirante - acciaio non definito", "Anchor type - undefined steel");
+}
+
+}  // namespace
+
+std::optional<Impedimento> ImpedimentoGenereTirante(const cTipoTirante& t) {
+  if (t.tipo != TIRANTE_ATTIVO_TREFOLI && t.tipo != TIRANTE_PASSIVO_TONDINI && t.tipo != TIRANTE_PASSIVO_TUBOLARE)
+    return Rifiuto(kNessunErrore, "Tipologia tirante - tipo tirante sconosciuto", "Anchor type - unknown kind");
+  if (t.calcolo != TIRANTE_PROGETTO && t.calcolo != TIRANTE_VERIFICA)
+    return Rifiuto(kNessunErrore, "Tipologia tirante - calcolo sconosciuto", "Anchor type - unknown calculation");
+  return std::nullopt;
+}
+
+std::optional<Impedimento> ImpedimentoSupportiSullaParatia() {
+  for (std::int32_t k = 0; k < FileTiranti.Count(); ++k)
+    if (!SullaParatia(FileTiranti[k].quota)) return FuoriDallaParatia("La fila di tiranti n° ", "Anchor row n° ", k + 1);
+  for (std::size_t k = 0; k < FilePuntoni.size(); ++k)
+    if (auto i = ImpedimentoPosizionePuntone(FilePuntoni[k], int(k) + 1)) return i;
+  return std::nullopt;
+}
+
+namespace {
+
+// ---- end of the rows' and types' block.
+
 // The anchors of row `f` drilled side by side along it with the holes of
 // type `t`, as they are counted.
 std::optional<Impedimento> ImpedimentoForiTiranti(const FILE_TIRANTI& f, const cTipoTirante& t, int numero) {
@@ -606,6 +677,15 @@ std::optional<Impedimento> ImpedimentoTratto(const cTrattoParatia& t, int numero
 std::optional<Impedimento> ImpedimentoPuntone(const cFilePuntoni& p, int numero) {
   if (auto i = ImpedimentoCampi(CampiPuntone(), p, kErrorePuntone, NomeNumerato("Fila puntoni", "Props row", numero)))
     return i;
+  if (auto i = ImpedimentoPosizionePuntone(p, numero)) return i;
+  // No window edits the width: a negative one is no strut, not one that
+  // overlaps the next.
+  if (p.Larghezza < 0) {
+    Nome nome = NomeNumerato("Fila puntoni", "Props row", numero);
+    nome.it += "Larghezza: il valore non può essere negativo";
+    nome.en += "Width: the value cannot be negative";
+    return Rifiuto(kErrorePuntone, std::move(nome.it), std::move(nome.en));
+  }
   // The struts of a row stand side by side along the wall, each taking its
   // width, as they are counted.
   if (std::isfinite(p.Larghezza) && p.Larghezza >= 0 && Copre(MInCm(p.Interasse), p.Larghezza)) return std::nullopt;
@@ -877,6 +957,7 @@ std::optional<Impedimento> ImpedimentoEspansioneTirante(const cTipoTirante& t) {
 }
 
 std::optional<Impedimento> ImpedimentoTipoTirante(const cTipoTirante& t) {
+  if (auto i = ImpedimentoAcciaioTirante(t)) return i;
   if (auto i = ImpedimentoTendineTirante(t)) return i;
   if (auto i = ImpedimentoEspansioneTirante(t)) return i;
   return ImpedimentoCampi(CampiTipoTirante(), t, kNessunErrore, {"Tipologia tirante - ", "Anchor type - "});
@@ -934,6 +1015,7 @@ std::optional<Impedimento> ImpedimentoLunghezzeTirante(const LunghezzeTirante& l
 std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int numero) {
   if (auto i = ImpedimentoCampi(CampiFilaTiranti(), f, kNessunErrore, NomeNumerato("Fila tiranti", "Anchor row", numero)))
     return i;
+  if (auto i = ImpedimentoPosizioneFilaTiranti(f, numero)) return i;
   const cTipoTirante* t = f.GetTipo();
   if (!t) return std::nullopt;
   if (auto i = ImpedimentoForiTiranti(f, *t, numero)) return i;

@@ -235,6 +235,16 @@ std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int num
 // lengths its results give a designed row. None for no such row. What the
 // listing, the quantities and the anchor checks read.
 std::optional<Impedimento> ImpedimentoFilaTirantiInUso(int k);
+// An anchor type of a kind and a calculation the program has: one of
+// another (a damaged or edited file) has no tendon to price or check, is
+// listed (kErroreTipoTirante) and priced and checked "--", and is told on
+// import, which takes it as the file has it. Not part of
+// ImpedimentoTipoTirante: the type window offers only the kinds there are.
+std::optional<Impedimento> ImpedimentoGenereTirante(const cTipoTirante& t);
+// Every anchor and strut row on the wall as it is now high, from its head
+// down to its toe: the first that is not. What a change of the wall's
+// height is refused by.
+std::optional<Impedimento> ImpedimentoSupportiSullaParatia();
 // The first rule the project breaks: the wall, its stem (when it has one),
 // the beams in use, the anchor types, the strut rows, the elements' length,
 // the anchor rows.

@@ -231,6 +231,54 @@ int CheckFasiTiranti() {
   return 1;
 }
 
+int CheckFasiPuntoni() {
+  for (const REC_FASE& op : OperazioniFase) {
+    if (op.tipo != FASE_PUNTONE || op.elemento < 0 || std::size_t(op.elemento) >= FilePuntoni.size()) continue;
+    if (op.azione == AZIONE_INSERIMENTO) {
+      if (ImpedimentoFasePuntone(FilePuntoni[std::size_t(op.elemento)], op.elemento))
+        return Rifiuta("Incongruenza scavo-inserimento puntone ", "Incongruity between excavation and prop input ",
+                       op.elemento + 1);
+    } else if (op.azione == AZIONE_RIMOZIONE && !Attivo(FASE_PUNTONE, op.elemento, op.fase - 1)) {
+      return Rifiuta("Eliminazione puntone non ancora inserito. Puntone nr.",
+                     "Removal of not inserted prop. Prop nr.", op.elemento + 1);
+    }
+  }
+  return 1;
+}
+
+namespace {
+
+// An element at `profondita` (m below the head) put in place by an
+// operation of kind `tipo` on element `indice` deeper than its phase's
+// excavation: the number of that phase from 1, else 0.
+int FaseTroppoProfonda(std::int32_t tipo, int indice, double profondita) {
+  for (const REC_FASE& op : OperazioniFase)
+    if (op.tipo == tipo && op.azione == AZIONE_INSERIMENTO && op.elemento == indice &&
+        !(Millimetri(profondita) <= Millimetri(GetQuotaScavo(op.fase))))
+      return op.fase + 1;
+  return 0;
+}
+
+}  // namespace
+
+std::optional<Impedimento> ImpedimentoFaseTiranti(const FILE_TIRANTI& f, int indice) {
+  if (!FaseTroppoProfonda(FASE_TIRANTE, indice, f.quota)) return std::nullopt;
+  const std::string n = std::to_string(indice + 1);
+  return Impedimento{0, "Incongruenza scavo-inserimento tirante " + n,
+                     "Incongruity between excavation and anchor input " + n};
+}
+
+std::optional<Impedimento> ImpedimentoFasePuntone(const cFilePuntoni& p, int indice) {
+  if (!FaseTroppoProfonda(FASE_PUNTONE, indice, p.Profondita())) return std::nullopt;
+  const std::string n = std::to_string(indice + 1);
+  return Impedimento{kErrorePuntone, "Incongruenza scavo-inserimento puntone " + n,
+                     "Incongruity between excavation and prop input " + n};
+}
+
+void AvvisaFasiSupporti() {
+  if (CheckFasiTiranti()) CheckFasiPuntoni();
+}
+
 int CheckPuntoni(const cFilePuntoni* fila, int indice) {
   const int n = int(FilePuntoni.size());
   if (!fila) {
@@ -356,6 +404,10 @@ int CheckCaricoProfilo(const CARICO& carico, int mostra) {
   if (carico.tipo == CARICO_CONCENTRATO) {
     fuori = Cm(carico.punto.x) > xe || carico.punto.x <= xs;
   } else if (carico.tipo == CARICO_DISTRIBUITO) {
+    if (!(carico.p1.x <= carico.p2.x)) {
+      if (mostra) Rifiuta("Ascissa iniziale maggiore di quella finale!", "Start abscissa greater than the end one!");
+      return 0;
+    }
     if (carico.p1.x * carico.p2.x < 0) {
       if (mostra) Rifiuta("Ascisse incompatibili!", "Incorrect abscissas !");
       return 0;
@@ -365,6 +417,29 @@ int CheckCaricoProfilo(const CARICO& carico, int mostra) {
   if (!fuori) return 1;
   if (mostra) Rifiuta("Carico al di fuori del profilo!", "Load external profile!");
   return 0;
+}
+
+std::vector<int> CarichiProfiloRovesciati() {
+  std::vector<int> n;
+  for (int i = 0; i < CarichiProfilo.Count(); ++i) {
+    const CARICO& c = CarichiProfilo[i];
+    if (c.tipo == CARICO_DISTRIBUITO && !(c.p1.x <= c.p2.x)) n.push_back(i + 1);
+  }
+  return n;
+}
+
+void AvvisaCarichiProfilo() {
+  const std::vector<int> n = CarichiProfiloRovesciati();
+  if (n.empty()) return;
+  std::string testo = Inglese() ? "Ground loads whose start abscissa is greater than the end one, kept as the file "
+                                  "holds them: n°"
+                                : "Carichi sul profilo con l'ascissa iniziale maggiore di quella finale, tenuti come "
+                                  "il file li ha: n°";
+  for (int k : n) {
+    testo += ' ';
+    testo += std::to_string(k);
+  }
+  MsgOk(testo, "");
 }
 
 int RemoveCarichiFuoriProfilo(int profilo) {
@@ -393,7 +468,7 @@ void SegnalaTipiTiranti() {
   RemoveErrors(kErroreTipoTirante);
   RemoveErrors(kErroreFilaSenzaTipo);
   for (std::int32_t i = 0; i < TipiTiranti.Count(); ++i)
-    if (ImpedimentoTipoTirante(TipiTiranti[i])) AddErrorOnce(kErroreTipoTirante, 1, 0, i + 1, -1, -1, -1);
+    if (ImpedimentoTipoTirante(TipiTiranti[i]) || ImpedimentoGenereTirante(TipiTiranti[i])) AddErrorOnce(kErroreTipoTirante, 1, 0, i + 1, -1, -1, -1);
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i)
     if (!FileTiranti[i].GetTipo()) AddErrorOnce(kErroreFilaSenzaTipo, 1, 0, i + 1, -1, -1, -1);
   RemoveErrors(kErroreFilaTiranti);

@@ -10,7 +10,11 @@
 // the interface language. Only SortTiranti and RemoveCarichiFuoriProfilo
 // change the model.
 
+#include <optional>
+#include <vector>
+
 #include "foundation/Zu_types.h"
+#include "model/SezioneCostruibile.h"
 
 class cFilePuntoni;
 struct CARICO;
@@ -38,6 +42,20 @@ int CheckFasiCarichi();
 // tensioned, relaxed or removed while not in place, or relaxed before they
 // have been tensioned (in that phase or an earlier one).
 int CheckFasiTiranti();
+// Strut rows inserted deeper than the excavation of their phase, or
+// removed while not in place.
+int CheckFasiPuntoni();
+// Anchor row `f` as row `indice` (from 0) of the phase operations: put in
+// place deeper than the excavation of its phase has reached, with
+// CheckFasiTiranti's message. None for a row no operation names. The row
+// window refuses by it, as the phases window does by CheckFasiTiranti.
+std::optional<Impedimento> ImpedimentoFaseTiranti(const FILE_TIRANTI& f, int indice);
+// The same for strut row `p` as row `indice`.
+std::optional<Impedimento> ImpedimentoFasePuntone(const cFilePuntoni& p, int indice);
+// As a project opens or is imported: its anchor and strut rows against its
+// phases (CheckFasiTiranti, CheckFasiPuntoni), the first fault told; the
+// project is kept as it is.
+void AvvisaFasiSupporti();
 // Strut row `fila` (null: row `indice` of the list) against the other rows
 // (all of them for indice -1): refused with a message when they overlap,
 // stand too close in plan or their axes cross.
@@ -78,8 +96,15 @@ int CheckPuntoProfilo(int vertice, int profilo);
 // A new vertex at p leaves every vertex of the profile at least 1 cm away in x.
 int CheckNuovoPuntoProfilo(const cPoint2D& p, int profilo);
 // The ground load lies within the profiles (a strip on one side of the
-// wall); with `mostra` the refusal is explained.
+// wall, its start not past its end); with `mostra` the refusal is
+// explained.
 int CheckCaricoProfilo(const CARICO& carico, int mostra);
+// The ground loads whose strip runs backwards (its start past its end, or
+// an end not a number), numbered from 1.
+std::vector<int> CarichiProfiloRovesciati();
+// As a project opens or is imported: tells those loads, kept as the file
+// holds them.
+void AvvisaCarichiProfilo();
 // Deletes the ground loads on the profile's side that reach beyond its far
 // end, once the user agrees (0, nothing deleted, when not).
 int RemoveCarichiFuoriProfilo(int profilo);

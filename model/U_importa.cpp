@@ -36,6 +36,7 @@
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_check.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_stratigrafia.h"
 #include "model/Vincolo.h"
@@ -678,5 +679,10 @@ int ImportaFileTxt(const std::string& path) {
   // The old release's values the windows' ranges leave out, which the rules
   // take, are kept as the file has them: only told.
   AvvisaFuoriLimiti();
+  // A type of a kind the program does not have is taken as the file has it.
+  for (const cTipoTirante& t : TipiTiranti)
+    if (const std::optional<Impedimento> i = ImpedimentoGenereTirante(t)) MsgOk(i->Testo(), "");
+  AvvisaCarichiProfilo();
+  AvvisaFasiSupporti();
   return 1;
 }

@@ -49,6 +49,7 @@
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_check.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_quaketab.h"
 #include "model/U_statusfile.h"
@@ -1022,6 +1023,8 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   AvvisaFessurazione(v);
   // Kept as the file holds them: only told.
   AvvisaFuoriLimiti();
+  AvvisaCarichiProfilo();
+  AvvisaFasiSupporti();
   RicordaFileDati(*file, stato, bytes.Bytes());
   // The results came with this model: what they read is what it holds.
   AdottaLetture();

@@ -206,7 +206,7 @@ bool TitoloPassoTiranti(RelazioneQOR& r, int passo) {
 bool TiranteRifiutato(int k) {
   const FILE_TIRANTI* f = GetFilaTiranti(k);
   const cTipoTirante* tipo = f ? f->GetTipo() : nullptr;
-  return tipo && (ImpedimentoTipoTirante(*tipo) || ImpedimentoFilaTirantiInUso(k));
+  return tipo && (ImpedimentoTipoTirante(*tipo) || ImpedimentoGenereTirante(*tipo) || ImpedimentoFilaTirantiInUso(k));
 }
 
 // The factor FS of row k as printed: "--" for a row no one can build.
@@ -626,7 +626,14 @@ void RelazioneQOR::ScriviTabelleGerarchia() {
       if (!r1) continue;
       const double rg = tipo->area * tipo->GetResistenzaAcciaio();
       RigaTabella riga;
-      riga.Intero(k + 1).Misura(rg, FORZA1, 0).Misura(*r1, FORZA1, 0);
+      riga.Intero(k + 1);
+      // An anchor no one can build has no yield resistance, and passes no check.
+      if (TiranteRifiutato(k)) {
+        riga.Testo(kNonCalcolabile).Misura(*r1, FORZA1, 0).Verifica(*this, kNonCalcolabile, true);
+        ScriviRiga(t, *this, riga);
+        continue;
+      }
+      riga.Misura(rg, FORZA1, 0).Misura(*r1, FORZA1, 0);
       // Without a pull-out resistance there is no ratio, and nothing fails.
       if (*r1 == 0.0)
         riga.Verifica(*this, kNonCalcolabile, false);

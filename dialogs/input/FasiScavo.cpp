@@ -424,7 +424,8 @@ EsitoConferma ConfermaFasi(bool modificato) {
     return EsitoConferma::Rifiutata;
   }
   // Each shows its own message.
-  if (!CheckFasiTiranti() || !CheckFasiVincoli() || !CheckFasiCarichi()) return EsitoConferma::Rifiutata;
+  if (!CheckFasiTiranti() || !CheckFasiPuntoni() || !CheckFasiVincoli() || !CheckFasiCarichi())
+    return EsitoConferma::Rifiutata;
   CompattaFasi();
   if (!modificato) return EsitoConferma::Accettata;
   if (!ProfiliFase.empty())

@@ -12,6 +12,7 @@
 #include "model/CampiSezioni.h"
 #include "model/Puntoni.h"
 #include "model/SezioneCostruibile.h"
+#include "model/U_check.h"
 #include "model/U_profilato.h"
 #include "model/U_statusfile.h"
 #include "model/U_stratigrafia.h"
@@ -104,7 +105,14 @@ TfrmDefPuntone::TfrmDefPuntone(QWidget* owner, cFilePuntoni* fila, int index)
       {.name = "ZUEdit11", .var = &f.VincoloAppoggio.kTraslazione, .unit = UDIM, .decimals = 1, .max = 999999999,
        .enabled = [] { return false; }, .group = "GbVincolo"},
   },
-        {ClosingRule([this] { return ImpedimentoPuntone(*fila_, index_ + 1); })});
+        {ClosingRule([this] { return ImpedimentoPuntone(*fila_, index_ + 1); }),
+         // A row of the list is put in place by its phases no deeper than
+         // the excavation has reached; a new one has no phase yet.
+         ClosingRule([this] {
+           const bool delElenco = index_ >= 0 && std::size_t(index_) < FilePuntoni.size() &&
+                                  fila_ == &FilePuntoni[std::size_t(index_)];
+           return delElenco ? ImpedimentoFasePuntone(*fila_, index_) : std::nullopt;
+         })});
   // Its small letter tells the count seen at opening from a recount.
   Control<QLabel>("Panel3")->setText(
       QString::fromStdString(Text({"N° puntoni ", "N° props "}) + std::to_string(f.NumeroPuntoni)));

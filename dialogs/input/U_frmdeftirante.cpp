@@ -65,7 +65,8 @@ TfrmDefTirante::TfrmDefTirante(QWidget* owner, FILE_TIRANTI* fila, int index, in
       {.name = "ZUEdit2", .label = {"Interasse tiranti lungo la fila", "On-center between tie-rod rows"},
        .var = &f.interasse, .min = l::kInterasseTiranti.minimo, .max = l::kInterasseTiranti.massimo,
        .handler = [this] { ContaTiranti(); }},
-      {.name = "ZUEdit4", .label = {"Franco", "From the edge"}, .var = &f.franco, .min = 0.5,
+      {.name = "ZUEdit4", .label = {"Franco", "From the edge"}, .var = &f.franco,
+       .min = l::kFrancoTiranti.minimo, .max = l::kFrancoTiranti.massimo,
        .handler = [this] { ContaTiranti(); }},
       {.name = "ZUEdit3",
        .label = {"Angolo inclinazione rispetto orizz. [°]", "Tie-rod row angle compared to the horizontal"},
@@ -172,6 +173,13 @@ bool TfrmDefTirante::CloseQuery() {
   else
     DerivaQuota();
   if (tipo && !Attivo(tipo)) f.tiroIniziale = 0;
+  // A row of the list is put in place by its phases no deeper than the
+  // excavation has reached; a new one has no phase yet.
+  if (!nuova_)
+    if (const std::optional<Impedimento> i = ImpedimentoFaseTiranti(f, index_)) {
+      MsgOk(i->Testo(), "");
+      return false;
+    }
   int numero = 0;
   if (FileTiranti.Count() > 0 &&
       CheckDistanzaTiranti(&numero, &f, nuova_ ? -1 : index_) == kTirantiInConflitto) {

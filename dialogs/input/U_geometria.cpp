@@ -84,7 +84,9 @@ ClosingCheck TfrmGeometria::RegolaSezione() {
     // The rows under the head beam or the plinth that caps them.
     if (auto i = ImpedimentoLarghezzeSuiPali()) return i;
     // The height and the switch both move what stands on the wall's head.
-    return ImpedimentoLunghezzaElementi();
+    if (auto i = ImpedimentoLunghezzaElementi()) return i;
+    // A wall made lower than its anchor and strut rows leaves them in the air.
+    return ImpedimentoSupportiSullaParatia();
   });
 }
 

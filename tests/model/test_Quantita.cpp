@@ -318,7 +318,7 @@ TEST_F(PrezzoTiranti, BondAlongTheLayersTakesEachLayersExpansion) {
   superficie(-6, 0.5, 20, 1);
   superficie(-10, 0, 50, 2);
   TipiTiranti[0].bustamante = 1;
-  FileTiranti[0].quota = -2;
+  FileTiranti[0].quota = 2;  // m below the head: at level -2
   FileTiranti[0].inclinazione = 0;
   CalcolaQuantitaTiranti(q_);
   // Free 4 m drilled 12 cm; 4 m at 24 cm and 4 m at 36 cm; two anchors.
@@ -494,7 +494,7 @@ TEST_F(PrezzoTiranti, ALayerExpandingTheBondLessThanOnceLeavesNoGrout) {
   superficie(-6, 0.5, 20, 1);
   superficie(-10, 0, 50, 2);
   TipiTiranti[0].bustamante = 1;
-  FileTiranti[0].quota = -2;
+  FileTiranti[0].quota = 2;  // m below the head: at level -2
   FileTiranti[0].inclinazione = 0;
   EXPECT_EQ(CalcolaQuantitaTiranti(q_), std::nullopt);
   EXPECT_TRUE(std::isnan(q_.VolumeMalta));

@@ -393,6 +393,11 @@ void Tirante(std::vector<Difetto>& d, const cTipoTirante& t) {
   if (!(std::isfinite(t.rbkMalta) && t.rbkMalta >= 0)) aggiungi("grout weaker than none");
   if (t.tipo == TIRANTE_ATTIVO_TREFOLI && !(std::isfinite(t.coeffCaduta) && t.coeffCaduta >= 0))
     aggiungi("strands losing less than no tension");
+  // A tendon of one of the three kinds, designed or checked, of a steel
+  // grade of the table's 17.
+  if (t.tipo < 0 || t.tipo > 2) aggiungi("a tendon of no kind");
+  if (t.calcolo < 0 || t.calcolo > 1) aggiungi("neither designed nor checked");
+  if (t.acciaio < 0 || t.acciaio > 16) aggiungi("a steel grade past the table");
   switch (t.tipo) {
     case TIRANTE_ATTIVO_TREFOLI:
       if (!(t.nTrefoli >= 1 && t.areaTrefolo > 0)) aggiungi("strands without steel");
@@ -423,6 +428,11 @@ void Puntone(std::vector<Difetto>& d, const cFilePuntoni& p) {
     Aggiungi(d, Parte::Puntone, "strut: a modulus of less than nothing");
   if (!std::isfinite(p.Inclinazione)) Aggiungi(d, Parte::Puntone, "strut: no slope");
   if (p.NumeroPuntoni < 0) Aggiungi(d, Parte::Puntone, "strut: a negative count");
+  // On the wall, from its head (level 0) down to its toe, at a millimetre;
+  // clear of the wall's ends by none or more.
+  if (!(p.Ordinata <= 0 && std::round(-p.Ordinata * 1000) <= std::round(Dimensioni.altezzaTotale * 1000)))
+    Aggiungi(d, Parte::Puntone, "strut: off the wall");
+  if (!(std::isfinite(p.Franco) && p.Franco >= 0)) Aggiungi(d, Parte::Puntone, "strut: counted past the wall's ends");
   // The struts side by side along the row, each as wide as it takes.
   if (!(std::isfinite(p.Larghezza) && p.Larghezza >= 0) || !Copre(p.Interasse * 100, p.Larghezza))
     Aggiungi(d, Parte::Puntone, "strut: struts on each other");
@@ -441,6 +451,12 @@ void FilaTiranti(std::vector<Difetto>& d, int k) {
   else if (!Copre(f.interasse * 100, t->diametroPerforazione))
     aggiungi("anchor row: holes on each other");
   if (!std::isfinite(f.inclinazione)) aggiungi("anchor row: no slope");
+  // On the wall, from its head down to its toe; on no beam (0) or one of the
+  // table (beam 1 on a wall without any, as a new row is made).
+  if (!(f.quota >= 0 && std::round(f.quota * 1000) <= std::round(Dimensioni.altezzaTotale * 1000)))
+    aggiungi("anchor row: off the wall");
+  if (f.cordolo < 0 || f.cordolo > std::max(Lavoro.nCordoli, 1)) aggiungi("anchor row: on a beam that is not there");
+  if (!(std::isfinite(f.franco) && f.franco >= 0)) aggiungi("anchor row: counted past the wall's ends");
   const bool trefoli = t->tipo == TIRANTE_ATTIVO_TREFOLI;
   if (trefoli && !(std::isfinite(f.tiroIniziale) && f.tiroIniziale >= 0)) aggiungi("anchor row: a pull below none");
   double lt = 0, lb = 0;
