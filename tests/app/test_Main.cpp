@@ -215,7 +215,8 @@ TEST_F(ChangeMessages, ACheckOptionKeepsTheStoredRecordsAndRunsTheChecksAgain) {
     EXPECT_EQ(PassiAnalisi.size(), 1u);
     EXPECT_EQ(Lavoro.risultatiStabilita, sv == TAGLIO_TAUC1 ? 1 : 0);
     EXPECT_EQ(CerchiCritici[0].empty(), sv != TAGLIO_TAUC1);
-    EXPECT_EQ(grafica.azzeramenti, std::vector<int>{1});
+    // The reinforcement views are laid out again where the user is.
+    EXPECT_EQ(grafica.azzeramenti, std::vector<int>{2});
     EXPECT_EQ(annunci, std::vector<EventoRisultati>{EventoRisultati::VerificheEseguite});
     IscriviOsservatore("prova", {});
   }
