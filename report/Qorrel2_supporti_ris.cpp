@@ -393,8 +393,9 @@ bool NessunPuntoneStampato(RelazioneQOR& r) {
                                 "puntoni in opera", "props in place");
 }
 
-// The ultimate steps of the hierarchy check with an active strand anchor
-// row in place, and those where Rg / R1 falls short.
+// The active strand anchor rows in place at an ultimate step of the
+// hierarchy check, each with its yield resistance Rg and its pull-out
+// resistance R1: f(k, rg, r1) returns true to stop.
 template <class F>
 bool PerGerarchiaInPasso(int passo, F&& f) {
   const PASSO_ANALISI* p = GetPasso(passo);
@@ -405,16 +406,19 @@ bool PerGerarchiaInPasso(int passo, F&& f) {
         tipo->tipo != TIRANTE_ATTIVO_TREFOLI)
       continue;
     const std::optional<double> r1 = VoceRis(RisTiranti[std::size_t(k)].resistenze[0], passo);
-    if (r1 && f(tipo->area * tipo->GetResistenzaAcciaio(), *r1)) return true;
+    if (r1 && f(k, tipo->area * tipo->GetResistenzaAcciaio(), *r1)) return true;
   }
   return false;
 }
+// An anchor no one can build has no yield resistance and passes no check;
+// without a pull-out resistance there is no ratio, and nothing fails.
+bool GerarchiaInsufficiente(int k, double rg, double r1) {
+  return TiranteRifiutato(k) || (r1 != 0.0 && FattoreInsufficiente(rg / r1));
+}
 bool GerarchiaInPasso(int passo) {
-  return PerGerarchiaInPasso(passo, [](double, double) { return true; });
+  return PerGerarchiaInPasso(passo, [](int, double, double) { return true; });
 }
-bool GerarchiaFallita(int passo) {
-  return PerGerarchiaInPasso(passo, [](double rg, double r1) { return r1 != 0.0 && FattoreInsufficiente(rg / r1); });
-}
+bool GerarchiaFallita(int passo) { return PerGerarchiaInPasso(passo, GerarchiaInsufficiente); }
 
 }  // namespace
 
@@ -617,30 +621,18 @@ void RelazioneQOR::ScriviTabelleGerarchia() {
     TABLE t;
     ApriTabella(t, *this, "RRRR", {10, 15, 15, 15}, "n°#Rg#R1#FS",
                 RigaTabella().Vuota().Unita(FORZA1).Unita(FORZA1).Vuota());
-    for (int k = 0; k < int(RisTiranti.size()) && k < FileTiranti.Count(); ++k) {
-      const cTipoTirante* tipo = FileTiranti[k].GetTipo();
-      if (!ElementoElencato(k, FASE_TIRANTE) || !TirantePresente(k, passo) || !tipo ||
-          tipo->tipo != TIRANTE_ATTIVO_TREFOLI)
-        continue;
-      const std::optional<double> r1 = VoceRis(RisTiranti[std::size_t(k)].resistenze[0], passo);
-      if (!r1) continue;
-      const double rg = tipo->area * tipo->GetResistenzaAcciaio();
+    PerGerarchiaInPasso(passo, [&](int k, double rg, double r1) {
       RigaTabella riga;
       riga.Intero(k + 1);
-      // An anchor no one can build has no yield resistance, and passes no check.
-      if (TiranteRifiutato(k)) {
-        riga.Testo(kNonCalcolabile).Misura(*r1, FORZA1, 0).Verifica(*this, kNonCalcolabile, true);
-        ScriviRiga(t, *this, riga);
-        continue;
-      }
-      riga.Misura(rg, FORZA1, 0).Misura(*r1, FORZA1, 0);
-      // Without a pull-out resistance there is no ratio, and nothing fails.
-      if (*r1 == 0.0)
-        riga.Verifica(*this, kNonCalcolabile, false);
+      if (TiranteRifiutato(k))
+        riga.Testo(kNonCalcolabile).Misura(r1, FORZA1, 0).Verifica(*this, kNonCalcolabile, true);
+      else if (r1 == 0.0)
+        riga.Misura(rg, FORZA1, 0).Misura(r1, FORZA1, 0).Verifica(*this, kNonCalcolabile, false);
       else
-        riga.Verifica(*this, rg / *r1, FattoreInsufficiente(rg / *r1));
+        riga.Misura(rg, FORZA1, 0).Misura(r1, FORZA1, 0).Verifica(*this, rg / r1, GerarchiaInsufficiente(k, rg, r1));
       ScriviRiga(t, *this, riga);
-    }
+      return false;
+    });
     t.EndTabella(*this);
     Scrivi("\\par ");
   });

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "foundation/Zu_unita.h"
+#include "model/FattoreRichiesto.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Estremi.h"
@@ -248,6 +249,31 @@ TEST(GerarchiaResistenze, OnlyStrandTypesUnderNtcInUltimateStepsOtherThanA2M2) {
     const double rg = 2.0 * tiranti.resistenza;
     EXPECT_EQ(righe[2], (Celle{"1", FormatInUnit(rg, FORZA1, 0), "4000", FormatF("%.3f", rg / 4000)})) << c.nome;
     EXPECT_EQ(righe[3], (Celle{"2", FormatInUnit(rg, FORZA1, 0), "0", "--"})) << c.nome;
+  }
+}
+
+// A row no one can build fails the hierarchy check in its table, and by
+// the same rule where its ultimate step is left out of the report and only
+// a service step, which the check skips, is printed: the chapter's one
+// line names the left-out step as failing only then.
+TEST(GerarchiaResistenze, ARowNoOneCanBuildFailsAlsoWhereItsStepIsLeftOut) {
+  for (const bool costruibile : {true, false}) {
+    SCOPED_TRACE(costruibile ? "buildable" : "a negative clearance");
+    Passi passi(2, false);
+    PassiAnalisi[1].Tipo = 4;
+    Lavoro.normativa = NORMATIVA_NTC2018;
+    TirantiDiProva tiranti(TIRANTE_ATTIVO_TREFOLI, 1, 2);
+    TirantiDiProva::Passo(0, 0, 1000, 4000, 5000, 5000);
+    TirantiDiProva::Passo(0, 1, 1000, 4000, 5000, 5000);
+    ASSERT_FALSE(FattoreInsufficiente(2.0 * tiranti.resistenza / 4000)) << "the fixture's row passes";
+    if (!costruibile) FileTiranti[0].interasse = -1;
+    const auto scritto = [] { return Scritto([](RelazioneQOR& r) { r.ScriviRisultatiTiranti(); }, false); };
+    EXPECT_EQ(HaCelleNonSoddisfatte(scritto()), !costruibile);
+    Relazione.Combinazioni[0] = 0;
+    const std::string escluso = Piano(scritto());
+    const std::size_t gerarchia = escluso.find("contiene la verifica di gerarchia delle resistenze");
+    ASSERT_NE(gerarchia, std::string::npos) << escluso;
+    EXPECT_EQ(escluso.find("non selezionata", gerarchia) != std::string::npos, !costruibile) << escluso;
   }
 }
 
