@@ -37,18 +37,14 @@ std::pair<fs::file_type, std::map<std::string, std::vector<std::uint8_t>>> Stato
   return {tipo, tipo == fs::file_type::directory ? FolderContents(path) : decltype(FolderContents(path)){}};
 }
 
-class PercorsiSpecialiSweep : public PercorsiSpeciali, public ::testing::WithParamInterface<int> {};
-
-TEST_P(PercorsiSpecialiSweep, EveryPathOfEveryKindIsReadOrRefusedAndNothingIsLost) {
+TEST_F(PercorsiSpeciali, EveryPathOfEveryKindIsReadOrRefusedAndNothingIsLost) {
   Prepara();
   const std::vector<Sorgente> sorgenti = Sorgenti();
   // The floor a hand list would have: opening, saving as, importing, the drawing's export.
   ASSERT_GE(sorgenti.size(), 5u);
   int k = 0;
-  Turni turni(GetParam());
   for (const Sorgente& s : sorgenti)
     for (const TipoDiPercorso& t : kTipi) {
-      if (!turni.Mio()) continue;
       SCOPED_TRACE(s.Nome() + ", " + t.nome);
       Riapri();
       const fs::path cartella = lavori.Path() / ("caso" + std::to_string(++k));
@@ -86,7 +82,5 @@ TEST_P(PercorsiSpecialiSweep, EveryPathOfEveryKindIsReadOrRefusedAndNothingIsLos
                          << (ui.Messages().size() > prima ? ": " + ui.Messages().back().text : "");
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Parti, PercorsiSpecialiSweep, ::testing::Range(0, kParti));
 
 }  // namespace test_PercorsiSpeciali
