@@ -38,6 +38,7 @@
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
+#include "tests/model/ModelTestUtil.h"
 
 namespace test_CampiDati {
 
@@ -290,23 +291,14 @@ class Importazione {
     constexpr double kSegno = 7.654321;
     const std::string testo = TestoImportazione();
     const std::vector<Campo> campi = Campi();
-    std::size_t p = 0;
-    while (p < testo.size()) {
-      while (p < testo.size() && std::isspace(static_cast<unsigned char>(testo[p]))) ++p;
-      std::size_t q = p;
-      while (q < testo.size() && !std::isspace(static_cast<unsigned char>(testo[q]))) ++q;
-      const std::string t = testo.substr(p, q - p);
-      if (!t.empty() && t.find_first_not_of("+-.0123456789,") == std::string::npos) {
-        const std::size_t n = t.size() - (t.back() == ',' ? 1 : 0);
-        std::string segnato = testo;
-        segnato.replace(p, n, "7.654321");
-        RipristinaParatiaProva();
-        if (Importa(segnato) == 1)
-          for (const Campo& c : campi)
-            if (c.valore() == kSegno && !gettoni_.count(c.nome)) gettoni_[c.nome] = {p, n};
-      }
-      p = q;
-    }
+    PerOgniGettoneNumerico(testo, [&](std::size_t p, std::size_t n) {
+      std::string segnato = testo;
+      segnato.replace(p, n, "7.654321");
+      RipristinaParatiaProva();
+      if (Importa(segnato) == 1)
+        for (const Campo& c : campi)
+          if (c.valore() == kSegno && !gettoni_.count(c.nome)) gettoni_[c.nome] = {p, n};
+    });
     RipristinaParatiaProva();
     return gettoni_;
   }
