@@ -172,6 +172,8 @@ const TabelleFamiglia kTaglioSetto = TaglioCalcestruzzo("Asw", kAswSetto, kAswSe
 const TabelleFamiglia kTaglioMicropali = TaglioAcciaio("CRRRR");
 const TabelleFamiglia kTaglioAcciaio = TaglioAcciaio("RRRRR");
 
+// A stem section no bent bar crosses has no strut inclination: "--" in
+// every view, so that no table states a figure another says is none.
 const TabelleFamiglia kTaglioMuro{
     Tabella("CRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15}, "n°#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
             {kIndice, kY, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati}),
@@ -181,7 +183,7 @@ const TabelleFamiglia kTaglioMuro{
     Tabella("RLRRRRRR", {15, 30, 15, 15, 15, 15, 15, 15}, "Y#n° - Tipo#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
             {kY, kPassoTipo, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati}),
     Tabella("LRRRRRRR", {30, 15, 15, 15, 15, 15, 15, 15}, "n° - Tipo#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-            {kPassoTipo, kY, kH, kAsag, kVEd, kVRd, kFS, kCotg})};
+            {kPassoTipo, kY, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati})};
 
 // ---- Stress descriptors
 

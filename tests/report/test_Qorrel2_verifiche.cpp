@@ -552,7 +552,10 @@ TEST_F(Verifiche, ShearEnvelopeCriticalWithoutASectionKeepsItsHeaderRows) {
   EXPECT_TRUE(Contiene(Piano(acciaio), "Adopted simbols"));
 }
 
-TEST_F(Verifiche, StemShearWritesDashesWhereNoBentBarCrossesExceptInTheEnvelopeCritical) {
+// Every view of the stem's shear, the summary's envelope-critical table
+// included, writes "--" for the strut inclination of a section no bent bar
+// crosses (it once wrote the stored 2.00 there alone).
+TEST_F(Verifiche, StemShearWritesDashesWhereNoBentBarCrossesInEveryTable) {
   PaliSottoMuro({1});
   for (int i = 0; i < 6; ++i) V(0, i).CotTheta = 2.0;
   V(0, 2).FsTaglio = 3.0;
@@ -569,7 +572,8 @@ TEST_F(Verifiche, StemShearWritesDashesWhereNoBentBarCrossesExceptInTheEnvelopeC
   EXPECT_EQ(critiche[0][8], "--");
   const auto inviluppo = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioMuroInviluppoCritiche(); }, false));
   ASSERT_EQ(inviluppo.size(), 1u);
-  EXPECT_EQ(inviluppo[0][7], "2.00");
+  EXPECT_EQ(inviluppo[0][3], "0.00");
+  EXPECT_EQ(inviluppo[0][7], "--");
 }
 
 TEST_F(Verifiche, ShearLegendSentencesByWallType) {
