@@ -534,6 +534,10 @@ void RelazioneQOR::StampaTipologiaCostruttiva() {
   } else if (HaPuntoni() && !HaTiranti()) {
     Scrivi("\\tab Paratia a contrasti");
     Scrivi("\\par\\tab\\tab Indicare la tipologia di contrasto progettato\\tab N.D.");
+  } else {
+    // The form has no answer for anchors and struts together: not defined,
+    // never a question left blank.
+    Scrivi(std::string("\\tab ") + kND);
   }
   EndTab();
 }

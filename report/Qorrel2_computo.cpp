@@ -201,7 +201,9 @@ void ComputoAcciaio(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   r.ScriviF("\\par Profondità\\tab ml\\tab %.2f", Dimensioni.altezzaTotale);
   r.ScriviF("\\par Peso\\tab Kg\\tab %.2f", acciaio.metro);
   r.Scrivi("\\par\\par {\\b \\ul Computo delle quantità per tutta la paratia}");
-  r.ScriviF("\\par\\par Quantità acciaio\\tab (Kg)\\tab %.2f", acciaio.totale);
+  // A generic wall weighs what its stretches' own material weighs: not steel.
+  r.ScriviF("\\par\\par %s\\tab (Kg)\\tab %.2f", Tipologia.HaAcciaio() ? "Quantità acciaio" : "Peso della paratia",
+            acciaio.totale);
   Costi c;
   CostiSupporti(r, q, c);
   r.Scrivi("\\par\\par {\\b \\ul Analisi dei prezzi}");

@@ -2,6 +2,8 @@
 // per step, values per section, and the displacement check. RelazioneQOR
 // members (Qorrel2.h).
 
+#include <optional>
+
 #include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -112,6 +114,22 @@ void CelleVuote(RigaTabella& riga, int celle) {
   for (int i = 0; i < celle; ++i) riga.Testo(kNonCalcolabile);
 }
 
+// The limit of the displacement check (cm), none when no limit was entered:
+// a new project's Us is 0 and no step can fail it. The seismic options hold
+// it in metres.
+std::optional<double> LimiteSpostamento() {
+  if (!(OpzioniSisma[1].Us > 0)) return std::nullopt;
+  return OpzioniSisma[1].Us * 100.0;
+}
+
+// Whether step `passo`'s largest horizontal displacement exceeds the limit;
+// a step without displacements neither passes nor fails.
+bool SpostamentoOltreLimite(int passo) {
+  const std::optional<double> limite = LimiteSpostamento();
+  const std::optional<EstremiNodi> e = GetMaxValoriNodi(passo);
+  return limite && e && OltreLimite(e->uMax.x, *limite);
+}
+
 }  // namespace
 
 void RelazioneQOR::ScriviSollecitazioniEstreme(int sintesi) {
@@ -220,27 +238,27 @@ void RelazioneQOR::ScriviSpostamenti() {
 
 void RelazioneQOR::ScriviVerificaSpostamenti() {
   if (Lavoro.normativa < NORMATIVA_NTC2008) return;
-  // The seismic options hold the limit in metres; the table shows centimetres.
-  // A new project's Us is 0: no limit was entered, so no step can fail it.
-  const bool conLimite = OpzioniSisma[1].Us > 0;
-  const double uLim = OpzioniSisma[1].Us * 100.0;
+  const std::optional<double> uLim = LimiteSpostamento();
   TitoloCapitolo(*this, "Verifica a spostamento", "Check displacements");
   LegendaSoll(*this, kLegendaVerificaIt, kLegendaVerificaEn);
   TABLE t;
   ApriTabella(t, *this, "RLRR", {10, 30, 15, 15}, Inglese() ? "n°#Type#Ulim#U" : "n°#Tipo#Ulim#U",
               RigaTabella().Vuota().Vuota().Unita(LUNG2).Unita(LUNG2));
   PerOgniPasso(FiltroPassi::Lasco, [&](int passo) {
-    // A step without displacements neither passes nor fails.
     const std::optional<EstremiNodi> e = GetMaxValoriNodi(passo);
     RigaTabella riga;
     riga.Intero(NumeroPassoTabella(passo))
         .Testo(GetNomeCombinazione(passo, 0, 1))
-        .Testo(conLimite ? FormatInUnit(uLim, LUNG2, 4) : std::string(kNonCalcolabile));
+        .Testo(uLim ? FormatInUnit(*uLim, LUNG2, 4) : std::string(kNonCalcolabile));
     if (e)
-      riga.Verifica(*this, FormatInUnit(e->uMax.x, LUNG2, 4), conLimite && OltreLimite(e->uMax.x, uLim));
+      riga.Verifica(*this, FormatInUnit(e->uMax.x, LUNG2, 4), SpostamentoOltreLimite(passo));
     else
       riga.Testo(kNonCalcolabile);
     ScriviRiga(t, *this, riga);
   });
   t.EndTabella(*this);
+  // The table's verdict is not the analysis' when a failing step is left out.
+  AvvisoFallitiNonStampati(*this, PassiNonStampati([](int passo) {
+                             return !PassoInRelazione(passo, FiltroPassi::Lasco) && SpostamentoOltreLimite(passo);
+                           }));
 }

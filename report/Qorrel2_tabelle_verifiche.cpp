@@ -172,6 +172,8 @@ const TabelleFamiglia kTaglioSetto = TaglioCalcestruzzo("Asw", kAswSetto, kAswSe
 const TabelleFamiglia kTaglioMicropali = TaglioAcciaio("CRRRR");
 const TabelleFamiglia kTaglioAcciaio = TaglioAcciaio("RRRRR");
 
+// A stem section no bent bar crosses has no strut inclination: "--" in
+// every view, so that no table states a figure another says is none.
 const TabelleFamiglia kTaglioMuro{
     Tabella("CRRRRRRR", {10, 15, 15, 15, 15, 15, 15, 15}, "n°#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
             {kIndice, kY, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati}),
@@ -181,7 +183,7 @@ const TabelleFamiglia kTaglioMuro{
     Tabella("RLRRRRRR", {15, 30, 15, 15, 15, 15, 15, 15}, "Y#n° - Tipo#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
             {kY, kPassoTipo, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati}),
     Tabella("LRRRRRRR", {30, 15, 15, 15, 15, 15, 15, 15}, "n° - Tipo#Y#H#A{\\sub sag}#V{\\sub Ed}#V{\\sub Rd}#FS#cotgθ",
-            {kPassoTipo, kY, kH, kAsag, kVEd, kVRd, kFS, kCotg})};
+            {kPassoTipo, kY, kH, kAsag, kVEd, kVRd, kFS, kCotgSagomati})};
 
 // ---- Stress descriptors
 
@@ -1977,10 +1979,23 @@ void TabellaFessureInviluppo(RelazioneQOR& r, const TabellaVerifica& d, int n, c
   });
 }
 
-// The crack tables exist for the stem, and for the wall but micropiles.
-bool FessureScritte() { return HasVerificheSLE() && (!Micropali() || ConMuro()); }
+// Whether some printed step holds rows of part `muro` in the crack tables.
+bool FessureStampate(int muro) {
+  return PassoStampato([muro](int k) { return FessurePartePasso(k, muro); });
+}
 
 }  // namespace
+
+bool FessurePartePasso(int passo, int muro) {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (MetodoVerifica.metodo != 2 || !p || !IsCombinazioneDaVerificare(passo) || !p->IsEsercizio() ||
+      IsSismicoSenzaVerifiche(*p))
+    return false;
+  if (muro ? !ConMuro() : Micropali()) return false;
+  return LimiteApertura(passo, muro).has_value();
+}
+
+bool FessurePasso(int passo) { return FessurePartePasso(passo, 0) || FessurePartePasso(passo, 1); }
 
 void RelazioneQOR::StampaLegendaFessurazione() {
   ScriviLegenda(*this, kDidascaliaIt, "{\\i Adopted symbols}", kLegendaFessurazioneIt, kLegendaFessurazioneEn,
@@ -1989,18 +2004,14 @@ void RelazioneQOR::StampaLegendaFessurazione() {
 }
 
 void RelazioneQOR::StampaFessurazione() {
-  if (!HasVerificheSLE()) return;
+  if (!PassoStampato(FessurePasso)) return;
   StampaLegendaFessurazione();
   const double w = Tipologia.GetInterasseEffettivo();
   PerOgniPasso(FiltroPassi::Stretto, [&](int k) {
-    // A step the checks skip holds no crack widths; each part's table goes
-    // by its own limit.
-    const bool muro = ConMuro() && LimiteApertura(k, 1);
-    const bool parete = !Micropali() && LimiteApertura(k, 0);
-    if (!IsCombinazioneDaVerificare(k) || !(muro || parete)) return;
+    if (!FessurePasso(k)) return;
     StampaTitoloCombinazione(k, 0);
     StampaFessurazioneMuro(k);
-    if (!parete) return;
+    if (!FessurePartePasso(k, 0)) return;
     std::int32_t primo = 0, ultimo = 0;
     GetNodiFessure(k, 0, primo, ultimo);
     TabellaFessurePasso(*this, kFessurazione.passi, k, primo, ultimo, 0, w);
@@ -2008,7 +2019,7 @@ void RelazioneQOR::StampaFessurazione() {
 }
 
 void RelazioneQOR::StampaFessurazioneMuro(int passo) {
-  if (!ConMuro() || !LimiteApertura(passo, 1)) return;
+  if (!FessurePartePasso(passo, 1)) return;
   std::int32_t primo = 0, ultimo = 0;
   GetNodiFessure(passo, 1, primo, ultimo);
   // Per metre of stem.
@@ -2016,19 +2027,17 @@ void RelazioneQOR::StampaFessurazioneMuro(int passo) {
 }
 
 void RelazioneQOR::StampaFessurazioneCritiche() {
-  if (!FessureScritte()) return;
+  if (!PassoStampato(FessurePasso)) return;
   StampaLegendaFessurazione();
   ScrittoreTabella t(*this, kFessurazione.critiche);
   PerOgniPasso(FiltroPassi::Stretto, [&](int k) {
-    // The finder skips a step the checks skip: its records hold no crack widths.
-    if (PassiAnalisi[std::size_t(k)].IsSLU()) return;
     bool rigaMuro = false;
-    if (ConMuro() && LimiteApertura(k, 1))
+    if (FessurePartePasso(k, 1))
       if (const std::optional<ValoriRiga> v = RigaFessuraCritica(*this, k, 1)) {
         t.Riga(*v);
         rigaMuro = true;
       }
-    if (Micropali() || !LimiteApertura(k, 0)) return;
+    if (!FessurePartePasso(k, 0)) return;
     if (std::optional<ValoriRiga> v = RigaFessuraCritica(*this, k, 0)) {
       // Right under the stem's row of its step the step is not named again.
       v->senzaNome = rigaMuro;
@@ -2038,25 +2047,25 @@ void RelazioneQOR::StampaFessurazioneCritiche() {
 }
 
 void RelazioneQOR::StampaFessurazioneInviluppo(int n, const double* livelli) {
-  if (!FessureScritte()) return;
+  if (!PassoStampato(FessurePasso)) return;
   StampaLegendaFessurazione();
   StampaFessurazioneMuroInviluppo();
-  if (Micropali()) return;
+  if (!FessureStampate(0)) return;
   TabellaFessureInviluppo(*this, kFessurazione.inviluppo, n, livelli, 0, Tipologia.GetInterasseEffettivo());
 }
 
 void RelazioneQOR::StampaFessurazioneMuroInviluppo() {
-  if (!ConMuro()) return;
+  if (!FessureStampate(1)) return;
   const ListaQuote livelli = QuoteInviluppo(1);
   TabellaFessureInviluppo(*this, kFessurazione.inviluppo, livelli.Conta(), livelli.Dati(), 1, 1.0);
 }
 
 void RelazioneQOR::StampaFessurazioneInviluppoCritiche() {
-  if (!FessureScritte()) return;
+  if (!PassoStampato(FessurePasso)) return;
   StampaLegendaFessurazione();
   ScrittoreTabella t(*this, kFessurazione.inviluppoCritiche);
-  if (ConMuro())
+  if (FessureStampate(1))
     if (const std::optional<ValoriRiga> v = RigaFessuraCritica(*this, -1, 1)) t.Riga(*v);
-  if (Micropali()) return;
+  if (!FessureStampate(0)) return;
   if (const std::optional<ValoriRiga> v = RigaFessuraCritica(*this, -1, 0)) t.Riga(*v);
 }

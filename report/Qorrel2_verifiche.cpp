@@ -163,18 +163,6 @@ void PerPassiVerificati(F&& f) {
   });
 }
 
-// Whether a selected service step that the checks take has a crack limit
-// for the wall or, on a wall with a stem, for the stem.
-bool FessureVerificate() {
-  bool limite = false;
-  PerPassiVerificati([&](const PASSO_ANALISI& p) {
-    if (!p.IsEsercizio() || IsSismicoSenzaVerifiche(p)) return;
-    for (int muro = 0; muro <= (Tipologia.muro ? 1 : 0); ++muro)
-      limite = limite || OpzioniSLE[std::size_t(muro)].GetLimiteApertura(p) < APERTURA_ILLIMITATA;
-  });
-  return limite;
-}
-
 void Chiama(RelazioneQOR& r, const Famiglia& f, Vista v, const ListaQuote& livelli) {
   switch (v) {
     case Vista::Passi: (r.*f.passi)(); break;
@@ -188,17 +176,37 @@ void Titolo(RelazioneQOR& r, int livello, std::string_view it, std::string_view 
   r.WriteTitolo(r.Inglese() ? en : it, livello, 1);
 }
 
-// A check kind's section: its heading (the summary's bold line instead)
-// and its family's writer of the view; nothing when the wall type has no
-// family of that kind.
-void Sezione(RelazioneQOR& r, bool scrivi, const Famiglia* f, Vista v, const ListaQuote& livelli, bool sintesi,
-             std::string_view it, std::string_view en) {
-  if (!scrivi || !f) return;
+// A check kind's heading: the summary's bold line instead.
+void TitoloSezione(RelazioneQOR& r, bool sintesi, std::string_view it, std::string_view en) {
   if (sintesi)
     r.ScriviF("{\\b %s}\\par ", r.Inglese() ? en : it);
   else
     Titolo(r, 2, it, en);
+}
+
+// A check kind's section: its heading and its family's writer of the view;
+// nothing when the wall type has no family of that kind.
+void Sezione(RelazioneQOR& r, bool scrivi, const Famiglia* f, Vista v, const ListaQuote& livelli, bool sintesi,
+             std::string_view it, std::string_view en) {
+  if (!scrivi || !f) return;
+  TitoloSezione(r, sintesi, it, en);
   Chiama(r, *f, v, livelli);
+}
+
+// The crack section goes by the steps that hold crack rows: with none the
+// report prints, while a step it leaves out holds some, its heading and one
+// line. The failing steps left out are named once by the chapter's own
+// line (AvvisoPassiEsclusi, AvvisoFallitiNonStampati), not again here.
+void SezioneFessure(RelazioneQOR& r, Vista v, const ListaQuote& livelli, bool sintesi) {
+  const Famiglia* f = FamigliaFessurazione();
+  if (!Relazione.Fessurazione || !f) return;
+  const bool stampate = PassoStampato(FessurePasso);
+  if (!stampate && PassiNonStampati(FessurePasso).empty()) return;
+  TitoloSezione(r, sintesi, "Verifica fessurazione", "Cracking verification");
+  if (stampate)
+    Chiama(r, *f, v, livelli);
+  else
+    NessunPassoStampato(r, "la verifica a fessurazione", "the cracking check", {});
 }
 
 // The sections of the check kinds the method, the wall type and the
@@ -211,8 +219,7 @@ void SezioniVista(RelazioneQOR& r, Vista v, const ListaQuote& livelli, bool sint
           "Shear verification");
   const bool tensioni = Relazione.Tensioni && r.ContaCombinazioniStato(1) > 0 && FamigliaTensioni();
   Sezione(r, tensioni, FamigliaTensioni(), v, livelli, sintesi, "Verifica tensioni", "Stress verification");
-  const bool fessure = Relazione.Fessurazione && MetodoVerifica.metodo == 2 && FessureVerificate();
-  Sezione(r, fessure, FamigliaFessurazione(), v, livelli, sintesi, "Verifica fessurazione", "Cracking verification");
+  SezioneFessure(r, v, livelli, sintesi);
 }
 
 // The line of an envelope that leaves out the checked steps `esclusi`, of

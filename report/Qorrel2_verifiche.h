@@ -29,6 +29,15 @@ class ListaQuote {
 // first section below the top to its base).
 ListaQuote QuoteInviluppo(int muro);
 
+// Whether the crack tables hold rows of part `muro` (1 the stem, 0 the
+// wall) at stored step `passo`: a service step the checks take, under limit
+// states, with a crack-width limit for that part, of a part that has a crack
+// check (the stem; the wall unless micropiles). The section's heading, its
+// legend and each part's table go by it, so that none stands over no row.
+bool FessurePartePasso(int passo, int muro);
+// Whether step `passo` holds crack rows of either part.
+bool FessurePasso(int passo);
+
 // The summary report's structural block: the envelope-critical table of
 // each check kind the chapter would write, after its bold title.
 void ScriviSintesiVerifiche(RelazioneQOR& r);

@@ -505,6 +505,32 @@ TEST(Organizzazione, TheAnchorKindIsThatOfTheRowsTypesAndARowWithoutATypeHasNone
   }
 }
 
+// The structural connotation by the supports the wall has; with anchors
+// and struts together, which the form has no answer for, "N.D." rather than
+// a question left blank.
+TEST(Organizzazione, TheStructuralConnotationIsAnsweredForEverySetOfSupports) {
+  const struct {
+    const char* nome;
+    bool tiranti, puntoni;
+    const char* atteso;
+  } casi[] = {{"none", false, false, "Paratia semplice"},
+              {"anchors", true, false, "Paratia a tiranti"},
+              {"struts", false, true, "Paratia a contrasti"},
+              {"both", true, true, "N.D."}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ParatiaProva progetto;
+    if (!c.tiranti) FileTiranti.Clear();
+    if (!c.puntoni) {
+      Lavoro.nPuntoni = 0;
+      FilePuntoni.clear();
+    }
+    const std::string t = Sezione(&RelazioneQOR::StampaTipologiaCostruttiva);
+    EXPECT_TRUE(Contiene(t, std::string("Selezionare la connotazione strutturale dell'opera\t") + c.atteso + "\n"))
+        << t;
+  }
+}
+
 // ---- safety levels ----
 
 TEST(Sicurezza, FindersLeaveOutMissingRecordsAndSayNotDefined) {

@@ -468,7 +468,9 @@ TEST(Computo, TheBillsSteelIsTheSteelTheChecksCarry) {
       const std::string caso = FormatF("type %d mode %d spacing %.1f", int(m.tipo), m.parametri, interasse);
       const struct {
         std::string riga, atteso;
-      } righe[] = {{TuttaLaParatia(testo, "Quantità acciaio\t(Kg)\t"), Due(kg)},
+      } righe[] = {{TuttaLaParatia(testo, m.tipo == TipoProva::Generica ? "Peso della paratia\t(Kg)\t"
+                                                                         : "Quantità acciaio\t(Kg)\t"),
+                    Due(kg)},
                    {TuttaLaParatia(testo, "Costo totale paratia\tEuro\t"), Euro(Prezzi.prezzoProfilato * kg)},
                    {metro == std::string::npos ? std::string() : testo.substr(metro),
                     "\nPeso\tKg\t" + Due(kg / L) + "\n"}};
@@ -480,6 +482,32 @@ TEST(Computo, TheBillsSteelIsTheSteelTheChecksCarry) {
       }
     }
   RecordProperty("falliti", falliti);
+}
+
+// The whole wall's weight is named by what the wall is made of, in either
+// language: steel for a steel wall, the wall's own weight for a generic one,
+// whose stretches hold a material of the user's, whatever unit weight it
+// has. No line of a generic wall's bill calls its weight steel (its
+// anchors' bars are steel and say so).
+TEST(Computo, TheWallsWeightIsNamedByItsMaterial) {
+  struct Caso {
+    TipoProva tipo;
+    const char* riga;
+  };
+  const Caso casi[] = {{TipoProva::Acciaio, "Quantità acciaio\t(Kg)\t"},
+                       {TipoProva::Generica, "Peso della paratia\t(Kg)\t"}};
+  for (const Caso& c : casi)
+    for (bool inglese : {false, true}) {
+      SCOPED_TRACE(std::string(c.riga) + (inglese ? " English" : " Italian"));
+      ParatiaProva progetto(c.tipo);
+      QUANTITA_PARATIA q;
+      CalcolaQuantitaParatia(q);
+      const std::string testo = Computo(inglese);
+      EXPECT_EQ(TuttaLaParatia(testo, c.riga), Due(q.AcciaioParatia().totale));
+      if (c.tipo == TipoProva::Generica) {
+        EXPECT_TRUE(NonContiene(testo, "\nQuantità acciaio\t")) << testo;
+      }
+    }
 }
 
 }  // namespace test_computo

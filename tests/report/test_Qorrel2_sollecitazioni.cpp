@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "foundation/Zu_formato.h"
 #include "model/Dati.h"
@@ -242,6 +244,47 @@ INSTANTIATE_TEST_SUITE_P(Casi, VerificaSpostamenti,
                                            CasoVerifica{"TuttoAMonte", -0.3, "0.0000", false},
                                            CasoVerifica{"SenzaLimite", 0.171, "0.1710", false, 0.0, "--"}),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// A step the selection leaves out whose largest displacement exceeds the
+// limit is named under the table, as every check names one, so that the
+// table's verdict is not read as the analysis'. Three combinations moving
+// 1.0, 3.0 and 2.5 cm against 2 cm: the second and third fail. A passing
+// step left out is not named, nor a failing one printed, nor the one step
+// of a job the lenient filter prints though unselected.
+TEST(VerificaSpostamenti, ALeftOutFailingStepIsNamedUnderTheTable) {
+  struct Caso {
+    std::vector<int> selezione;
+    std::vector<int> passi;  // the steps stored, by their largest displacement
+    const char* it;          // the numbers named, "" for no line
+  };
+  const Caso casi[] = {{{1, 1, 1}, {1, 3, 2}, ""},   {{1, 0, 0}, {1, 3, 2}, "2, 3"}, {{0, 1, 0}, {1, 3, 2}, "3"},
+                       {{0, 0, 1}, {1, 3, 2}, "2"},  {{0, 1, 1}, {1, 3, 2}, ""},     {{}, {1, 3, 2}, "2, 3"},
+                       {{0}, {3}, ""}};
+  const double u[] = {0, 1.0, 2.5, 3.0};
+  for (const Caso& c : casi)
+    for (bool inglese : {false, true}) {
+      SCOPED_TRACE(std::string("steps ") + std::to_string(c.passi.size()) + ", named " + c.it +
+                   (inglese ? ", English" : ", Italian"));
+      Spostamenti dati({u[c.passi[0]], 0});
+      for (std::size_t k = 1; k < c.passi.size(); ++k) {
+        dati.ris.AggiungiPasso(4);
+        dati.ris.Spostamenti(std::int32_t(k), {u[c.passi[k]], 0});
+      }
+      RisultatiAnalisi.TipoAnalisi = ANALISI_COMBINAZIONI;
+      OpzioniSisma[1].Us = 0.02;
+      Relazione.Combinazioni.Clear();
+      for (int x : c.selezione) Relazione.Combinazioni.Add(x);
+      const std::string testo = Piano(Scritto([](RelazioneQOR& r) { r.ScriviVerificaSpostamenti(); }, inglese));
+      const bool uno = std::string(c.it).size() == 1;
+      const std::string linea =
+          inglese ? std::string("The checks fail in combination") + (uno ? "" : "s") + " n° " + c.it +
+                        ", not selected for the report."
+                  : std::string("Le verifiche non sono soddisfatte ") + (uno ? "nella combinazione" : "nelle combinazioni") +
+                        " n° " + c.it + (uno ? ", non selezionata" : ", non selezionate") + " per la relazione.";
+      EXPECT_EQ(Conta(testo, linea), *c.it ? 1 : 0) << testo;
+      EXPECT_EQ(Conta(testo, inglese ? "The checks fail" : "Le verifiche non sono soddisfatte"), *c.it ? 1 : 0);
+    }
+}
 
 TEST(VerificaSpostamenti, NothingUnderTheDm88Editions) {
   Spostamenti dati({1.0, 0});

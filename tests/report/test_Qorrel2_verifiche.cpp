@@ -552,7 +552,10 @@ TEST_F(Verifiche, ShearEnvelopeCriticalWithoutASectionKeepsItsHeaderRows) {
   EXPECT_TRUE(Contiene(Piano(acciaio), "Adopted simbols"));
 }
 
-TEST_F(Verifiche, StemShearWritesDashesWhereNoBentBarCrossesExceptInTheEnvelopeCritical) {
+// Every view of the stem's shear, the summary's envelope-critical table
+// included, writes "--" for the strut inclination of a section no bent bar
+// crosses (it once wrote the stored 2.00 there alone).
+TEST_F(Verifiche, StemShearWritesDashesWhereNoBentBarCrossesInEveryTable) {
   PaliSottoMuro({1});
   for (int i = 0; i < 6; ++i) V(0, i).CotTheta = 2.0;
   V(0, 2).FsTaglio = 3.0;
@@ -569,7 +572,8 @@ TEST_F(Verifiche, StemShearWritesDashesWhereNoBentBarCrossesExceptInTheEnvelopeC
   EXPECT_EQ(critiche[0][8], "--");
   const auto inviluppo = Corpo(Scritto([](RelazioneQOR& q) { q.StampaTaglioMuroInviluppoCritiche(); }, false));
   ASSERT_EQ(inviluppo.size(), 1u);
-  EXPECT_EQ(inviluppo[0][7], "2.00");
+  EXPECT_EQ(inviluppo[0][3], "0.00");
+  EXPECT_EQ(inviluppo[0][7], "--");
 }
 
 TEST_F(Verifiche, ShearLegendSentencesByWallType) {
@@ -1033,6 +1037,100 @@ TEST_F(Verifiche, AWallCrackRowWithoutTheStemsRowAboveNamesItsStep) {
   ASSERT_EQ(critiche.size(), 1u);
   EXPECT_EQ(critiche[0][0], "Paratia");
   EXPECT_EQ(critiche[0][1], "1 - SLE - Rara");
+}
+
+// The plain-text blocks of consecutive table lines in `testo`, each as its
+// lines (heading, units, body).
+std::vector<std::vector<std::string>> BlocchiTabella(const std::string& testo) {
+  std::vector<std::vector<std::string>> blocchi;
+  bool dentro = false;
+  std::size_t da = 0;
+  while (da < testo.size()) {
+    const std::size_t a = std::min(testo.find('\n', da), testo.size());
+    const std::string riga = testo.substr(da, a - da);
+    const bool tabella = riga.find('|') != std::string::npos;
+    if (tabella && !dentro) blocchi.emplace_back();
+    if (tabella) blocchi.back().push_back(riga);
+    dentro = tabella;
+    da = a + 1;
+  }
+  return blocchi;
+}
+
+// Whether a body line of a crack table shows a crack width: its last cell
+// holds a figure, not "--".
+bool ConApertura(const std::string& riga) {
+  std::string ultima = riga.substr(riga.find_last_of('|') + 1);
+  if (ultima.empty()) {
+    const std::string prima = riga.substr(0, riga.size() - 1);
+    ultima = prima.substr(prima.find_last_of('|') + 1);
+  }
+  return ultima.find_first_of("0123456789") != std::string::npos;
+}
+
+// The crack section of every view and of the summary, on micropiles and on
+// piles under a stem, with a crack limit on the wall alone, on the stem
+// alone or on both, over every selection of two rare service steps around
+// an ultimate one, both languages. Its heading stands over tables each with
+// a row showing a width, or, when the steps holding crack rows are all left
+// out, over the one line; with no step holding any, there is no heading.
+// The oracle: a step holds crack rows of a part when it is a rare step, the
+// part has a rare limit, and the part is checked for cracks (the stem; the
+// wall unless micropiles, whose tube has no crack check).
+TEST_F(Verifiche, TheCrackSectionStandsOverRowsOrItsOneLine) {
+  struct Limiti {
+    const char* nome;
+    bool parete, muro;
+  };
+  constexpr Limiti kLimiti[] = {{"wall only", true, false}, {"stem only", false, true}, {"both", true, true}};
+  PaliSottoMuro({6, 1, 6});
+  Fessure();
+  Relazione.Flessione = Relazione.Taglio = Relazione.Tensioni = 0;
+  Relazione.Fessurazione = 1;
+  Relazione.DisVerifiche = Relazione.RisultatiCordoli = 0;
+  Relazione.DiagrammaMNMuro = Relazione.DiagrammaMNParatia = 0;
+  Viste(true, true, true, true);
+  int casi = 0, linee = 0, tabelle = 0;
+  for (std::int32_t tipo : {PARATIA_MICROPALI, PARATIA_PALI})
+    for (const Limiti& l : kLimiti)
+      for (int maschera = 1; maschera < 8; ++maschera)
+        for (bool inglese : {false, true}) {
+          Tipologia.tipo = tipo;
+          OpzioniSLE[0].LimiteRara = l.parete ? 1 : 0;
+          OpzioniSLE[1].LimiteRara = l.muro ? 1 : 0;
+          ASSERT_EQ(Limite(0, 0) < 100.0, l.parete);
+          ASSERT_EQ(Limite(0, 1) < 100.0, l.muro);
+          Seleziona({maschera & 1, (maschera >> 1) & 1, (maschera >> 2) & 1});
+          SCOPED_TRACE(std::string(tipo == PARATIA_MICROPALI ? "micropiles, " : "piles, ") + l.nome + ", selection " +
+                       std::to_string(maschera) + (inglese ? ", English" : ", Italian"));
+          ++casi;
+          const bool righe = l.muro || (l.parete && tipo != PARATIA_MICROPALI);
+          const bool stampate = righe && (maschera & 0b101) != 0;
+          const std::string titolo = inglese ? "Cracking verification" : "Verifica fessurazione";
+          const std::string linea = inglese ? "No combination printed in the report holds the cracking check."
+                                            : "Nessuna combinazione stampata nella relazione contiene la verifica "
+                                              "a fessurazione.";
+          const std::string capitolo = Piano(Scritto([](RelazioneQOR& q) { q.ScriviVerificheStrutturali(); }, inglese));
+          const std::string sintesi = Piano(Scritto([](RelazioneQOR& q) { q.StampaSintesiVerifiche(); }, inglese));
+          for (const auto& [testo, viste] : {std::pair{capitolo, 4}, std::pair{sintesi, 1}}) {
+            EXPECT_EQ(Conta(testo, titolo), righe ? viste : 0) << testo;
+            EXPECT_EQ(Conta(testo, linea), righe && !stampate ? viste : 0) << testo;
+            // Each section runs from its heading to the next view's heading.
+            for (std::size_t da = testo.find(titolo); da != std::string::npos; da = testo.find(titolo, da + 1)) {
+              const std::size_t fine = testo.find(inglese ? "Reinforcement verification" : "Verific", da + 1);
+              const std::string sezione = testo.substr(da, fine == std::string::npos ? fine : fine - da);
+              const auto blocchi = BlocchiTabella(sezione);
+              EXPECT_EQ(blocchi.empty(), !stampate) << sezione;
+              for (const auto& b : blocchi)
+                EXPECT_TRUE(std::any_of(b.begin() + std::min<std::size_t>(2, b.size()), b.end(), ConApertura))
+                    << "a crack table without a width:\n" << sezione;
+              (stampate ? tabelle : linee) += 1;
+            }
+          }
+        }
+  EXPECT_EQ(casi, 2 * 3 * 7 * 2);
+  EXPECT_GT(linee, 0);
+  EXPECT_GT(tabelle, 0);
 }
 
 // ---- M-N diagrams
