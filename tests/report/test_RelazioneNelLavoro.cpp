@@ -16,6 +16,7 @@
 #include "model/U_statusfile.h"
 #include "platform/ScriptedServices.h"
 #include "report/Gestionerelazione.h"
+#include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/CartelleMosse.h"
 #include "tests/report/RelazioneTestUtil.h"
 
@@ -72,21 +73,6 @@ TEST(RelazioneNelLavoro, AJobFolderMovedReplacedDeletedOrLockedUnderTheReportKee
     }
   }
 }
-
-// The open job as the program holds it, forgotten at the end.
-class LavoroDiProva {
- public:
-  ~LavoroDiProva() {
-    DimenticaLavoroAperto();
-    CartellaLavoro.SetCartellaLavoro("");
-  }
-  // Opens the job whose folder is `lavoro`: its folder noted as the open job's.
-  static void Apri(const std::string& lavoro) {
-    const std::string progetto = lavoro + kEstensioneProgetto;
-    CartellaLavoro.SetCartellaLavoro(progetto);
-    RicordaLavoroAperto(progetto);
-  }
-};
 
 // A writer into the job, named, with its sub-folder and files.
 struct Scrittore {
