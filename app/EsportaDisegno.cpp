@@ -54,7 +54,9 @@ void EsportaVista(TZUDisegno& area, bool imp) {
   // The dialog opens where it proposes: a folder the user deleted is made again.
   if (!r.folder.empty()) CreaSottocartellaDelLavoro(r.folder);
   const std::optional<std::string> path = Platform().SaveFileName(r);
-  if (!path || !PreparaScritturaNelLavoro(*path)) return;
+  if (!path) return;
+  const ScritturaNelLavoro scrittura(*path);
+  if (!scrittura.Consentita()) return;
   std::string errore;
   if (!SalvaVista(area, *path, &errore, imp)) {
     const bool inglese = Lingua != 0;

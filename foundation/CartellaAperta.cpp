@@ -6,22 +6,48 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "foundation/Zu_lingua.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kApertura = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+const AttraversoCartella* inForza = nullptr;
+
+// The process's own name for its descriptor `fd`, which reaches what it is
+// open on wherever that now is.
+std::string NomeProprio(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// `path` absolute and normal, without a final separator; empty when the
+// current folder cannot be told.
+fs::path Normale(const std::string& path) {
+  std::error_code ec;
+  fs::path p = fs::absolute(path.empty() ? fs::path(".") : fs::path(path), ec);
+  if (ec) return {};
+  p = p.lexically_normal();
+  if (!p.has_filename() && p.has_relative_path()) p = p.parent_path();
+  return p;
+}
+
+// What `path` names below `cartella` ("." for itself), both normal;
+// nothing when it lies outside.
+std::optional<std::string> Relativo(const fs::path& path, const fs::path& cartella) {
+  if (path.empty() || cartella.empty()) return std::nullopt;
+  const fs::path r = path.lexically_relative(cartella);
+  if (r.empty() || *r.begin() == "..") return std::nullopt;
+  return r.string();
+}
 
 // Where the folder open as `fd` is now, as the system tells; nothing when
 // it cannot say or the folder has been deleted.
 std::optional<std::string> DoveOra(int fd) {
-  char link[64];
-  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
   std::string path(PATH_MAX, '\0');
-  const ssize_t n = ::readlink(link, path.data(), path.size());
+  const ssize_t n = ::readlink(NomeProprio(fd).c_str(), path.data(), path.size());
   if (n <= 0 || n >= PATH_MAX) return std::nullopt;
   path.resize(std::size_t(n));
   if (path.front() != '/' || path.ends_with(" (deleted)")) return std::nullopt;
@@ -31,7 +57,22 @@ std::optional<std::string> DoveOra(int fd) {
 }  // namespace
 
 CartellaAperta::CartellaAperta(const std::string& path) : path_(path) {
+  if (const AttraversoCartella* a = AttraversoCartella::InForza())
+    if (const std::optional<std::string> sotto = a->Sotto(path)) {
+      ApriDa(a->Cartella(), *sotto);
+      return;
+    }
   fd_ = ::open(path.empty() ? "." : path.c_str(), kApertura);
+  if (fd_ < 0) codice_ = errno;
+}
+
+void CartellaAperta::ApriDa(std::shared_ptr<const CartellaAperta> base, const std::string& relativo) {
+  via_ = std::move(base);
+  if (!via_->Ok()) {
+    codice_ = via_->Codice();
+    return;
+  }
+  fd_ = ::openat(via_->Fd(), relativo.c_str(), kApertura);
   if (fd_ < 0) codice_ = errno;
 }
 
@@ -45,8 +86,10 @@ CartellaAperta::~CartellaAperta() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+std::string CartellaAperta::Raggiungibile() const { return fd_ < 0 ? std::string() : NomeProprio(fd_); }
+
 std::string CartellaAperta::Sorte() const {
-  if (fd_ < 0) return {};
+  if (fd_ < 0) return via_ ? via_->Sorte() : std::string();
   struct stat aperta {};
   if (::fstat(fd_, &aperta) != 0) return {};
   struct stat ora {};
@@ -67,4 +110,27 @@ std::string CartellaAperta::Sorte() const {
   if (const std::optional<std::string> dove = DoveOra(fd_))
     testo += InLingua(" Ora è " + *dove + ".", " It is now " + *dove + ".");
   return testo;
+}
+
+AttraversoCartella::AttraversoCartella(std::shared_ptr<const CartellaAperta> cartella)
+    : cartella_(std::move(cartella)), lessicale_(Normale(cartella_->Percorso())), prima_(inForza) {
+  std::error_code ec;
+  reale_ = fs::weakly_canonical(lessicale_, ec);
+  if (ec) reale_.clear();
+  inForza = this;
+}
+
+AttraversoCartella::~AttraversoCartella() { inForza = prima_; }
+
+const AttraversoCartella* AttraversoCartella::InForza() { return inForza; }
+
+std::optional<std::string> AttraversoCartella::Sotto(const std::string& path) const {
+  const fs::path p = Normale(path);
+  if (std::optional<std::string> r = Relativo(p, lessicale_)) return r;
+  // Spelled through a link (a file dialog gives the resolved path of a job
+  // opened through one): compared as the system resolves both.
+  std::error_code ec;
+  const fs::path reale = fs::weakly_canonical(p, ec);
+  if (ec || reale_.empty()) return std::nullopt;
+  return Relativo(reale, reale_);
 }

@@ -7,12 +7,16 @@
 // a folder's listing or walking a tree; not a lock: nothing stops another
 // program from moving the folder, it only cannot misdirect the writer.
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CartellaAperta {
  public:
-  // Opens the folder at `path` ("" the current folder), links followed.
+  // Opens the folder at `path` ("" the current folder), links followed; a
+  // path inside the folder of an AttraversoCartella in force is reached
+  // through that folder's handle instead.
   explicit CartellaAperta(const std::string& path);
   // Opens the folder `relativo` names from the folder `base` (an absolute
   // `relativo` from the root); `path` is how it is told to the user.
@@ -28,15 +32,54 @@ class CartellaAperta {
   int Fd() const { return fd_; }
   // The path it was opened by, as the user knows it.
   const std::string& Percorso() const { return path_; }
+  // A path that reaches the folder open, wherever it now is, for what can
+  // only be given a path (a reader, a query of a file's identity); valid
+  // while this handle is open.
+  std::string Raggiungibile() const;
 
   // What became of the folder since it was opened, as a sentence for the
   // user in the interface language: moved (and where it is now, when the
   // system tells), moved with another folder put in its place, or deleted.
-  // Empty while it is still the folder at its path, or never opened.
+  // A folder that could not be opened through another one's handle tells
+  // what became of that one. Empty while it is still the folder at its
+  // path, or never opened.
   std::string Sorte() const;
 
  private:
+  void ApriDa(std::shared_ptr<const CartellaAperta> base, const std::string& relativo);
+
   std::string path_;
   int fd_ = -1;
   int codice_ = 0;
+  std::shared_ptr<const CartellaAperta> via_;  // the folder it was reached through, if any
+};
+
+// While it lives, every CartellaAperta opened by a path inside the path
+// that `cartella` was opened by (that folder itself included; spelled as
+// given or as the system resolves it) is reached through `cartella`'s
+// handle, never by the path. A writer judges the folder once, through the
+// handle, and then writes by paths as before: a folder moved after the
+// judgement still gets the files, wherever it now is, and another put at
+// its path is never written into. A `cartella` that could not be opened
+// makes each of them fail with its reason. The last made is in force and
+// puts back the one before when it goes.
+class AttraversoCartella {
+ public:
+  explicit AttraversoCartella(std::shared_ptr<const CartellaAperta> cartella);
+  ~AttraversoCartella();
+  AttraversoCartella(const AttraversoCartella&) = delete;
+  AttraversoCartella& operator=(const AttraversoCartella&) = delete;
+
+  // The folder in force; null while none is.
+  static const AttraversoCartella* InForza();
+  const std::shared_ptr<const CartellaAperta>& Cartella() const { return cartella_; }
+  // What `path` names below the folder ("." the folder itself); nothing
+  // when it lies outside.
+  std::optional<std::string> Sotto(const std::string& path) const;
+
+ private:
+  std::shared_ptr<const CartellaAperta> cartella_;
+  std::filesystem::path lessicale_;  // its path, absolute and normal
+  std::filesystem::path reale_;      // the same, links resolved
+  const AttraversoCartella* prima_;
 };

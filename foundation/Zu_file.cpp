@@ -380,11 +380,11 @@ void FileAtomico::Apri(std::shared_ptr<const CartellaAperta> cartella, std::stri
   }
   // Its folder gone (moved or deleted by another program) is told as the
   // file that cannot be written, not as a temporary file the user never saw.
-  if (!cartella->Ok()) {
-    Fallisce("Impossibile scrivere il file", "Cannot write the file", cartella->Codice());
+  cartella_ = std::move(cartella);
+  if (!cartella_->Ok()) {
+    Fallisce("Impossibile scrivere il file", "Cannot write the file", cartella_->Codice());
     return;
   }
-  cartella_ = std::move(cartella);
   nome_ = std::move(nome);
   const int dir = cartella_->Fd();
   struct stat st {};

@@ -131,8 +131,8 @@ class FileAtomico {
   const std::string& Errore() const { return errore_; }
   // The system's error number of the failure; 0 while there was none.
   int Codice() const { return codice_; }
-  // The folder the file is written in (the final target's, links followed);
-  // null when it could not be opened.
+  // The folder the file is written in (the final target's, links followed),
+  // opened or not; null when a link on the way could not be followed.
   const CartellaAperta* Cartella() const { return cartella_.get(); }
 
  private:

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "foundation/CartellaAperta.h"
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_lingua.h"
 #include "model/U_statusfile.h"
@@ -104,25 +106,42 @@ bool ProgettoDelLavoroAperto(const std::string& path) {
   return LavoroApertoAltrove() && lavoroNoto.progetto && BytesProgetto(path) == lavoroNoto.progetto;
 }
 
-std::string MotivoCartellaAltrui() {
-  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
-  if (!LavoroApertoNoto() || !lavoroNoto.identitaCartella || !IdentitaDi(cartella) ||
-      CartellaDelLavoroAperto(cartella))
-    return {};
+namespace {
+
+// The sentence of MotivoCartellaAltrui for the folder at `cartella`.
+std::string MotivoAltrui(const std::string& cartella) {
   return InLingua("la cartella " + cartella +
                       " non è più quella del lavoro aperto: un altro programma l'ha spostata o sostituita.",
                   "the folder " + cartella + " is no longer the open job's: another program moved or replaced it.");
 }
 
+}  // namespace
+
+std::string MotivoCartellaAltrui() {
+  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
+  if (!LavoroApertoNoto() || !lavoroNoto.identitaCartella || !IdentitaDi(cartella) ||
+      CartellaDelLavoroAperto(cartella))
+    return {};
+  return MotivoAltrui(cartella);
+}
+
+std::string MotivoCartellaAltrui(const CartellaAperta& lavoro) {
+  if (!lavoro.Ok() || !LavoroApertoNoto() || !lavoroNoto.identitaCartella ||
+      CartellaDelLavoroAperto(lavoro.Raggiungibile()))
+    return {};
+  return MotivoAltrui(lavoro.Percorso());
+}
+
 namespace {
 
-// Whether `file` lies in the folder now at the job folder's path while that
-// folder is another job's; then the user is told that the file "was not
-// written" (or read: `fattoIt`, `fattoEn`), and why.
-bool NelLavoroAltrui(const std::string& file, const std::string& fattoIt, const std::string& fattoEn) {
-  const std::string perche = MotivoCartellaAltrui();
+// Whether `file` lies in the folder `lavoro` (opened by the job folder's
+// path) while that folder is another job's; then the user is told that the
+// file "was not written" (or read: `fattoIt`, `fattoEn`), and why.
+bool NelLavoroAltrui(const CartellaAperta& lavoro, const std::string& file, const std::string& fattoIt,
+                     const std::string& fattoEn) {
+  const std::string perche = MotivoCartellaAltrui(lavoro);
   if (perche.empty()) return false;
-  const std::optional<Identita> altrui = IdentitaDi(CartellaLavoro.GetCartellaLavoro());
+  const std::optional<Identita> altrui = IdentitaDi(lavoro.Raggiungibile());
   if (!altrui || !Dentro(file, *altrui)) return false;
   MsgOk(InLingua("Il file " + file + " " + fattoIt + ": ", "The file " + file + " " + fattoEn + ": ") + perche +
             InLingua("\nI suoi file restano come sono. Con \"Salva con nome\" il progetto aperto avrà di nuovo una "
@@ -132,26 +151,44 @@ bool NelLavoroAltrui(const std::string& file, const std::string& fattoIt, const 
   return true;
 }
 
-}  // namespace
-
-bool ScritturaNelLavoroConsentita(const std::string& file) {
-  return !NelLavoroAltrui(file, "non è stato scritto", "was not written");
-}
-
-void CreaSottocartellaDelLavoro(const std::string& cartella) {
-  if (CartellaLavoro.GetCartellaLavoro().empty() || !MotivoCartellaAltrui().empty()) return;
+// Makes the job's working sub-folder `cartella` (as StatusFile::GetPath
+// gives it) in the job folder open as `lavoro`, when it is one of them and
+// is missing.
+void RifaiSottocartella(const CartellaAperta& lavoro, const std::string& cartella) {
   const fs::path cercata = fs::path(cartella).lexically_normal();
   for (int i = 0; i < CartellaLavoro.NumeroCartelle(); ++i)
-    if (fs::path(CartellaLavoro.GetPathCartella(i)).lexically_normal() == cercata && !CartellaLavoro.EsisteCartella(i))
-      CartellaLavoro.CreateCartelle(i);
+    if (fs::path(CartellaLavoro.GetPathCartella(i)).lexically_normal() == cercata)
+      CartellaLavoro.CreaCartellaIn(i, lavoro);
 }
 
-bool PreparaScritturaNelLavoro(const std::string& file) {
-  if (!ScritturaNelLavoroConsentita(file)) return false;
-  CreaSottocartellaDelLavoro(fs::path(file).parent_path().string() + "/");
-  return true;
+// The open handle on the folder at the job folder's path; null without a
+// job folder.
+std::shared_ptr<const CartellaAperta> ApriLavoro() {
+  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
+  return cartella.empty() ? nullptr : std::make_shared<const CartellaAperta>(cartella);
+}
+
+}  // namespace
+
+ScritturaNelLavoro::ScritturaNelLavoro(const std::string& file) {
+  const std::shared_ptr<const CartellaAperta> lavoro = ApriLavoro();
+  if (!lavoro) return;
+  if (NelLavoroAltrui(*lavoro, file, "non è stato scritto", "was not written")) {
+    consentita_ = false;
+    return;
+  }
+  attraverso_ = std::make_unique<AttraversoCartella>(lavoro);
+  RifaiSottocartella(*lavoro, fs::path(file).parent_path().string() + "/");
+}
+
+ScritturaNelLavoro::~ScritturaNelLavoro() = default;
+
+void CreaSottocartellaDelLavoro(const std::string& cartella) {
+  const std::shared_ptr<const CartellaAperta> lavoro = ApriLavoro();
+  if (lavoro && MotivoCartellaAltrui(*lavoro).empty()) RifaiSottocartella(*lavoro, cartella);
 }
 
 bool LetturaDalLavoroConsentita(const std::string& file) {
-  return !NelLavoroAltrui(file, "non è stato letto", "was not read");
+  const std::shared_ptr<const CartellaAperta> lavoro = ApriLavoro();
+  return !lavoro || !NelLavoroAltrui(*lavoro, file, "non è stato letto", "was not read");
 }

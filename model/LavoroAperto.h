@@ -12,7 +12,11 @@
 // not written into without the user's word; nor does the open project take
 // a site or a profile from its files, nor a sibling tool get it to write in.
 
+#include <memory>
 #include <string>
+
+class AttraversoCartella;
+class CartellaAperta;
 
 // Notes the job folder (CartellaLavoro) and the project file `progetto` as
 // they are now, as the open job's.
@@ -39,20 +43,40 @@ bool ProgettoDelLavoroAperto(const std::string& path);
 // nothing stands there (a write there fails and says so by itself), or when
 // no job is noted.
 std::string MotivoCartellaAltrui();
+// The same of the folder open as `lavoro`, opened by the job folder's path:
+// judged by what it is, not by what stands at the path by now.
+std::string MotivoCartellaAltrui(const CartellaAperta& lavoro);
 
-// Before a write of the file `file`: false, with the user told which file
-// was not written and why, when `file` lies in the folder now at the job
-// folder's path (by what the folders are, however the path spells them) and
-// that folder is not the open job's. True otherwise: nothing is written here.
-bool ScritturaNelLavoroConsentita(const std::string& file);
-// A writer's first step: ScritturaNelLavoroConsentita, then, when `file`
-// lies directly in one of the job's working sub-folders (StatusFile's list:
-// the report's, the exported drawings') and that sub-folder is missing (the
-// user deleted it while the project was open), the sub-folder is made
-// again. One level only: a job folder that has gone is not made by a write,
-// which then fails and says so. False, the user told, as
-// ScritturaNelLavoroConsentita.
-bool PreparaScritturaNelLavoro(const std::string& file);
+// A writer's first step, kept while it writes the file `file` (and those
+// that go with it). The folder at the job folder's path is opened once and
+// judged (MotivoCartellaAltrui): when `file` lies in it (by what the
+// folders are, however the path spells them) and it is not the open job's,
+// the user is told which file was not written and why, and nothing may be
+// written. Otherwise, while this lives, every folder a writer opens inside
+// the job folder's path is reached through that one handle
+// (AttraversoCartella): another job put at the path after the judgement is
+// never written into, and a job moved meanwhile gets its files where it now
+// is, which the writer tells. When `file` lies directly in one of the job's
+// working sub-folders (StatusFile's list: the report's, the exported
+// drawings') and that sub-folder is missing (the user deleted it while the
+// project was open), it is made again in the folder judged. One level only:
+// a job folder that has gone is not made by a write, which then fails and
+// says so. Without a job folder nothing is judged.
+class ScritturaNelLavoro {
+ public:
+  explicit ScritturaNelLavoro(const std::string& file);
+  ~ScritturaNelLavoro();
+  ScritturaNelLavoro(const ScritturaNelLavoro&) = delete;
+  ScritturaNelLavoro& operator=(const ScritturaNelLavoro&) = delete;
+
+  // False when the file may not be written (the user was told why).
+  bool Consentita() const { return consentita_; }
+
+ private:
+  bool consentita_ = true;
+  std::unique_ptr<AttraversoCartella> attraverso_;
+};
+
 // Makes the job's working sub-folder `cartella` (as StatusFile::GetPath
 // gives it) when it is missing and the folder at the job's path is the open
 // job's: for a dialog that proposes it, before anything is chosen. Nothing

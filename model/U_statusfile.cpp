@@ -1,5 +1,8 @@
 #include "model/U_statusfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -8,6 +11,7 @@
 #include <span>
 #include <system_error>
 
+#include "foundation/CartellaAperta.h"
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
@@ -189,6 +193,11 @@ void StatusFile::CreateCartelle(int i) {
   const std::string p = Sottocartella(cartella_, i);
   std::error_code ec;
   if (!p.empty()) fs::create_directory(p, ec);
+}
+
+void StatusFile::CreaCartellaIn(int i, const CartellaAperta& lavoro) const {
+  const std::string nome = GetNomeCartella(i);
+  if (lavoro.Ok() && NomeSemplice(nome)) ::mkdirat(lavoro.Fd(), nome.c_str(), 0777);
 }
 
 int StatusFile::EsisteCartella(int i) const {

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class CartellaAperta;
+
 // The project file's extension.
 inline constexpr const char* kEstensioneProgetto = ".zuq";
 
@@ -55,6 +57,10 @@ class StatusFile {
   // Creates sub-folder i, or all of them for -1, one level only (the job
   // folder must exist).
   void CreateCartelle(int i);
+  // Creates sub-folder i in the job folder open as `lavoro`, reached through
+  // that handle, never by the path (which may name another folder by now);
+  // nothing when it exists or `lavoro` is not open.
+  void CreaCartellaIn(int i, const CartellaAperta& lavoro) const;
   // 1 when sub-folder i exists as a folder, else 0.
   int EsisteCartella(int i) const;
   // Visits the sub-folders in order, creating each missing one when `create`

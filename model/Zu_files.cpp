@@ -11,9 +11,11 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 
+#include "foundation/CartellaAperta.h"
 #include "foundation/Impronta.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_file.h"
@@ -900,9 +902,10 @@ bool CambiatoSuDisco(const std::string& path) {
 
 // The question before a save writes over what it did not write itself, No
 // by default: naming the true cause, another job's folder put at the job's
-// path, or a data file changed since it was last read or written.
-bool SovrascritturaConfermata(const std::string& file) {
-  const std::string altrui = MotivoCartellaAltrui();
+// path (the folder `lavoro` opened there), or a data file changed since it
+// was last read or written.
+bool SovrascritturaConfermata(const CartellaAperta& lavoro, const std::string& file) {
+  const std::string altrui = MotivoCartellaAltrui(lavoro);
   if (!altrui.empty())
     return Conferma(InLingua("Il file " + file + " non è del lavoro aperto: " + altrui +
                                  "\nSovrascrivere con il progetto aperto il lavoro che ora è nella cartella?",
@@ -1068,7 +1071,11 @@ int ProjectSave(bool sovrascritturaAccettata) {
                       InLingua("Il progetto non ha una cartella del lavoro.", "The project has no job folder."));
     return 0;
   }
-  if (!sovrascritturaAccettata && !SovrascritturaConfermata(file)) return 0;
+  // The folder asked about is the folder written: another put at the job's
+  // path meanwhile is not.
+  const auto lavoro = std::make_shared<const CartellaAperta>(cartella);
+  const AttraversoCartella attraverso(lavoro);
+  if (!sovrascritturaAccettata && !SovrascritturaConfermata(*lavoro, file)) return 0;
   const std::vector<std::uint8_t>* sezione = SezioneTenuta();
   if (!sezione && RisultatiDaCancellare(file) &&
       !Conferma(InLingua("Il progetto è stato aperto senza risultati: salvando saranno cancellati. Continuare?",

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "controls/Zu_runner.h"
 #include "drawing/Didascalie.h"
@@ -684,7 +685,8 @@ void TfrmPreview::Stampa() {
   std::string motivo;
   if (prima <= ultima) {
     const std::string file = printer_->outputFileName().toStdString();
-    if (!file.empty() && !PreparaScritturaNelLavoro(file)) return;
+    std::optional<ScritturaNelLavoro> scrittura;
+    if (!file.empty() && !scrittura.emplace(file).Consentita()) return;
     riuscita = file.empty() ? StampaSuStampante(prima, ultima) : StampaSuFile(file, prima, ultima, motivo);
   }
   if (!riuscita || LavoroFallito(*printer_)) {

@@ -47,9 +47,10 @@ void EsportaDatiSismiciComando() {
            MB_OK | MB_ICONWARNING, kSiglaEsportazione);
     return;
   }
-  if (!PreparaScritturaNelLavoro(*percorso)) return;
   bool scritta = false;
   {
+    const ScritturaNelLavoro scrittura(*percorso);
+    if (!scrittura.Consentita()) return;
     PrestitoRelazione prestito;
     CursoreAttesa attesa;
     // The tables go into the document's folder, read from the file name.

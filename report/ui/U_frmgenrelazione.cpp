@@ -213,9 +213,10 @@ void TfrmGenRelazione::Genera(int modo) {
            MB_OK | MB_ICONWARNING, kSigla);
     return;
   }
-  if (!PreparaScritturaNelLavoro(*percorso)) return;
   bool scritta = false;
   {
+    const ScritturaNelLavoro scrittura(*percorso);
+    if (!scrittura.Consentita()) return;
     CursoreAttesa attesa;
     bool aperta = false;
     RelazioneQOR relazione(aperta, *percorso, kSigla, lingua_ == 1, false);

@@ -1,7 +1,8 @@
 // The data file read through one handle: another copy of the program saving
 // over it while it is opened (before each of the reader's file operations in
 // turn, no timing) leaves the open project one file's whole, and the state
-// noted for the next save that of the file read.
+// noted for the next save that of the file read. Saved through one handle on
+// the job folder: the folder the save asks about is the folder it writes.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,7 +14,9 @@
 
 #include "model/Dati.h"
 #include "model/Zu_files.h"
+#include "platform/ScriptedServices.h"
 #include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/CartelleMosse.h"
 #include "tests/fixture/GuastiFile.h"
 #include "tests/fixture/ProgettoDiProva.h"
 
@@ -72,6 +75,25 @@ TEST(LetturaUnica, ADataFileSavedOverWhileItIsOpenedOpensOneFileWholeAndASaveThe
     EXPECT_EQ(ReadBytes(cartella.Dati()), caricato);
     if (HasFailure()) return;
   }
+}
+
+// The job folder renamed, replaced by another job, deleted or made
+// read-only before each of the save's file operations, from the one that
+// opens the folder it judges: another job moved to the path is never
+// written into without the user's word (No, the default, here).
+TEST(LetturaUnica, TheDataFileIsSavedOnlyIntoTheJobFolderItsSaveJudged) {
+  CostruisciProgetto();
+  const LavoroDiProva lavoro;
+  cartelle_mosse::Spazza(".", {{kNomeFileDati, "il lavoro aperto"}},
+                         [](const std::string&) {
+                           ScriptedServices ui;
+                           ScopedPlatformServices installati(ui);
+                           cartelle_mosse::Esito e;
+                           e.ok = ProjectSave() == 1;
+                           for (const auto& m : ui.Messages()) e.messaggio += m.text + "\n";
+                           return e;
+                         },
+                         LavoroDiProva::Apri);
 }
 
 }  // namespace
