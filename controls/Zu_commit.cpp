@@ -10,6 +10,7 @@
 #include "controls/Radiog.h"
 #include "controls/Zu_disegno.h"
 #include "controls/Zu_form.h"
+#include "controls/Zucheck.h"
 #include "controls/Zucombo.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
@@ -171,17 +172,6 @@ QWidget* RegolaRifiutata() {
   return nullptr;
 }
 
-// What `root` shows comes from the model again, nothing typed.
-void Ricarica(QWidget* root) {
-  for (TZUEdit* edit : root->findChildren<TZUEdit*>()) edit->Riprendi();
-  for (TZUTendina* lista : root->findChildren<TZUTendina*>()) lista->Riprendi();
-  for (TRadioG* gruppo : root->findChildren<TRadioG*>()) gruppo->Riprendi();
-  for (ZUGrid* grid : root->findChildren<ZUGrid*>())
-    if (!grid->HasTypedText()) grid->RefreshData();
-  if (auto* form = qobject_cast<TZUForm*>(root)) form->ApplyEnabling();
-  for (TZUForm* form : root->findChildren<TZUForm*>()) form->ApplyEnabling();
-}
-
 // Commits what `window` holds typed. When the rules of the open windows
 // held before and its values break one, the model is put back as it was
 // (results included, since the change messages were held meanwhile), the
@@ -198,7 +188,7 @@ QWidget* CommitProvato(QWidget* window, int& confermati) {
   }
   QWidget* regola = RegolaRifiutata();
   rimetti();
-  Ricarica(window);
+  MostraModello(window);
   return regola;
 }
 
@@ -244,6 +234,22 @@ void CommitBeforeChange() {
   if (sweeps > 0) return;
   int confermati = 0;
   CommitTutte(confermati);
+}
+
+void MostraModello(QWidget* root) {
+  for (TZUEdit* edit : root->findChildren<TZUEdit*>()) edit->Riprendi();
+  for (TZUTendina* lista : root->findChildren<TZUTendina*>()) lista->Riprendi();
+  for (TRadioG* gruppo : root->findChildren<TRadioG*>()) gruppo->Riprendi();
+  for (TZUCheck* check : root->findChildren<TZUCheck*>()) check->Riprendi();
+  for (ZUGrid* grid : root->findChildren<ZUGrid*>())
+    if (!grid->HasTypedText()) grid->RefreshData();
+  std::vector<TZUForm*> forms;
+  if (auto* form = qobject_cast<TZUForm*>(root)) forms.push_back(form);
+  for (TZUForm* form : root->findChildren<TZUForm*>()) forms.push_back(form);
+  for (TZUForm* form : forms) {
+    form->ModelloRimesso();
+    form->ApplyEnabling();
+  }
 }
 
 void InstallaRipristinoModello(std::function<std::function<void()>()> tieni) { ripristino = std::move(tieni); }
