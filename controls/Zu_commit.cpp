@@ -10,6 +10,7 @@
 #include "controls/Radiog.h"
 #include "controls/Zu_disegno.h"
 #include "controls/Zu_form.h"
+#include "controls/Zu_runner.h"
 #include "controls/Zucheck.h"
 #include "controls/Zucombo.h"
 #include "controls/Zuedit.h"
@@ -179,17 +180,26 @@ QWidget* RegolaRifiutata() {
 // control refused, or null.
 QWidget* CommitProvato(QWidget* window, int& confermati) {
   if (!ripristino || !HaTesto(window) || !RegoleValide()) return CommitIn(window, false, confermati);
-  TrattieniVersoMain trattenuti;
-  const std::function<void()> rimetti = ripristino();
-  QWidget* rifiutato = CommitIn(window, false, confermati);
-  if (RegoleValide()) {
-    trattenuti.Rilascia();
-    return rifiutato;
-  }
-  QWidget* regola = RegolaRifiutata();
-  rimetti();
+  QWidget* esito = nullptr;
+  // One change: what the window's commits take away that only the engine
+  // makes is asked about once, after the rules; a refused value changes
+  // nothing, so nothing is asked. Declined, the window is the refusal.
+  const int giudizio = CambioConfermato([&] {
+    TrattieniVersoMain trattenuti;
+    const std::function<void()> rimetti = ripristino();
+    esito = CommitIn(window, false, confermati);
+    if (RegoleValide()) {
+      trattenuti.Rilascia();
+      return int(mrOk);
+    }
+    esito = RegolaRifiutata();
+    rimetti();
+    MostraModello(window);
+    return int(mrOk);
+  });
+  if (giudizio != mrCancel) return esito;
   MostraModello(window);
-  return regola;
+  return window;
 }
 
 // Every window committed, each tried against the rules, then what the

@@ -427,7 +427,13 @@ bool TZUForm::ChecksHold() const {
   return true;
 }
 
-bool TZUForm::PassesClosing() { return CommitAll() && RunChecks() && CloseQuery(); }
+bool TZUForm::PassesClosing() {
+  if (!form_.giudicata) return CommitAll() && RunChecks() && CloseQuery();
+  // What the closing commits is one change, asked about after the checks.
+  bool passa = false;
+  const bool tenuto = Giudicato([&] { passa = CommitAll() && RunChecks() && CloseQuery(); });
+  return passa && tenuto;
+}
 
 bool TZUForm::Accept() {
   if (form_.kind == kDataWindow) return close();
