@@ -67,11 +67,13 @@ void TRadioG::SetVar(std::int32_t* var, int toMainFlag) {
 }
 
 void TRadioG::Click() {
-  if (var_) {
-    *var_ = itemIndex_ + initItem_;
-    Announce(this, 0);
-  }
-  if (OnClick) OnClick(this);
+  Atto([this] {
+    if (var_) {
+      *var_ = itemIndex_ + initItem_;
+      Announce(this, 0);
+    }
+    if (OnClick) OnClick(this);
+  });
 }
 
 void TRadioG::SetItems(const QStringList& items) {

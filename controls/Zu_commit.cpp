@@ -10,6 +10,8 @@
 #include "controls/Radiog.h"
 #include "controls/Zu_disegno.h"
 #include "controls/Zu_form.h"
+#include "controls/Zu_runner.h"
+#include "controls/Zucheck.h"
 #include "controls/Zucombo.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
@@ -171,17 +173,6 @@ QWidget* RegolaRifiutata() {
   return nullptr;
 }
 
-// What `root` shows comes from the model again, nothing typed.
-void Ricarica(QWidget* root) {
-  for (TZUEdit* edit : root->findChildren<TZUEdit*>()) edit->Riprendi();
-  for (TZUTendina* lista : root->findChildren<TZUTendina*>()) lista->Riprendi();
-  for (TRadioG* gruppo : root->findChildren<TRadioG*>()) gruppo->Riprendi();
-  for (ZUGrid* grid : root->findChildren<ZUGrid*>())
-    if (!grid->HasTypedText()) grid->RefreshData();
-  if (auto* form = qobject_cast<TZUForm*>(root)) form->ApplyEnabling();
-  for (TZUForm* form : root->findChildren<TZUForm*>()) form->ApplyEnabling();
-}
-
 // Commits what `window` holds typed. When the rules of the open windows
 // held before and its values break one, the model is put back as it was
 // (results included, since the change messages were held meanwhile), the
@@ -189,17 +180,26 @@ void Ricarica(QWidget* root) {
 // control refused, or null.
 QWidget* CommitProvato(QWidget* window, int& confermati) {
   if (!ripristino || !HaTesto(window) || !RegoleValide()) return CommitIn(window, false, confermati);
-  TrattieniVersoMain trattenuti;
-  const std::function<void()> rimetti = ripristino();
-  QWidget* rifiutato = CommitIn(window, false, confermati);
-  if (RegoleValide()) {
-    trattenuti.Rilascia();
-    return rifiutato;
-  }
-  QWidget* regola = RegolaRifiutata();
-  rimetti();
-  Ricarica(window);
-  return regola;
+  QWidget* esito = nullptr;
+  // One change: what the window's commits take away that only the engine
+  // makes is asked about once, after the rules; a refused value changes
+  // nothing, so nothing is asked. Declined, the window is the refusal.
+  const int giudizio = CambioConfermato([&] {
+    TrattieniVersoMain trattenuti;
+    const std::function<void()> rimetti = ripristino();
+    esito = CommitIn(window, false, confermati);
+    if (RegoleValide()) {
+      trattenuti.Rilascia();
+      return int(mrOk);
+    }
+    esito = RegolaRifiutata();
+    rimetti();
+    MostraModello(window);
+    return int(mrOk);
+  });
+  if (giudizio != mrCancel) return esito;
+  MostraModello(window);
+  return window;
 }
 
 // Every window committed, each tried against the rules, then what the
@@ -244,6 +244,22 @@ void CommitBeforeChange() {
   if (sweeps > 0) return;
   int confermati = 0;
   CommitTutte(confermati);
+}
+
+void MostraModello(QWidget* root) {
+  for (TZUEdit* edit : root->findChildren<TZUEdit*>()) edit->Riprendi();
+  for (TZUTendina* lista : root->findChildren<TZUTendina*>()) lista->Riprendi();
+  for (TRadioG* gruppo : root->findChildren<TRadioG*>()) gruppo->Riprendi();
+  for (TZUCheck* check : root->findChildren<TZUCheck*>()) check->Riprendi();
+  for (ZUGrid* grid : root->findChildren<ZUGrid*>())
+    if (!grid->HasTypedText()) grid->RefreshData();
+  std::vector<TZUForm*> forms;
+  if (auto* form = qobject_cast<TZUForm*>(root)) forms.push_back(form);
+  for (TZUForm* form : root->findChildren<TZUForm*>()) forms.push_back(form);
+  for (TZUForm* form : forms) {
+    form->ModelloRimesso();
+    form->ApplyEnabling();
+  }
 }
 
 void InstallaRipristinoModello(std::function<std::function<void()>()> tieni) { ripristino = std::move(tieni); }

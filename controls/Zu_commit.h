@@ -58,6 +58,13 @@ bool ConcludiInCorso(bool conferma = true, bool* confermato = nullptr);
 // Nothing while the windows are being committed already.
 void CommitBeforeChange();
 
+// What `root` shows comes from the model again, nothing typed: every bound
+// control inside it shows its variable, nothing written or announced, the
+// grids their data, and each form takes again what it keeps of the model
+// (TZUForm::ModelloRimesso) and applies its enabling rules. For a model put
+// back under the window after it committed.
+void MostraModello(QWidget* root);
+
 // How the model is kept around a window's commit before a command: `tieni`
 // takes the whole model as it stands and gives what puts it back. The
 // program installs it (app ComandiPrincipali); without it a rule refused

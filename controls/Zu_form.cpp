@@ -18,6 +18,7 @@
 #include "controls/Overloaded.h"
 #include "controls/Radiog.h"
 #include "controls/Zu_commit.h"
+#include "controls/Zu_runner.h"
 #include "controls/Zucheck.h"
 #include "controls/Zucombo.h"
 #include "controls/Zuedit.h"
@@ -114,6 +115,25 @@ void TZUForm::Build(std::vector<FormRow> rows, std::vector<ClosingCheck> checks)
   for (const FormRow& row : rows)
     if ((row.kind == kCheckRow || row.kind == kRadioRow) && row.handler) row.handler();
   ApplyEnabling();
+  if (form_.giudicata) GiudicaControlli();
+}
+
+void TZUForm::GiudicaControlli() {
+  const auto giudice = [this](const std::function<void()>& atto) { return Giudicato(atto); };
+  for (TZUEdit* edit : findChildren<TZUEdit*>()) edit->Giudice = giudice;
+  for (TZUCheck* check : findChildren<TZUCheck*>()) check->Giudice = giudice;
+  for (TZUCombo* combo : findChildren<TZUCombo*>()) combo->Giudice = giudice;
+  for (TRadioG* radio : findChildren<TRadioG*>()) radio->Giudice = giudice;
+}
+
+bool TZUForm::Giudicato(const std::function<void()>& atto) {
+  const QPointer<TZUForm> finestra(this);
+  const bool tenuto = CambioConfermato([&atto] {
+                        atto();
+                        return int(mrOk);
+                      }) != mrCancel;
+  if (!tenuto && finestra) MostraModello(this);
+  return tenuto;
 }
 
 void TZUForm::BuildPages() {
@@ -331,7 +351,11 @@ void TZUForm::BuildButtons() {
 
 std::function<void()> TZUForm::Gated(std::function<void()> handler) {
   return [this, after = AfterHandler(std::move(handler))] {
-    if (CommitAll()) after();
+    if (!CommitAll()) return;
+    if (form_.giudicata)
+      Giudicato(after);
+    else
+      after();
   };
 }
 
@@ -403,7 +427,13 @@ bool TZUForm::ChecksHold() const {
   return true;
 }
 
-bool TZUForm::PassesClosing() { return CommitAll() && RunChecks() && CloseQuery(); }
+bool TZUForm::PassesClosing() {
+  if (!form_.giudicata) return CommitAll() && RunChecks() && CloseQuery();
+  // What the closing commits is one change, asked about after the checks.
+  bool passa = false;
+  const bool tenuto = Giudicato([&] { passa = CommitAll() && RunChecks() && CloseQuery(); });
+  return passa && tenuto;
+}
 
 bool TZUForm::Accept() {
   if (form_.kind == kDataWindow) return close();

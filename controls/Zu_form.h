@@ -220,6 +220,10 @@ struct FormSpec {
   QSize size;               // initial size; empty: the layout's own
   Qt::WindowFlags flags{};  // added to the kind's own (stay on top ...)
   bool italianOnly = false; // Italian texts whatever the interface language
+  // A data window whose every field applies as committed and may take away
+  // what only the analysis engine makes: each of its commits is one change,
+  // asked about at its end (Giudicato).
+  bool giudicata = false;
 };
 
 class TZUForm : public QDialog, public DataChangeReceiver {
@@ -277,6 +281,16 @@ class TZUForm : public QDialog, public DataChangeReceiver {
   bool ChecksHold() const;
   // Applies every row's enabling and visibility rules.
   void ApplyEnabling();
+  // `atto` (a commit with its handler, a button's handler) as one change of
+  // its own (CambioConfermato): what it takes away that only the analysis
+  // engine makes is asked about at its end, No by default. Declined, the
+  // model is back as it was and the window shows it. False when declined.
+  // Inside a change already under way, that change judges it.
+  bool Giudicato(const std::function<void()>& atto);
+  // The model was put back under the window (a change declined, a rule
+  // refused before a command) and its bound controls show it again: what
+  // the window keeps of the model beside them is taken again.
+  virtual void ModelloRimesso() {}
   // Closes without the closing checks, because of a change the window did
   // not make (the model replaced, the results it shows cleared): a data
   // window first commits what a field holds typed, as leaving it does, so
@@ -325,6 +339,7 @@ class TZUForm : public QDialog, public DataChangeReceiver {
   void FinishLayouts();
   void FitHeightForWidth();
   std::function<void()> AfterHandler(std::function<void()> handler);
+  void GiudicaControlli();
   void DropTyped();
   bool PassesClosing();
   void CloseForGood();

@@ -15,6 +15,13 @@ void TZUBound::Announce(QWidget* control, std::intptr_t lParam) const {
   AnnounceDataChange(control, toMain != 0, tipomsg, lParam);
 }
 
+bool TZUBound::Atto(const std::function<void()>& atto) const {
+  // A copy: the act may close the control's window.
+  if (const auto giudice = Giudice) return giudice(atto);
+  atto();
+  return true;
+}
+
 std::string ReadCharArray(const char* array, std::size_t capacity) {
   const void* end = std::memchr(array, 0, capacity);
   return std::string(array, end ? static_cast<const char*>(end) - array : capacity);

@@ -39,6 +39,12 @@ class TZUBound {
   // A number the form gives the control; the edit and the grid send it with
   // their change message.
   std::intptr_t Tag = 0;
+  // When set, each commit the user makes in the control (the write, its
+  // announcement and the form's handler after it) runs through it as one
+  // act, which it may take back: false when it did. A form whose commits
+  // may take away what only the analysis engine makes sets it
+  // (TZUForm::Giudicato).
+  std::function<bool(const std::function<void()>& atto)> Giudice;
 
   // Nonzero: the change message goes to the main window; zero: to the
   // top-level window holding the control. Set by the controls' binding.
@@ -51,6 +57,9 @@ class TZUBound {
   // Sends the change message for `tipomsg` with `lParam` as its second
   // parameter; nothing when no kind is left or the control sits on no window.
   void Announce(QWidget* control, std::intptr_t lParam) const;
+  // Runs `atto` through the Giudice, or as it is without one; false when
+  // the act was taken back.
+  bool Atto(const std::function<void()>& atto) const;
 
   std::int32_t toMain = 0;
 };

@@ -1,5 +1,7 @@
 #include "controls/Zucheck.h"
 
+#include <QSignalBlocker>
+
 TZUCheck::TZUCheck(QWidget* parent) : QCheckBox(parent) {
   resize(70, 20);
   connect(this, &QCheckBox::toggled, this, [this] { Click(); });
@@ -33,6 +35,17 @@ void TZUCheck::Show(bool checked, int toMainFlag) {
 }
 
 void TZUCheck::Click() {
+  Atto([this] { Scrivi(); });
+}
+
+void TZUCheck::Riprendi() {
+  const QSignalBlocker muto(this);
+  if (byte_) setChecked(*byte_ != 0);
+  else if (int_ && Itype != T_BIT) setChecked(*int_ != 0);
+  else if (int_) setChecked(BitInRange() && (static_cast<std::uint32_t>(*int_) >> IBit & 1u));
+}
+
+void TZUCheck::Scrivi() {
   const bool checked = isChecked();
   if (byte_) {
     *byte_ = checked ? 1 : 0;

@@ -32,6 +32,9 @@ class TZUCheck : public QCheckBox, public TZUBound {
 
   // The handling of a change of the check mark.
   void Click();
+  // The variable shown again, nothing written or run (the model was put
+  // back under the window).
+  void Riprendi();
 
   TipoIng Itype = T_INT;
   int IBit = -1;
@@ -39,6 +42,7 @@ class TZUCheck : public QCheckBox, public TZUBound {
 
  private:
   void Show(bool checked, int toMainFlag);
+  void Scrivi();
   bool BitInRange() const { return IBit >= 0 && IBit <= 31; }
 
   std::int32_t* int_ = nullptr;

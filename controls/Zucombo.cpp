@@ -105,9 +105,11 @@ void TZUCombo::Riprendi() {
 }
 
 void TZUCombo::Scelta(int, bool) {
-  if (var_) {
-    *var_ = currentIndex();
-    Announce(this, 0);
-  }
-  if (OnChange) OnChange(this);
+  Atto([this] {
+    if (var_) {
+      *var_ = currentIndex();
+      Announce(this, 0);
+    }
+    if (OnChange) OnChange(this);
+  });
 }

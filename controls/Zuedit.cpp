@@ -416,19 +416,25 @@ void TZUEdit::dropEvent(QDropEvent* event) {
 }
 
 void TZUEdit::DoExit() {
-  if (Bound()) {
-    if (typed_) SetValue(text());
-    Update();
+  if (!Bound() || !typed_) {
+    if (Bound()) Update();
+    if (OnExit) OnExit(this);
+    return;
   }
-  if (OnExit) OnExit(this);
+  Commit();
 }
 
+// A value taken back after its commit counts as refused: the caller stops
+// as it does for a value out of range.
 bool TZUEdit::Commit() {
   if (!Bound() || !typed_) return true;
-  const bool accepted = SetValue(text());
-  Update();
-  if (OnExit) OnExit(this);
-  return accepted;
+  bool accepted = true;
+  const bool tenuto = Atto([this, &accepted] {
+    accepted = SetValue(text());
+    Update();
+    if (OnExit) OnExit(this);
+  });
+  return accepted && tenuto;
 }
 
 // ---- commit ----------------------------------------------------------------

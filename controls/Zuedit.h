@@ -101,7 +101,8 @@ class TZUEdit : public QLineEdit, public TZUBound {
   // What leaving the edit does, the focus staying where it is: the text
   // typed since the last commit is committed (range check, message, change
   // message), the value shown again and the form's exit handler run.
-  // Nothing when nothing was typed. False when the value was refused.
+  // Nothing when nothing was typed. False when the value was refused, or
+  // taken back by the Giudice.
   bool Commit();
   // Whether text reached the edit from the user (typed, pasted, dropped)
   // since it last committed.

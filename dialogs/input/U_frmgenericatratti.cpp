@@ -1,6 +1,7 @@
 #include "dialogs/input/U_frmgenericatratti.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "controls/ColonneGriglia.h"
 #include "controls/Zu_runner.h"
@@ -95,7 +96,7 @@ void TfrmGenericaTratti::PreparaGriglia() {
   grid->setMinimumSize(12 + 30 + 4 * 85 + 50 + 24, 150);
   grid->OnCellLoaded = [this](QObject*, int c, int r, QVariant& value) { CaricaCella(c, r, value); };
   grid->OnRowChanged = [this](QObject*, int, int row) { MostraLettura(row - 1); };
-  grid->OnDblClick = [this](QObject*) { Modifica(); };
+  grid->OnDblClick = [this](QObject*) { Giudicato([this] { Modifica(); }); };
 }
 
 void TfrmGenericaTratti::CaricaCella(int c, int r, QVariant& value) {
@@ -162,6 +163,12 @@ void TfrmGenericaTratti::Elimina() {
   TrattiParatia.Delete(k);
   MostraTratto(k > 0 ? k - 1 : 0);
   SendAllChanged();
+}
+
+// The list put back may be longer or shorter than the grid shows.
+void TfrmGenericaTratti::ModelloRimesso() {
+  TfrmGeometria::ModelloRimesso();
+  MostraTratto(std::clamp(Selezionato(), 0, std::max(TrattiParatia.Count() - 1, 0)));
 }
 
 bool TfrmGenericaTratti::CloseQuery() {

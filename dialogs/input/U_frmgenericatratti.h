@@ -25,6 +25,8 @@ class TfrmGenericaTratti : public TfrmGeometria {
   void Modifica();
   void Elimina();
 
+  void ModelloRimesso() override;
+
  protected:
   bool CloseQuery() override;
 

@@ -40,8 +40,20 @@ bool SezioneCambiata(const CORDOLO& prima, const CORDOLO& dopo) {
 void SetFinestraCordolo(FinestraCordolo make) { Cordolo() = std::move(make); }
 bool HasFinestraCordolo() { return static_cast<bool>(Cordolo()); }
 
+namespace {
+
+// Every field applies as it is committed, and the analysis reads the
+// section, the lengths and the counts they give: each commit asks before it
+// takes the analysis away, as a dialog's Accetta does.
+FormSpec Giudicata(FormSpec form) {
+  form.giudicata = true;
+  return form;
+}
+
+}  // namespace
+
 TfrmGeometria::TfrmGeometria(QWidget* owner, FormSpec form)
-    : TZUForm(owner, std::move(form)), altezzaPrecedente_(Dimensioni.altezzaFuoriTerra) {}
+    : TZUForm(owner, Giudicata(std::move(form))), altezzaPrecedente_(Dimensioni.altezzaFuoriTerra) {}
 
 void TfrmGeometria::MostraValore(TRadioG* group, std::int32_t value) {
   if (!group) return;
@@ -115,7 +127,7 @@ void TfrmGeometria::DefinisciCordolo() {
 }
 
 void TfrmGeometria::AggiungiFrecceFile() {
-  AggiungiFrecce(Edit("EdFile"), "UdFile", [this](int verso) { PassoFile(verso); });
+  AggiungiFrecce(Edit("EdFile"), "UdFile", [this](int verso) { Giudicato([this, verso] { PassoFile(verso); }); });
 }
 
 void TfrmGeometria::PassoFile(int delta) {
@@ -179,3 +191,8 @@ void TfrmGeometria::OnDataChange(int kinds, std::intptr_t) {
 }
 
 void TfrmGeometria::FormActivate() { altezzaPrecedente_ = Dimensioni.altezzaFuoriTerra; }
+
+void TfrmGeometria::ModelloRimesso() {
+  altezzaPrecedente_ = Dimensioni.altezzaFuoriTerra;
+  Ricalcola();
+}

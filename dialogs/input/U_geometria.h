@@ -3,6 +3,9 @@
 // diaphragm, T section, steel, generic by stretches): they are data windows
 // that edit the live model, and
 //
+//  - ask before a commit takes the stored analysis away: each field left,
+//    switch clicked, arrow step or button is one change (TZUForm::Giudicato),
+//    No by default; No puts the model back and the window shows it;
 //  - relay a change of the height above ground: their height edit sends its
 //    change message to the window, which moves the downhill profile by the
 //    change, rebuilds the layer surfaces and passes the kinds on to the main
@@ -52,6 +55,9 @@ class TfrmGeometria : public TZUForm {
   // Redisplays a radio group's bound value without announcing it or running
   // its handler (a value the code put back after a click).
   static void MostraValore(TRadioG* group, std::int32_t value);
+  // A declined change put the model back: the height the relay starts from
+  // and what the window recomputes are taken again.
+  void ModelloRimesso() override;
 
  protected:
   TfrmGeometria(QWidget* owner, FormSpec form);

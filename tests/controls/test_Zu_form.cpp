@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <tuple>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -445,6 +448,111 @@ TEST_F(FormTest, AButtonOrAnArrowRunsOnWhatTheWindowHoldsTyped) {
   kit::Key(Qt::Key_Escape);
   form->close();
   DeliverDeletes();
+}
+
+}  // namespace test_Zu_form
+
+namespace test_Zu_form {
+
+// A data window whose every field applies as committed, under a judge that
+// keeps or takes back each change as the program's does: the variables
+// below as they were at the change's start.
+class Giudicata : public TZUForm {
+ public:
+  explicit Giudicata(QWidget* owner)
+      : TZUForm(owner, {.name = "frmGiudicata", .kind = kDataWindow, .giudicata = true}) {
+    Build({
+        {.name = "EdMonte", .label = {"Monte"}, .var = &Falda.profonditaMonte, .min = -10, .tipomsg = 4,
+         .handler = [] { Falda.profonditaValle = Falda.profonditaMonte; }},
+        {.name = "CbPasso", .kind = kCheckRow, .label = {"Passo"}, .var = &OpzioniAvanzate.passoCostante,
+         .tipomsg = 4},
+        {.name = "RgFalda", .kind = kRadioRow, .label = {"Falda"}, .var = &Falda.tipoFalda, .tipomsg = 4,
+         .items = {{"Idrostatica", "Idrodinamica"}}},
+        {.name = "CoModulo", .kind = kComboRow, .label = {"Modulo"}, .var = &OpzioniAvanzate.moduloReazione,
+         .tipomsg = 4, .items = {{"Strato", "Formula"}}},
+        {.name = "BtSposta", .kind = kButtonRow, .label = {"Sposta"}, .handler = [] { Falda.profonditaValle += 1; }},
+    });
+  }
+  void ModelloRimesso() override { ++rimesso; }
+  int rimesso = 0;
+};
+
+// Each commit of such a window (an edit left, a switch clicked, an item
+// picked, a button) is one change, judged at its end: kept, it stays;
+// taken back, the model is as it was and every control shows it, the
+// window told so, and the edit's commit counts as refused. Outside such a
+// window nothing is judged.
+TEST_F(FormTest, AJudgedWindowMakesEachCommitOneChangeAndShowsTheModelPutBack) {
+  auto stato = [] {
+    return std::tuple(Falda.profonditaMonte, Falda.profonditaValle, OpzioniAvanzate.passoCostante, Falda.tipoFalda,
+                      OpzioniAvanzate.moduloReazione);
+  };
+  int giudizi = 0;
+  bool tieni = true;
+  InstallaConfermaCambio(
+      [&]() -> GiudizioCambio {
+        ++giudizi;
+        return [&, prima = stato()] {
+          if (tieni) return true;
+          std::tie(Falda.profonditaMonte, Falda.profonditaValle, OpzioniAvanzate.passoCostante, Falda.tipoFalda,
+                   OpzioniAvanzate.moduloReazione) = prima;
+          return false;
+        };
+      },
+      {});
+  Falda.profonditaMonte = Falda.profonditaValle = 1;
+  OpzioniAvanzate.passoCostante = 0;
+  Falda.tipoFalda = 0;
+  OpzioniAvanzate.moduloReazione = 0;
+  QPointer<Giudicata> form = new Giudicata(&main);
+  kit::Show(*form);
+  const auto mostrato = [&form] {
+    return std::tuple(form->Edit("EdMonte")->text(), form->Check("CbPasso")->isChecked(),
+                      form->Radio("RgFalda")->ItemIndex(), form->Combo("CoModulo")->currentIndex());
+  };
+  struct Atto {
+    const char* nome;
+    std::function<void()> fai;
+  } atti[] = {
+      {"an edit left", [&] { kit::Type(form->Edit("EdMonte"), "3"); kit::Leave(form->Edit("EdMonte")); }},
+      {"a check box", [&] { kit::Click(form->Check("CbPasso")); }},
+      {"a radio item", [&] { kit::ChooseItem(form->Radio("RgFalda"), 1); }},
+      {"a drop-down", [&] { kit::PickItem(form->Combo("CoModulo"), 1); }},
+      {"a button", [&] { kit::Click(form->Button("BtSposta")); }},
+  };
+  for (const bool t : {false, true})
+    for (const Atto& a : atti) {
+      SCOPED_TRACE(std::string(a.nome) + (t ? ", kept" : ", taken back"));
+      tieni = t;
+      const auto prima = stato();
+      const auto visto = mostrato();
+      const int rimessi = form->rimesso;
+      giudizi = 0;
+      a.fai();
+      EXPECT_EQ(giudizi, 1) << "one change per act";
+      EXPECT_EQ(stato() != prima, t);
+      if (!t) {
+        EXPECT_EQ(mostrato(), visto) << "the window shows what the model no longer holds";
+        EXPECT_EQ(form->rimesso, rimessi + 1);
+      }
+    }
+  tieni = false;
+  kit::Type(form->Edit("EdMonte"), "7");
+  EXPECT_FALSE(form->Edit("EdMonte")->Commit()) << "a commit taken back reads as refused";
+  EXPECT_FALSE(form->Edit("EdMonte")->HasTypedText());
+  form->close();
+  DeliverDeletes();
+
+  // The same rows in a window that is not judged: nothing asks.
+  giudizi = 0;
+  QPointer<Pulsanti> libera = new Pulsanti(&main);
+  kit::Show(*libera);
+  kit::Type(libera->Edit("EdMonte"), "2");
+  kit::Leave(libera->Edit("EdMonte"));
+  EXPECT_EQ(giudizi, 0);
+  libera->close();
+  DeliverDeletes();
+  InstallaConfermaCambio({}, {});
 }
 
 }  // namespace test_Zu_form

@@ -125,8 +125,11 @@ std::vector<std::pair<std::string, double>> Bordi() {
 
 class AiLimiti : public programma::ProgrammaTest {
  protected:
+  // Without stored results: the question before they go is no word about
+  // a field.
   void Base(const Finestra& f) {
-    CostruisciParatiaProva({.tipo = f.parte == Parte::Paratia ? TipoProva::Acciaio : TipoProva::Pali});
+    CostruisciParatiaProva(
+        {.tipo = f.parte == Parte::Paratia ? TipoProva::Acciaio : TipoProva::Pali, .risultati = false});
     f.prepara();
   }
 

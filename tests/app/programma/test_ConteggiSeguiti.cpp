@@ -416,9 +416,9 @@ class ConteggiAnalisi : public Conteggi, public ::testing::WithParamInterface<in
 
 // Every control of every window changed and accepted on the wall with its
 // stored analysis, the program's questions answered Yes: an edit that moves
-// a count the analysis read leaves no analysis, and a dialog's change told
-// the user it goes; an edit that moves no count and changes nothing else the
-// analysis reads keeps it.
+// a count the analysis read leaves no analysis, and the user was told it
+// goes, whether a dialog or a data window's field made it; an edit that
+// moves no count and changes nothing else the analysis reads keeps it.
 TEST_P(ConteggiAnalisi, AnEditThatMovesACountTheAnalysisReadDropsItAndSaysSoAndNoOtherDoes) {
   Avvia();
   ui.AnswerWhen("La modifica cancella", IDYES);
@@ -431,15 +431,7 @@ TEST_P(ConteggiAnalisi, AnEditThatMovesACountTheAnalysisReadDropsItAndSaysSoAndN
     const Conti prima = Leggi();
     const std::vector<std::uint8_t> letto = LettoSenzaConti();
     const std::size_t messaggi = ui.Messages().size();
-    bool finestraDati = false;
-    Vai(
-        *m.luogo,
-        [&](QWidget& w) {
-          auto* f = qobject_cast<TZUForm*>(&w);
-          finestraDati = f && f->Kind() == kDataWindow;
-          Cambia(w, m.controllo);
-        },
-        true);
+    Vai(*m.luogo, [&m](QWidget& w) { Cambia(w, m.controllo); }, true);
     ++provate;
     const std::vector<std::string> mossi = MossiLetti(prima);
     bool detta = false;
@@ -449,10 +441,9 @@ TEST_P(ConteggiAnalisi, AnEditThatMovesACountTheAnalysisReadDropsItAndSaysSoAndN
     if (!mossi.empty()) {
       ++mosse;
       if (Lavoro.risultati != 0) errore = "the analysis kept over " + testing::PrintToString(mossi);
-      // A data window shows its counts as they follow the typing and lets
-      // the analysis go unasked, as every edit of it does; a dialog's change
-      // asks first, naming the analysis.
-      else if (!detta && !finestraDati) errore = "the analysis dropped unsaid over " + testing::PrintToString(mossi);
+      // Whether a dialog's Accetta or a data window's field commits it, the
+      // change asks first, naming the analysis.
+      else if (!detta) errore = "the analysis dropped unsaid over " + testing::PrintToString(mossi);
     } else if (Leggi() == prima && LettoSenzaConti() == letto && Lavoro.risultati == 0) {
       errore = "the analysis dropped, no count or read field moved";
     }

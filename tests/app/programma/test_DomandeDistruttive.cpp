@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/MouseArmature.h"
@@ -30,6 +32,7 @@
 #include "controls/Zu_disegno.h"
 #include "controls/Zu_form.h"
 #include "controls/Zucheck.h"
+#include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/U_frmprofilo.h"
 #include "controls/Radiog.h"
@@ -98,6 +101,32 @@ class DomandeDistruttive : public programma::ProgrammaTest, public ::testing::Wi
     elenco->Griglia()->SetCurrentDataRow(1);
     kit::Click(kit::Find<QPushButton>(elenco, bottone));
     elenco->close();
+  }
+
+  // The wall's geometry window opened by its menu item, `gioca` working in
+  // it while it is open, then closed. After a No the window stays open,
+  // showing what the model holds.
+  void InGeometria(const std::function<void(TZUForm&)>& gioca) {
+    Menu("&Geometria", "Geometria");
+    QPointer<TZUForm> f;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String("frmPaliMicropali")) f = qobject_cast<TZUForm*>(w);
+    ASSERT_NE(f, nullptr);
+    kit::Show(*f);
+    const auto mostra = [&f] {
+      std::vector<std::pair<QString, QString>> testi;
+      for (const TZUEdit* e : f->findChildren<TZUEdit*>()) testi.emplace_back(e->objectName(), e->text());
+      return testi;
+    };
+    const auto prima = mostra();
+    const std::size_t messaggi = ui.Messages().size();
+    gioca(*f);
+    ASSERT_TRUE(f) << "the window went";
+    EXPECT_TRUE(f->isVisible());
+    if (ui.Messages().size() > messaggi && ui.Messages().back().answer == IDNO) {
+      EXPECT_EQ(mostra(), prima) << "the window does not show the model put back";
+    }
+    EXPECT_TRUE(f->close());
   }
 
   // The file name the next save dialog gives back.
@@ -321,6 +350,29 @@ std::vector<Domanda> Domande() {
              t.Menu("&Geometria", "Tipologia");
            },
        .cancellato = [] { return Vincoli.IsEmpty() && Lavoro.nPuntoni == 0 && !Lavoro.risultati; }},
+      // the geometry window's pile spacing doubled, which halves the piles
+      // the analysis read: the field's commit asks
+      {.nome = "CampoDellaGeometria",
+       .testo = "La modifica cancella i risultati dell'analisi",
+       .soloInizio = true,
+       .chiedi =
+           [](T& t) {
+             t.InGeometria([](TZUForm& f) {
+               kit::Type(f.Edit("EdInterasse"), "2");
+               kit::Leave(f.Edit("EdInterasse"));
+             });
+           },
+       .cancellato = [] { return !Lavoro.risultati; }},
+      // two staggered rows made one by the rows' arrow
+      {.nome = "FrecciaDellaGeometria",
+       .testo = "La modifica cancella i risultati dell'analisi",
+       .soloInizio = true,
+       .prepara = [](T&) { CostruisciParatiaProva({.tipo = TipoProva::PaliSfalsati}); },
+       .chiedi =
+           [](T& t) {
+             t.InGeometria([](TZUForm& f) { kit::Click(kit::Find<QToolButton>(&f, "btGiu")); });
+           },
+       .cancellato = [] { return !Lavoro.risultati; }},
       // "Elimina tutte" in the combination editor, which is then closed
       {.nome = "TutteLeCombinazioni",
        .testo = "Vuoi cancellare tutte le combinazioni di carico ?",

@@ -56,6 +56,18 @@
 
 namespace test_InserimentiInCorso {
 
+// The question a geometry window asks as a value typed on the wall with its
+// stored analysis is committed: the user answers Yes, and it is left out of
+// the messages judged here.
+constexpr char kDomandaAnalisi[] = "La modifica cancella";
+void RispondiSi(ScriptedServices& s) { s.AnswerWhen(kDomandaAnalisi, IDYES); }
+std::vector<ScriptedServices::Message> Detti(const ScriptedServices& s) {
+  std::vector<ScriptedServices::Message> detti;
+  for (const ScriptedServices::Message& m : s.Messages())
+    if (m.text.rfind(kDomandaAnalisi, 0) != 0) detti.push_back(m);
+  return detti;
+}
+
 constexpr char kDomandaSalva[] = "Vuoi salvare i dati su file ?";
 
 // Shows the tab pages that hold `controllo`.
@@ -300,6 +312,7 @@ class Inserimento : public programma::ProgrammaTest {
  protected:
   void SetUp() override {
     ProgrammaTest::SetUp();
+    RispondiSi(ui);
     Avvia();
     CostruisciParatiaProva(campo.muro);
     if (campo.ferri) AggiungiFerriMuro();
@@ -364,6 +377,7 @@ class Inserimento : public programma::ProgrammaTest {
   // box) with the user's answers scripted; the messages the user was shown.
   std::vector<ScriptedServices::Message> ScriviESalvaOChiudi(const std::string& comando) {
     ScriptedServices utente;
+    RispondiSi(utente);
     {
       ScopedPlatformServices servizi{utente};
       ScriviEPoi([&] {
@@ -373,7 +387,7 @@ class Inserimento : public programma::ProgrammaTest {
           finestra->close();
       });
     }
-    return utente.Messages();
+    return Detti(utente);
   }
 
   std::vector<std::uint8_t> File() const { return ReadBytes(dati_); }
@@ -455,12 +469,13 @@ TEST_P(InserimentiInCorso, EveryProjectCommandKeepsTheValueTyped) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     ScriptedServices utente;
+    RispondiSi(utente);
     {
       ScopedPlatformServices servizi{utente};
       ScriviEPoi([&] { c.esegui(*this, utente); });
     }
     std::vector<std::string> domande;
-    for (const auto& m : utente.Messages()) domande.push_back(m.text);
+    for (const auto& m : Detti(utente)) domande.push_back(m.text);
     const bool chiesto = std::find(domande.begin(), domande.end(), kDomandaSalva) != domande.end();
     switch (c.esito) {
       case Esito::Salvato:
@@ -639,6 +654,7 @@ class AltreFinestre : public Inserimento, public ::testing::WithParamInterface<C
   Risultato Prova(const Atto& a, Valore valore) {
     Risultato r;
     ScriptedServices utente;
+    RispondiSi(utente);
     ScopedPlatformServices servizi{utente};
     Riparti();
     a.prepara(*this);
@@ -774,6 +790,7 @@ TEST_P(RegoleDellaFinestra, ARuleOfTheWindowStopsTheCommand) {
 // to save.
 TEST_P(RegoleDellaFinestra, ARefusedValueChangesNothing) {
   ScriptedServices utente;
+  RispondiSi(utente);
   ScopedPlatformServices servizi{utente};
   Riparti();
   QApplication::processEvents();
@@ -783,8 +800,8 @@ TEST_P(RegoleDellaFinestra, ARefusedValueChangesNothing) {
   QApplication::setActiveWindow(finestra.get());
   QApplication::processEvents();
   Menu("&File", "Salva");
-  ASSERT_EQ(utente.Messages().size(), 1u);
-  EXPECT_EQ(utente.Messages()[0].text, GetParam().messaggio);
+  ASSERT_EQ(Detti(utente).size(), 1u);
+  EXPECT_EQ(Detti(utente)[0].text, GetParam().messaggio);
   EXPECT_EQ(StatoModello::Cattura().Differenze(prima), std::vector<std::string>{});
   EXPECT_TRUE(Lavoro.risultati && Lavoro.risultatiArmature);
   EXPECT_EQ(LavoroModificato, 0);
@@ -796,7 +813,7 @@ TEST_P(RegoleDellaFinestra, ARefusedValueChangesNothing) {
     EXPECT_EQ(e->text(), mostrato) << e->objectName().toStdString() << " shows what the project does not hold";
   }
   Menu("&File", "Salva");
-  EXPECT_EQ(utente.Messages().size(), 1u);
+  EXPECT_EQ(Detti(utente).size(), 1u);
   EXPECT_TRUE(File() == progetto) << "the refused value was saved";
   EXPECT_EQ(StatoModello::Cattura().Differenze(prima), std::vector<std::string>{});
 }
@@ -850,12 +867,13 @@ TEST_P(RegoleDellaFinestra, ARuleOfTheWindowStopsTheDrawingWindowsActs) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     ScriptedServices utente;
+    RispondiSi(utente);
     ScopedPlatformServices servizi{utente};
     Riparti();
     c.prepara(*this);
     Scrivi();
     kit::Leave(QApplication::focusWidget());
-    ASSERT_TRUE(utente.Messages().empty());
+    ASSERT_TRUE(Detti(utente).empty());
     QApplication::setActiveWindow(finestra.get());
     QApplication::processEvents();
     stato_premuto = "00";
@@ -864,7 +882,7 @@ TEST_P(RegoleDellaFinestra, ARuleOfTheWindowStopsTheDrawingWindowsActs) {
     QApplication::processEvents();
     EXPECT_EQ(c.stato(), prima) << "the act was done";
     std::vector<std::string> messaggi;
-    for (const auto& m : utente.Messages()) messaggi.push_back(m.text);
+    for (const auto& m : Detti(utente)) messaggi.push_back(m.text);
     EXPECT_EQ(messaggi, std::vector<std::string>{GetParam().messaggio});
     EXPECT_TRUE(aperta && QApplication::activeWindow() == aperta.data()) << "the window is not there to mend";
   }

@@ -83,10 +83,22 @@ class Quantita : public percorsi::PercorsoRisultati {
   using PercorsoRisultati::Clic;
   using PercorsoRisultati::Grafica;
 
-  // The message boxes' texts from the `prima`-th on.
+  // A value typed into a geometry window reaches the model, its rule to
+  // judge, once the user lets the stored analysis go.
+  void SetUp() override {
+    PercorsoRisultati::SetUp();
+    ui.AnswerWhen("La modifica cancella", IDYES);
+    ui.AnswerWhen("The change deletes", IDYES);
+  }
+
+  // The message boxes' texts from the `prima`-th on, but the question
+  // before the stored analysis goes, which SetUp answers.
   std::vector<std::string> Messaggi(std::size_t prima) const {
     std::vector<std::string> testi;
-    for (std::size_t i = prima; i < ui.Messages().size(); ++i) testi.push_back(ui.Messages()[i].text);
+    for (std::size_t i = prima; i < ui.Messages().size(); ++i) {
+      const std::string& t = ui.Messages()[i].text;
+      if (t.rfind("La modifica cancella", 0) != 0 && t.rfind("The change deletes", 0) != 0) testi.push_back(t);
+    }
     return testi;
   }
   // The visible data window of that name.

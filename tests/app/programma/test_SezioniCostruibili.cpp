@@ -545,6 +545,15 @@ class Sezioni : public percorsi::PercorsoRisultati {
   using PercorsoRisultati::Clic;
   using PercorsoRisultati::Grafica;
   TfrmMain* main = nullptr;
+
+ protected:
+  // A value typed into a geometry window reaches the model, its rule to
+  // judge, once the user lets the stored analysis go.
+  void SetUp() override {
+    PercorsoRisultati::SetUp();
+    ui.AnswerWhen("La modifica cancella", IDYES);
+    ui.AnswerWhen("The change deletes", IDYES);
+  }
 };
 
 void Menu(Sezioni& t, const percorsi::Voce& voce) { t.Clic(voce); }
