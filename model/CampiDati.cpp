@@ -18,6 +18,7 @@
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_check.h"
+#include "model/Vincolo.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ bool DatiLunghezzaData(const DIMENSIONI_PARATIA&) { return Tipologia.tipo != PAR
 // A wall load stands anywhere along the wall, head (0) to toe.
 double DatiPiedeParatia() { return -Dimensioni.altezzaTotale; }
 constexpr Intervallo kOrdinataParatia{0, 0, nullptr, DatiPiedeParatia};
+// A constraint stands on the exposed wall, head (0) to the excavation.
+double DatiFondoScavo() { return -Dimensioni.altezzaFuoriTerra; }
+constexpr Intervallo kQuotaScavo{0, 0, nullptr, DatiFondoScavo};
+bool DatiTraslazione(const VINCOLO& v) { return v.traslazione != 0; }
+bool DatiRotazione(const VINCOLO& v) { return v.rotazione != 0; }
 // The soil window refuses a friction angle of 90 degrees or more.
 constexpr double kAttritoMassimo = 90;
 
@@ -239,6 +245,19 @@ const std::vector<CampoDato<OPZIONI_SISMA>>& CampiSisma() {
   return campi;
 }
 
+const std::vector<CampoDato<VINCOLO>>& CampiVincolo() {
+  using R = VINCOLO;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Posizione vincolo", "Ordinate (reference to wall top)", [](const R& v) { return v.quota; }, LUNG1,
+       kQuotaScavo},
+      {"Rigidezza traslazione", "Translation stiffness", [](const R& v) { return v.kTraslazione; }, UDIM,
+       limiti::kRigidezzaVincolo, DatiTraslazione},
+      {"Rigidezza rotazione", "Rotation stiffness", [](const R& v) { return v.kRotazione; }, UDIM,
+       limiti::kRigidezzaVincolo, DatiRotazione},
+  };
+  return campi;
+}
+
 const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni() {
   using R = DIMENSIONI_PARATIA;
   static const std::vector<CampoDato<R>> campi = {
@@ -379,6 +398,10 @@ void ElencaFuoriLimitiDati(std::vector<ValoreFuoriLimiti>& v) {
   ElencaCombinazioni(v, CombinazioniBase, "Combinazione di base n° ", "Base combination n° ");
   ElencaCombinazioni(v, Combinazioni, "Combinazione n° ", "Combination n° ");
   ElencaCampiDato(v, CampiSisma(), OpzioniSisma[1], "Sisma", "Seismic");
+  for (std::int32_t i = 0; i < Vincoli.Count(); ++i) {
+    const std::string n = DatiNumero(std::size_t(i));
+    ElencaCampiDato(v, CampiVincolo(), Vincoli[i], "Vincolo n° " + n, "Constraint n° " + n);
+  }
   ElencaCampiDato(v, CampiDimensioni(), Dimensioni, "Paratia", "Wall");
   ElencaCampiDato(v, CampiMaterialiParatia(), Materiali, "Materiali paratia", "Wall materials");
   ElencaCampiDato(v, CampiMaterialiCordoli(), Materiali, "Materiali cordoli / muro", "Curb materials");

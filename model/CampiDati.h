@@ -3,9 +3,9 @@
 // windows that edit them declare: the soils (and the rules the soil window
 // refuses by on accepting), the water, the loads on the wall and on the
 // ground profile, the load conditions' psi factors and group, the psi
-// table, the combinations' coefficients, the seismic data, the wall's
-// length, the materials, the steel grades and the serviceability limits.
-// The analysis
+// table, the combinations' coefficients, the seismic data, the
+// constraints, the wall's length, the materials, the steel grades and the
+// serviceability limits. The analysis
 // reads them as they are; a value outside its window's range or a soil its
 // window would refuse is told on opening and import (ValoriFuoriLimiti),
 // and kept, with the results stored with it.
@@ -23,6 +23,7 @@ struct CARICO;
 struct DIMENSIONI_PARATIA;
 struct MATERIALI;
 struct TIPO_ACCIAIO;
+struct VINCOLO;
 struct CONDIZIONE;
 struct FALDA;
 struct OPZIONI_SISMA;
@@ -64,6 +65,8 @@ inline constexpr Intervallo kSpettro{0, 100};
 inline constexpr Intervallo kAgPercento{0, 100 / 9.81 * 100};
 inline constexpr Intervallo kAmplificazione{1, 100};
 inline constexpr Intervallo kRiduzione{0, 1};
+// A constraint's stiffnesses (kg/cm, kg m per degree).
+inline constexpr Intervallo kRigidezzaVincolo{0, 999999999};
 // The wall's length in plan (m).
 inline constexpr Intervallo kLunghezzaParatia{0.1, 1000};
 // The materials window (each concrete: unit weight, Rck, E, the
@@ -110,6 +113,9 @@ const std::vector<CampoDato<CONDIZIONE>>& CampiCondizione();
 const std::vector<CampoDato<cPoint3D>>& CampiRigaPsi();
 // The seismic data in force, by the code edition.
 const std::vector<CampoDato<OPZIONI_SISMA>>& CampiSisma();
+// A constraint: its level on the exposed wall, the stiffness of each motion
+// it holds.
+const std::vector<CampoDato<VINCOLO>>& CampiVincolo();
 // The wall's length in plan, which the bill measures by (a T wall's
 // follows from its panels).
 const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni();

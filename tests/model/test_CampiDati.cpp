@@ -32,6 +32,7 @@
 #include "model/OpzioniSLE.h"
 #include "model/Sisma.h"
 #include "model/Terreno.h"
+#include "model/Vincolo.h"
 #include "model/U_importa.h"
 #include "model/Zu_files.h"
 #include "platform/ScriptedServices.h"
@@ -52,6 +53,10 @@ constexpr const char* kAvviso = "Valori fuori dai limiti delle finestre";
 // text's 10 m), set by each sweep before it plays its values.
 double piede = -12;
 constexpr double kPiede = -std::numeric_limits<double>::infinity();
+// A constraint stands from the head to the excavation: the tests' wall is
+// dug 7 m, the old text's 4 m.
+double scavo = -7;
+constexpr double kScavo = -std::numeric_limits<double>::max();
 
 // One stored value with its window's range.
 struct Campo {
@@ -82,6 +87,7 @@ Lista_<TERRENOBASE> terreni{Terreni};
 Lista_<CARICO> carichiParatia{CarichiParatia};
 Lista_<CARICO> carichiProfilo{CarichiProfilo};
 Lista_<cPoint3D> coeffPsi{CoeffPsi};
+Lista_<VINCOLO> vincoli{Vincoli};
 
 // The windows' ranges: the soil window (unit weight 0 to 100000 kg/m3, the
 // saturated one from 1000, angles 0 to 100, cohesions and adhesions 0 to
@@ -92,8 +98,9 @@ Lista_<cPoint3D> coeffPsi{CoeffPsi};
 // force either way), the condition window and the psi table (0 to 100), the
 // combination window's coefficient (0 to 100), the seismic window (ag,
 // F0, Tc*, beta s 0 to 100, Ss and St at least 1 up to 100, alpha, beta,
-// Us, kv/kh 0 to 1; ag as % of g up to 100 m/s2), the wall window's length
-// (0.1 to 1000 m), the materials window
+// Us, kv/kh 0 to 1; ag as % of g up to 100 m/s2), the constraint window
+// (its level from the head to the excavation, stiffnesses up to 999999999),
+// the wall window's length (0.1 to 1000 m), the materials window
 // (each concrete's unit weight 10 to 1000000 kg/m3, Rck 50 to 999999
 // kg/cm2, E up to 999999999, the homogenisation coefficients up to 9999),
 // the steel grade window (its stresses 100 to 999999 kg/cm2) and the
@@ -193,6 +200,10 @@ std::vector<Campo> Campi() {
   sisma("kv/kh", &OPZIONI_SISMA::RapportoVH, 0, 1);
 
   c.push_back({"wall length", []() -> double& { return Dimensioni.lunghezza; }, 0.1, 1000});
+  // The first constraint of both holds the wall's translation elastically.
+  c.push_back({"constraint level", DiElenco(vincoli, 0, [](VINCOLO& v) -> double& { return v.quota; }), kScavo, 0});
+  c.push_back({"constraint stiffness", DiElenco(vincoli, 0, [](VINCOLO& v) -> double& { return v.kTraslazione; }),
+               0, 999999999});
 
   // The materials of the pile walls both tests hold, and the grade of their
   // bars.
@@ -236,7 +247,10 @@ std::vector<Campo> Campi() {
   return c;
 }
 
-double Minimo(const Campo& c) { return c.minimo == kPiede ? piede : c.minimo; }
+double Minimo(const Campo& c) {
+  if (c.minimo == kPiede) return piede;
+  return c.minimo == kScavo ? scavo : c.minimo;
+}
 
 // The values tried on a field: its range's edges, just past them, below
 // zero, zero, not a number, infinite and absurdly large.
@@ -302,6 +316,7 @@ class DatiLetti : public ::testing::TestWithParam<int> {};
 // window's rule, kept as the file holds it.
 TEST_P(DatiLetti, AValueOutsideItsWindowsRangeOrRuleIsToldOnOpeningAndKept) {
   piede = -12;
+  scavo = -7;
   Turni turni(GetParam());
   for (const Campo& c : Campi())
     for (double v : Valori(c)) {
@@ -375,6 +390,8 @@ TEST_P(DatiImportati, AValueOutsideItsWindowsRangeOrRuleIsToldOnImport) {
   ASSERT_EQ(importazione.Importa(TestoImportazione()), 1);
   piede = -Dimensioni.altezzaTotale;
   ASSERT_EQ(piede, -10);
+  scavo = -Dimensioni.altezzaFuoriTerra;
+  ASSERT_EQ(scavo, -4);
   RipristinaParatiaProva();
   Turni turni(GetParam());
   for (const Campo& c : Campi()) {
@@ -459,6 +476,8 @@ TEST(DatiLetti, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
       {"the bars' steel", [] { TabellaAcciai[std::size_t(Materiali.acciaio)].fyk = -1; },
        "Acciaio n° 12 (B450C) - Tensione snervamento: "},
       {"a grade nothing chooses: read by nothing", [] { TabellaAcciai[0].fyk = -1; }, nullptr},
+      {"a constraint below the excavation", [] { Vincoli[0].quota = -50; }, "Vincolo n° 1 - Posizione vincolo: "},
+      {"a rigid constraint's stiffness: read by nothing", [] { Vincoli[0].kRotazione = -5; }, nullptr},
       {"the wall's stress limit", [] { OpzioniSLE[0].SigmaCRara = 50; },
        "Verifiche SLE paratia - Rara - σc < k fck: 50"},
       {"the stem's limits without a stem: read by nothing", [] { OpzioniSLE[1].W1 = kNaN; }, nullptr},
