@@ -1,5 +1,6 @@
 #include "model/CampiDati.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -8,11 +9,16 @@
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
+#include "model/Materiali.h"
 #include "model/Opzioni.h"
+#include "model/OpzioniSLE.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Sisma.h"
 #include "model/Terreno.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
 #include "model/U_check.h"
+#include "model/Vincolo.h"
 
 namespace {
 
@@ -25,9 +31,16 @@ bool DatiSismaNtc2018(const OPZIONI_SISMA&) { return Lavoro.normativa == NORMATI
 bool DatiConcentrato(const CARICO& c) { return c.IsConcentrato() != 0; }
 bool DatiDistribuito(const CARICO& c) { return c.IsConcentrato() == 0; }
 bool DatiVariabile(const CONDIZIONE& c) { return c.IsVariabile() != 0; }
+bool DatiClsParatia(const MATERIALI&) { return Tipologia.HaCalcestruzzo(); }
+bool DatiLunghezzaData(const DIMENSIONI_PARATIA&) { return Tipologia.tipo != PARATIA_T; }
 // A wall load stands anywhere along the wall, head (0) to toe.
 double DatiPiedeParatia() { return -Dimensioni.altezzaTotale; }
 constexpr Intervallo kOrdinataParatia{0, 0, nullptr, DatiPiedeParatia};
+// A constraint stands on the exposed wall, head (0) to the excavation.
+double DatiFondoScavo() { return -Dimensioni.altezzaFuoriTerra; }
+constexpr Intervallo kQuotaScavo{0, 0, nullptr, DatiFondoScavo};
+bool DatiTraslazione(const VINCOLO& v) { return v.traslazione != 0; }
+bool DatiRotazione(const VINCOLO& v) { return v.rotazione != 0; }
 // The soil window refuses a friction angle of 90 degrees or more.
 constexpr double kAttritoMassimo = 90;
 
@@ -54,6 +67,21 @@ void ElencaRegole(std::vector<ValoreFuoriLimiti>& v, const std::vector<RegolaInf
 }
 
 std::string DatiNumero(std::size_t i) { return std::to_string(i + 1); }
+
+// The grades of the table the materials and the anchor types choose, each
+// once, in the table's order; an index outside the table chooses none.
+std::vector<std::int32_t> AcciaiScelti() {
+  std::array<bool, NUMERO_ACCIAI> scelto{};
+  auto sceglie = [&scelto](std::int32_t k) {
+    if (GetAcciaio(k)) scelto[std::size_t(k)] = true;
+  };
+  for (std::int32_t k : {Materiali.acciaio, Materiali.acciaioMuro, Materiali.acciaioCordoli}) sceglie(k);
+  for (const cTipoTirante& t : TipiTiranti) sceglie(t.acciaio);
+  std::vector<std::int32_t> scelti;
+  for (std::int32_t k = 0; k < NUMERO_ACCIAI; ++k)
+    if (scelto[std::size_t(k)]) scelti.push_back(k);
+  return scelti;
+}
 
 void ElencaCombinazioni(std::vector<ValoreFuoriLimiti>& v, const std::vector<cCOMBINAZIONE>& combinazioni,
                         const char* it, const char* en) {
@@ -217,6 +245,93 @@ const std::vector<CampoDato<OPZIONI_SISMA>>& CampiSisma() {
   return campi;
 }
 
+const std::vector<CampoDato<VINCOLO>>& CampiVincolo() {
+  using R = VINCOLO;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Posizione vincolo", "Ordinate (reference to wall top)", [](const R& v) { return v.quota; }, LUNG1,
+       kQuotaScavo},
+      {"Rigidezza traslazione", "Translation stiffness", [](const R& v) { return v.kTraslazione; }, UDIM,
+       limiti::kRigidezzaVincolo, DatiTraslazione},
+      {"Rigidezza rotazione", "Rotation stiffness", [](const R& v) { return v.kRotazione; }, UDIM,
+       limiti::kRigidezzaVincolo, DatiRotazione},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni() {
+  using R = DIMENSIONI_PARATIA;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Lunghezza", "Length", [](const R& d) { return d.lunghezza; }, LUNG1, limiti::kLunghezzaParatia,
+       DatiLunghezzaData},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<MATERIALI>>& CampiMaterialiParatia() {
+  namespace l = limiti;
+  using R = MATERIALI;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Peso specifico cls", "Specific weight", [](const R& m) { return m.pesoCls; }, PESO, l::kPesoCls,
+       DatiClsParatia},
+      {"Rck cls", "Rck", [](const R& m) { return m.rbk; }, PRESS1, l::kRck, DatiClsParatia},
+      {"Modulo Elastico (E)", "Elastic module (E)", [](const R& m) { return m.ecls; }, PRESS1, l::kModuloCls,
+       DatiClsParatia},
+      {"Coeff. omog. acciaio/cls", "Homogenisation coefficient steel/concrete", [](const R& m) { return m.n; },
+       UDIM, l::kOmogeneizzazione, DatiClsParatia},
+      {"Coeff. omog. teso/compresso", "Homog. coeff. concrete stretched/compressed",
+       [](const R& m) { return m.nTesoCompresso; }, UDIM, l::kOmogeneizzazione},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<MATERIALI>>& CampiMaterialiCordoli() {
+  namespace l = limiti;
+  using R = MATERIALI;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Peso specifico cls", "Specific weight", [](const R& m) { return m.pesoClsMuro; }, PESO, l::kPesoCls},
+      {"Rck cls", "Rck", [](const R& m) { return m.rbkMuro; }, PRESS1, l::kRck},
+      {"Modulo Elastico (E)", "Elastic module (E)", [](const R& m) { return m.eclsMuro; }, PRESS1, l::kModuloCls},
+      {"Coeff. omog. acciaio/cls", "Homogenisation coefficient steel/concrete", [](const R& m) { return m.nMuro; },
+       UDIM, l::kOmogeneizzazione},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<TIPO_ACCIAIO>>& CampiAcciaio() {
+  using R = TIPO_ACCIAIO;
+  const Intervallo t = limiti::kTensioneAcciaio;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Tensione di progetto", "Design yield tensile strength", [](const R& a) { return a.tensioneAmmissibile; },
+       PRESS1, t},
+      {"Tensione snervamento", "Characteristic yield tensile strength", [](const R& a) { return a.fyk; }, PRESS1, t},
+      {"Tensione rottura", "Rupture yield tensile strength", [](const R& a) { return a.ftk; }, PRESS1, t},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<OPZIONI_SLE>>& CampiSLE() {
+  namespace l = limiti;
+  using R = OPZIONI_SLE;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Rara - σc < k fck", "Rare - σc < k fck", [](const R& o) { return o.SigmaCRara; }, UDIM,
+       l::kFrazioneTensione},
+      {"Rara - σs < k fyk", "Rare - σs < k fyk", [](const R& o) { return o.SigmaSRara; }, UDIM,
+       l::kFrazioneTensione},
+      {"Quasi permanente - σc < k fck", "Quasi-permanent - σc < k fck",
+       [](const R& o) { return o.SigmaCQuasiPermanente; }, UDIM, l::kFrazioneTensione},
+      {"Quasi permanente - σs < k fyk", "Quasi-permanent - σs < k fyk",
+       [](const R& o) { return o.SigmaSQuasiPermanente; }, UDIM, l::kFrazioneTensione},
+      {"Frequente - σc < k fck", "Frequent - σc < k fck", [](const R& o) { return o.SigmaCFrequente; }, UDIM,
+       l::kFrazioneTensione},
+      {"Frequente - σs < k fyk", "Frequent - σs < k fyk", [](const R& o) { return o.SigmaSFrequente; }, UDIM,
+       l::kFrazioneTensione},
+      {"w1", "w1", [](const R& o) { return o.W1; }, LUNG3, l::kApertura},
+      {"w2", "w2", [](const R& o) { return o.W2; }, LUNG3, l::kApertura},
+      {"w3", "w3", [](const R& o) { return o.W3; }, LUNG3, l::kApertura},
+  };
+  return campi;
+}
+
 std::vector<RegolaInfranta> RegoleTerreno(const TERRENOBASE& t) {
   std::vector<RegolaInfranta> regole;
   // The window's own messages, Italian in both languages.
@@ -283,4 +398,20 @@ void ElencaFuoriLimitiDati(std::vector<ValoreFuoriLimiti>& v) {
   ElencaCombinazioni(v, CombinazioniBase, "Combinazione di base n° ", "Base combination n° ");
   ElencaCombinazioni(v, Combinazioni, "Combinazione n° ", "Combination n° ");
   ElencaCampiDato(v, CampiSisma(), OpzioniSisma[1], "Sisma", "Seismic");
+  for (std::int32_t i = 0; i < Vincoli.Count(); ++i) {
+    const std::string n = DatiNumero(std::size_t(i));
+    ElencaCampiDato(v, CampiVincolo(), Vincoli[i], "Vincolo n° " + n, "Constraint n° " + n);
+  }
+  ElencaCampiDato(v, CampiDimensioni(), Dimensioni, "Paratia", "Wall");
+  ElencaCampiDato(v, CampiMaterialiParatia(), Materiali, "Materiali paratia", "Wall materials");
+  ElencaCampiDato(v, CampiMaterialiCordoli(), Materiali, "Materiali cordoli / muro", "Curb materials");
+  ElencaCampiDato(v, CampiSLE(), OpzioniSLE[0], "Verifiche SLE paratia", "SLS checks wall");
+  if (Tipologia.muro)
+    ElencaCampiDato(v, CampiSLE(), OpzioniSLE[1], "Verifiche SLE muro", "SLS checks stem");
+  for (std::int32_t k : AcciaiScelti()) {
+    const std::string n = DatiNumero(std::size_t(k));
+    const TIPO_ACCIAIO& a = TabellaAcciai[std::size_t(k)];
+    ElencaCampiDato(v, CampiAcciaio(), a, "Acciaio n° " + n + " (" + a.nome + ")",
+                    "Steel n° " + n + " (" + a.nome + ")");
+  }
 }

@@ -3,7 +3,9 @@
 // windows that edit them declare: the soils (and the rules the soil window
 // refuses by on accepting), the water, the loads on the wall and on the
 // ground profile, the load conditions' psi factors and group, the psi
-// table, the combinations' coefficients and the seismic data. The analysis
+// table, the combinations' coefficients, the seismic data, the
+// constraints, the wall's length, the materials, the steel grades and the
+// serviceability limits. The analysis
 // reads them as they are; a value outside its window's range or a soil its
 // window would refuse is told on opening and import (ValoriFuoriLimiti),
 // and kept, with the results stored with it.
@@ -18,9 +20,14 @@
 #include "model/CampiSezioni.h"
 
 struct CARICO;
+struct DIMENSIONI_PARATIA;
+struct MATERIALI;
+struct TIPO_ACCIAIO;
+struct VINCOLO;
 struct CONDIZIONE;
 struct FALDA;
 struct OPZIONI_SISMA;
+struct OPZIONI_SLE;
 struct TERRENOBASE;
 struct cPoint3D;
 
@@ -58,6 +65,21 @@ inline constexpr Intervallo kSpettro{0, 100};
 inline constexpr Intervallo kAgPercento{0, 100 / 9.81 * 100};
 inline constexpr Intervallo kAmplificazione{1, 100};
 inline constexpr Intervallo kRiduzione{0, 1};
+// A constraint's stiffnesses (kg/cm, kg m per degree).
+inline constexpr Intervallo kRigidezzaVincolo{0, 999999999};
+// The wall's length in plan (m).
+inline constexpr Intervallo kLunghezzaParatia{0.1, 1000};
+// The materials window (each concrete: unit weight, Rck, E, the
+// homogenisation coefficients) and the steel grade window's stresses.
+inline constexpr Intervallo kPesoCls{10, 1000000};  // kg/m3
+inline constexpr Intervallo kRck{50, 999999};       // kg/cm2
+inline constexpr Intervallo kModuloCls{0, 999999999};
+inline constexpr Intervallo kOmogeneizzazione{0, 9999};
+inline constexpr Intervallo kTensioneAcciaio{100, 999999};  // kg/cm2
+// The serviceability window: stress limits as fractions of fck and fyk,
+// crack widths (mm).
+inline constexpr Intervallo kFrazioneTensione{0.01, 1};
+inline constexpr Intervallo kApertura{0, 10};
 }  // namespace limiti
 
 // One field of a record of type R, read through `leggi` (a field may be an
@@ -91,6 +113,21 @@ const std::vector<CampoDato<CONDIZIONE>>& CampiCondizione();
 const std::vector<CampoDato<cPoint3D>>& CampiRigaPsi();
 // The seismic data in force, by the code edition.
 const std::vector<CampoDato<OPZIONI_SISMA>>& CampiSisma();
+// A constraint: its level on the exposed wall, the stiffness of each motion
+// it holds.
+const std::vector<CampoDato<VINCOLO>>& CampiVincolo();
+// The wall's length in plan, which the bill measures by (a T wall's
+// follows from its panels).
+const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni();
+// The wall's concrete, read for a wall cast in the ground; the concrete of
+// the capping beams and the stem.
+const std::vector<CampoDato<MATERIALI>>& CampiMaterialiParatia();
+const std::vector<CampoDato<MATERIALI>>& CampiMaterialiCordoli();
+// A steel grade of the table.
+const std::vector<CampoDato<TIPO_ACCIAIO>>& CampiAcciaio();
+// A set of serviceability limits: the wall's, and the stem's when there is
+// one.
+const std::vector<CampoDato<OPZIONI_SLE>>& CampiSLE();
 
 // A rule of a record's window that the record breaks: the window's message.
 struct RegolaInfranta {
@@ -109,5 +146,6 @@ std::vector<RegolaInfranta> RegoleCaricoParatia(const CARICO& c);
 std::vector<RegolaInfranta> RegoleCaricoProfilo(const CARICO& c);
 
 // Appends to `v` the values of these records outside their windows'
-// ranges (NaN included) and the rules of their windows they break.
+// ranges (NaN included) and the rules of their windows they break; of the
+// steel grades, those the materials and the anchor types choose.
 void ElencaFuoriLimitiDati(std::vector<ValoreFuoriLimiti>& v);

@@ -151,14 +151,14 @@ double NumeroElementi() {
     case PARATIA_PALI:
     case PARATIA_MICROPALI: return Tipologia.nPali;
     case PARATIA_T: return Tipologia.nElementi;
-    default: return Dimensioni.lunghezza;
+    default: return LunghezzaInPianta();
   }
 }
 
 // Width of wall (m) one element carries: as the checks give it, the length
 // in plan over the count for piles and steel sections.
 double LarghezzaElemento() {
-  const double perElemento = Tipologia.nPali > 0 ? Dimensioni.lunghezza / Tipologia.nPali : 0.0;
+  const double perElemento = Tipologia.nPali > 0 ? LunghezzaInPianta() / Tipologia.nPali : 0.0;
   if (AcciaioPerElemento()) return perElemento;
   switch (Tipologia.tipo) {
     case PARATIA_PALI:
@@ -291,6 +291,11 @@ void QuantitaFila(QUANTITA_PARATIA& q, std::int32_t fila, const FILE_TIRANTI& f,
 
 }  // namespace
 
+double LunghezzaInPianta() {
+  const double l = Dimensioni.lunghezza;
+  return std::isfinite(l) && l > 0 ? l : kNonCalcolabile;
+}
+
 double LunghezzaElementi() {
   if (ImpedimentoLunghezzaElementi()) return kNonCalcolabile;
   return Dimensioni.altezzaTotale - AltezzaInTesta(GetCordolo(0));
@@ -350,7 +355,7 @@ void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
     AcciaioArmatura(q);
   if (ImpedimentoParatia()) SenzaAcciaio(q);
   q.AcciaioTotale = q.AcciaioParatia().totale;
-  if (t.muro) q.AcciaioTotale += AcciaioMuroMetro() * Dimensioni.lunghezza;
+  if (t.muro) q.AcciaioTotale += AcciaioMuroMetro() * LunghezzaInPianta();
 }
 
 TipiTendini TendiniInUso() {

@@ -22,6 +22,9 @@ struct MISURA_PARATIA {
   double metro = 0;   // per metre of wall; NaN when an element carries no width
   double totale = 0;  // the whole wall
 };
+// The wall's length in plan (m); NaN when it is not above nothing, so that
+// nothing measured over it is a negative or false quantity.
+double LunghezzaInPianta();
 // Length (m) of the wall's elements (piles, micropiles): the wall's height
 // less what stands on them (AltezzaInTesta, SezioneCostruibile.h); NaN when
 // that leaves them no length.

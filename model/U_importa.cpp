@@ -12,6 +12,7 @@
 #include "foundation/U_errori.h"
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
 #include "model/Armatura.h"
 #include "model/CampiSezioni.h"
 #include "model/CarichiCondizioni.h"
@@ -67,18 +68,26 @@ constexpr std::uintmax_t kMaxFileTesto = std::uintmax_t(256) << 20;
 // The text as the formatted scanning of the old release saw it: white space
 // separates fields, a conversion that fails stops its line and leaves the
 // cursor on the offending character.
+//
+// A text cut short is told apart from a damaged line: a field whose token
+// runs to the text's end may have lost its last characters, and a field
+// after it finds none, so either marks the text as cut. A whole file ends
+// its last line, and so its last field, with a line end.
 class Scansione {
  public:
-  explicit Scansione(std::string_view testo) : t_(testo) {}
+  explicit Scansione(std::string_view testo) : t_(testo), ultimoSpazio_(UltimoSpazio(testo)) {}
 
   std::size_t Resto() const { return t_.size() - p_; }
+  bool Troncata() const { return troncata_; }
+  // What a count announces does not fit in the text left.
+  void Tronca() { troncata_ = true; }
 
   void Spazi() {
     while (p_ < t_.size() && std::isspace(static_cast<unsigned char>(t_[p_]))) ++p_;
   }
 
   bool Intero(std::int32_t& v) {
-    Spazi();
+    Campo();
     std::size_t q = p_;
     if (q < t_.size() && t_[q] == '+') ++q;
     std::int32_t x = 0;
@@ -91,7 +100,7 @@ class Scansione {
   }
 
   bool Reale(double& v) {
-    Spazi();
+    Campo();
     std::size_t q = p_;
     if (q < t_.size() && t_[q] == '+') ++q;
     double x = 0;
@@ -106,7 +115,7 @@ class Scansione {
   // `parola` as the next token: the check reads no further than its length
   // and one character, however long the token in the text.
   bool Segue(std::string_view parola) {
-    Spazi();
+    Campo();
     const std::string_view resto = t_.substr(p_);
     if (!resto.starts_with(parola) ||
         (resto.size() > parola.size() && !std::isspace(static_cast<unsigned char>(resto[parola.size()]))))
@@ -117,7 +126,7 @@ class Scansione {
 
   // One token of non-space characters, consumed whole; its bytes as stored.
   bool Parola(std::string& s) {
-    Spazi();
+    Campo();
     const std::size_t inizio = p_;
     while (p_ < t_.size() && !std::isspace(static_cast<unsigned char>(t_[p_]))) ++p_;
     if (p_ == inizio) return false;
@@ -126,14 +135,32 @@ class Scansione {
   }
 
   bool Carattere(char c) {
+    Guarda();
     if (p_ >= t_.size() || t_[p_] != c) return false;
     ++p_;
     return true;
   }
 
  private:
+  static std::size_t UltimoSpazio(std::string_view t) {
+    std::size_t i = t.size();
+    while (i > 0 && !std::isspace(static_cast<unsigned char>(t[i - 1]))) --i;
+    return i;  // one past the last white space; 0 when there is none
+  }
+  // The token at the cursor reaches the text's end when no white space
+  // follows the cursor.
+  void Guarda() {
+    if (p_ >= ultimoSpazio_) troncata_ = true;
+  }
+  void Campo() {
+    Spazi();
+    Guarda();
+  }
+
   std::string_view t_;
+  std::size_t ultimoSpazio_;
   std::size_t p_ = 0;
+  bool troncata_ = false;
 };
 
 // A name of the converter: at most `max` bytes of its token kept, "&" for
@@ -192,6 +219,8 @@ class Importazione {
   explicit Importazione(std::string_view testo) : s_(testo) {}
 
   bool Marca() { return s_.Segue(kMarca); }
+  // Whether the text ended before the last field it must hold, or within it.
+  bool Troncata() const { return s_.Troncata(); }
   // Sections 2 to 34; false when a count does not fit.
   bool Sezioni();
 
@@ -231,7 +260,12 @@ class Importazione {
 bool Importazione::Conta(std::int32_t& n, std::int32_t massimo, std::size_t campi) {
   n = 0;
   L().I(n);
-  return n >= 0 && n <= massimo && std::size_t(n) <= (s_.Resto() + 1) / (2 * std::max<std::size_t>(campi, 1));
+  if (n < 0 || n > massimo) return false;
+  if (std::size_t(n) > (s_.Resto() + 1) / (2 * std::max<std::size_t>(campi, 1))) {
+    s_.Tronca();
+    return false;
+  }
+  return true;
 }
 
 void Importazione::Testata() {
@@ -533,7 +567,11 @@ bool Importazione::Combinazioni(std::vector<cCOMBINAZIONE>& lista, std::int32_t&
   for (cCOMBINAZIONE& c : lista) {
     std::int32_t termini = 0, favorevole = 0;
     L().I(termini).I(c.tipo).I(favorevole).SaltaI().I(c.sismica).D(c.segnoVerticale);
-    if (termini < 0 || termini > kMaxTermini || std::size_t(termini) > s_.Resto() / 4) return false;
+    if (termini < 0 || termini > kMaxTermini) return false;
+    if (std::size_t(termini) > s_.Resto() / 4) {
+      s_.Tronca();
+      return false;
+    }
     c.termini.assign(std::size_t(termini), TERMINE_COMBINAZIONE());
     c.coefficienti.assign(std::size_t(termini), 0.0);
     for (std::size_t k = 0; k < c.termini.size(); ++k) {
@@ -623,9 +661,16 @@ bool Importazione::Sezioni() {
 // import, and a refused file would leave a doubled soil behind.
 void Azzera() { NuovoProgetto(); }
 
-void RifiutaFile(const std::string& path) {
-  MsgBox(MsgNonFileDati(path), MB_OK | MB_ICONINFORMATION, "");
+void RifiutaFile(const std::string& messaggio) {
+  MsgBox(messaggio, MB_OK | MB_ICONINFORMATION, "");
   Azzera();
+}
+
+std::string MsgTroncato(const std::string& path) {
+  return InLingua("Il file " + path + " finisce prima della fine dei suoi dati: forse è stato troncato. "
+                                      "Il file non è stato importato.",
+                  "The file " + path + " ends before the end of its data: it may have been cut short. "
+                                      "The file was not imported.");
 }
 
 // What the old release left to the program: the beams' minimum steel, the
@@ -662,8 +707,15 @@ int ImportaFileTxt(const std::string& path) {
   Azzera();
   const std::string_view testo(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   Importazione importazione(testo);
-  if (!importazione.Marca() || !importazione.Sezioni()) {
-    RifiutaFile(path);
+  if (!importazione.Marca()) {
+    RifiutaFile(MsgNonFileDati(path));
+    return 0;
+  }
+  const bool lette = importazione.Sezioni();
+  // A text cut short would otherwise be taken with the defaults in place of
+  // what it lost.
+  if (!lette || importazione.Troncata()) {
+    RifiutaFile(importazione.Troncata() ? MsgTroncato(path) : MsgNonFileDati(path));
     return 0;
   }
   Completa();

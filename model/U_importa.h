@@ -10,8 +10,11 @@
 // <path>: <reason>" when the file cannot be read (model untouched), and 0
 // after "Il file selezionato non è un file dati di QOR" and the path
 // (MsgNonFileDati) when the first token is not the converter's mark or a count does not fit
-// the file or the model's limits (the model is then left cleared, with the
-// new-project defaults); 0 after the rule's message when the file describes
+// the model's limits; 0 after "Il file <path> finisce prima della fine dei
+// suoi dati..." when the text ends before its last field, within a field
+// (the last line not ended), or before what a count announces (the model is
+// left cleared, with the new-project defaults, in each case); 0 after the
+// rule's message when the file describes
 // a section that cannot be built (ImpedimentoProgetto), the model left
 // cleared too. A line that does not match its fields leaves the fields it
 // fails to fill as they were, and reading goes on. A file taken with values

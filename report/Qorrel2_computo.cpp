@@ -101,7 +101,7 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   const bool micropali = Tipologia.tipo == PARATIA_MICROPALI;
   const int n = Tipologia.nPali;
   const double le = LunghezzaElementi();
-  const double pianta = Dimensioni.lunghezza;
+  const double pianta = LunghezzaInPianta();
   r.ScriviF("\\par Numero di %s\\tab %d", micropali ? "micropali" : "pali", n);
   r.ScriviF("\\par\\par {\\b \\ul Quantità per il singolo %s}", micropali ? "micropalo" : "palo");
   RigaQuantita(r, "\\par\\par Perforazione", le, LUNG1);
@@ -136,10 +136,12 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   RigaSoldi(r, "\\par Costo calcestruzzo (paratia)\\tab Euro", cls);
   RigaSoldi(r, "\\par Costo acciaio (paratia)\\tab Euro", acciaio);
   RigaSoldi(r, "\\par\\par Costo totale pali della paratia\\tab Euro", w);
-  if (Tipologia.muro) RigaSoldi(r, "\\par\\par Costo totale muro in testa\\tab Euro", c.muro * pianta);
+  // The stem alone is measured over the length in plan.
+  const double muro = Tipologia.muro ? c.muro * pianta : 0.0;
+  if (Tipologia.muro) RigaSoldi(r, "\\par\\par Costo totale muro in testa\\tab Euro", muro);
   RigaSoldi(r, "\\par Costo cordoli\\tab Euro", c.cordoli);
   if (HaFileTiranti()) RigaSoldi(r, "\\par\\par Costo totale tiranti\\tab Euro", c.tiranti);
-  RigaSoldi(r, "\\par\\par Costo totale dell'opera\\tab Euro", c.tiranti + w + c.cordoli + c.muro * pianta);
+  RigaSoldi(r, "\\par\\par Costo totale dell'opera\\tab Euro", c.tiranti + w + c.cordoli + muro);
   r.ScriviF("\\par\\par Costo per metro lineare\\tab Euro\\tab %s",
             pianta == 0.0 ? std::string(kNonCalcolabile) : Soldi((w + c.tiranti + c.cordoli) / pianta + c.muro));
 }
@@ -147,7 +149,7 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
 // A diaphragm's element is one metre of wall; a T wall's is one panel,
 // which the metre's figures divide by the width the panel carries.
 void ComputoSetto(RelazioneQOR& r, QUANTITA_PARATIA& q) {
-  const double pianta = Dimensioni.lunghezza;
+  const double pianta = LunghezzaInPianta();
   const MISURA_PARATIA cls = q.Calcestruzzo();
   const MISURA_PARATIA barre = q.AcciaioParatia();
   r.Scrivi("\\par\\par {\\b \\ul Quantità per metro lineare di larghezza}");
@@ -185,7 +187,7 @@ void ComputoSetto(RelazioneQOR& r, QUANTITA_PARATIA& q) {
 // A steel section given per element is listed per element, then by the
 // metre of wall the checks give it; every steel wall then by the whole wall.
 void ComputoAcciaio(RelazioneQOR& r, QUANTITA_PARATIA& q) {
-  const double pianta = Dimensioni.lunghezza;
+  const double pianta = LunghezzaInPianta();
   const bool profilato = Tipologia.tipo == PARATIA_ACCIAIO;
   const bool perElemento = profilato && Tipologia.parametriResistenza != RESISTENZA_A_METRO;
   const MISURA_PARATIA acciaio = q.AcciaioParatia();
@@ -274,7 +276,7 @@ double RelazioneQOR::StampaComputoCordoli() {
   if (FindTiranteCordolo(-1) == -1) return 0.0;
   const bool en = Inglese();
   ScriviF("\\par\\par {\\b %s}", en ? "Curbs computation" : "Computo dei cordoli");
-  const double pianta = Dimensioni.lunghezza;
+  const double pianta = LunghezzaInPianta();
   double volume = 0, tondini = 0, profilato = 0;
   for (int k = 0; k < Lavoro.nCordoli; ++k) {
     const CORDOLO* c = CordoloInUso(k);

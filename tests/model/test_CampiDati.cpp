@@ -1,9 +1,10 @@
 // The ground and what acts on the wall, as a data file or the old text
 // holds them: each soil value, the water's depths, the loads on the wall
 // and on the ground, the conditions' psi factors, the psi table, the
-// combinations' coefficients and the seismic data, at the edges of their
-// windows' ranges, just past them, negative, zero, not a number, infinite
-// and absurdly large. A value outside its window's range, or a soil or a
+// combinations' coefficients, the seismic data, the materials, the bars'
+// steel grade and the serviceability limits, at the edges of their windows'
+// ranges, just past them, negative, zero, not a number, infinite and
+// absurdly large. A value outside its window's range, or a soil or a
 // load its window would refuse, is told once on opening or import and kept
 // as the file has it; any other opens untold. The ranges and the windows'
 // rules are written here, apart from the program's tables.
@@ -26,9 +27,12 @@
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
+#include "model/Materiali.h"
 #include "model/Opzioni.h"
+#include "model/OpzioniSLE.h"
 #include "model/Sisma.h"
 #include "model/Terreno.h"
+#include "model/Vincolo.h"
 #include "model/U_importa.h"
 #include "model/Zu_files.h"
 #include "platform/ScriptedServices.h"
@@ -49,6 +53,10 @@ constexpr const char* kAvviso = "Valori fuori dai limiti delle finestre";
 // text's 10 m), set by each sweep before it plays its values.
 double piede = -12;
 constexpr double kPiede = -std::numeric_limits<double>::infinity();
+// A constraint stands from the head to the excavation: the tests' wall is
+// dug 7 m, the old text's 4 m.
+double scavo = -7;
+constexpr double kScavo = -std::numeric_limits<double>::max();
 
 // One stored value with its window's range.
 struct Campo {
@@ -79,6 +87,7 @@ Lista_<TERRENOBASE> terreni{Terreni};
 Lista_<CARICO> carichiParatia{CarichiParatia};
 Lista_<CARICO> carichiProfilo{CarichiProfilo};
 Lista_<cPoint3D> coeffPsi{CoeffPsi};
+Lista_<VINCOLO> vincoli{Vincoli};
 
 // The windows' ranges: the soil window (unit weight 0 to 100000 kg/m3, the
 // saturated one from 1000, angles 0 to 100, cohesions and adhesions 0 to
@@ -89,7 +98,14 @@ Lista_<cPoint3D> coeffPsi{CoeffPsi};
 // force either way), the condition window and the psi table (0 to 100), the
 // combination window's coefficient (0 to 100), the seismic window (ag,
 // F0, Tc*, beta s 0 to 100, Ss and St at least 1 up to 100, alpha, beta,
-// Us, kv/kh 0 to 1; ag as % of g up to 100 m/s2).
+// Us, kv/kh 0 to 1; ag as % of g up to 100 m/s2), the constraint window
+// (its level from the head to the excavation, stiffnesses up to 999999999),
+// the wall window's length (0.1 to 1000 m), the materials window
+// (each concrete's unit weight 10 to 1000000 kg/m3, Rck 50 to 999999
+// kg/cm2, E up to 999999999, the homogenisation coefficients up to 9999),
+// the steel grade window (its stresses 100 to 999999 kg/cm2) and the
+// serviceability window (stress limits 0.01 to 1 of fck or fyk, crack
+// widths 0 to 10 mm).
 std::vector<Campo> Campi() {
   std::vector<Campo> c;
   auto terreno = [&c](const char* nome, double& (*campo)(TERRENOBASE&), double lo, double hi) {
@@ -182,10 +198,59 @@ std::vector<Campo> Campi() {
   sisma("beta", &OPZIONI_SISMA::Beta, 0, 1);
   sisma("Us", &OPZIONI_SISMA::Us, 0, 1);
   sisma("kv/kh", &OPZIONI_SISMA::RapportoVH, 0, 1);
+
+  c.push_back({"wall length", []() -> double& { return Dimensioni.lunghezza; }, 0.1, 1000});
+  // The first constraint of both holds the wall's translation elastically.
+  c.push_back({"constraint level", DiElenco(vincoli, 0, [](VINCOLO& v) -> double& { return v.quota; }), kScavo, 0});
+  c.push_back({"constraint stiffness", DiElenco(vincoli, 0, [](VINCOLO& v) -> double& { return v.kTraslazione; }),
+               0, 999999999});
+
+  // The materials of the pile walls both tests hold, and the grade of their
+  // bars.
+  auto materiale = [&c](const char* nome, double MATERIALI::*campo, double lo, double hi) {
+    c.push_back({std::string("materials ") + nome, [campo]() -> double& { return Materiali.*campo; }, lo, hi});
+  };
+  materiale("unit weight", &MATERIALI::pesoCls, 10, 1000000);
+  materiale("Rck", &MATERIALI::rbk, 50, 999999);
+  materiale("E", &MATERIALI::ecls, 0, 999999999);
+  materiale("n", &MATERIALI::n, 0, 9999);
+  materiale("n stretched", &MATERIALI::nTesoCompresso, 0, 9999);
+  materiale("beam unit weight", &MATERIALI::pesoClsMuro, 10, 1000000);
+  materiale("beam Rck", &MATERIALI::rbkMuro, 50, 999999);
+  materiale("beam E", &MATERIALI::eclsMuro, 0, 999999999);
+  materiale("beam n", &MATERIALI::nMuro, 0, 9999);
+  auto acciaio = [&c](const char* nome, double TIPO_ACCIAIO::*campo) {
+    c.push_back({std::string("bars' steel ") + nome, [campo]() -> double& {
+                   static double nessuno;
+                   const std::int32_t k = Materiali.acciaio;
+                   return k >= 0 && k < NUMERO_ACCIAI ? TabellaAcciai[std::size_t(k)].*campo : nessuno;
+                 },
+                 100, 999999});
+  };
+  acciaio("design stress", &TIPO_ACCIAIO::tensioneAmmissibile);
+  acciaio("fyk", &TIPO_ACCIAIO::fyk);
+  acciaio("ftk", &TIPO_ACCIAIO::ftk);
+
+  // The wall's serviceability limits.
+  auto sle = [&c](const char* nome, double OPZIONI_SLE::*campo, double lo, double hi) {
+    c.push_back({std::string("SLS ") + nome, [campo]() -> double& { return OpzioniSLE[0].*campo; }, lo, hi});
+  };
+  sle("sigma c rare", &OPZIONI_SLE::SigmaCRara, 0.01, 1);
+  sle("sigma s rare", &OPZIONI_SLE::SigmaSRara, 0.01, 1);
+  sle("sigma c quasi-permanent", &OPZIONI_SLE::SigmaCQuasiPermanente, 0.01, 1);
+  sle("sigma s quasi-permanent", &OPZIONI_SLE::SigmaSQuasiPermanente, 0.01, 1);
+  sle("sigma c frequent", &OPZIONI_SLE::SigmaCFrequente, 0.01, 1);
+  sle("sigma s frequent", &OPZIONI_SLE::SigmaSFrequente, 0.01, 1);
+  sle("w1", &OPZIONI_SLE::W1, 0, 10);
+  sle("w2", &OPZIONI_SLE::W2, 0, 10);
+  sle("w3", &OPZIONI_SLE::W3, 0, 10);
   return c;
 }
 
-double Minimo(const Campo& c) { return c.minimo == kPiede ? piede : c.minimo; }
+double Minimo(const Campo& c) {
+  if (c.minimo == kPiede) return piede;
+  return c.minimo == kScavo ? scavo : c.minimo;
+}
 
 // The values tried on a field: its range's edges, just past them, below
 // zero, zero, not a number, infinite and absurdly large.
@@ -251,6 +316,7 @@ class DatiLetti : public ::testing::TestWithParam<int> {};
 // window's rule, kept as the file holds it.
 TEST_P(DatiLetti, AValueOutsideItsWindowsRangeOrRuleIsToldOnOpeningAndKept) {
   piede = -12;
+  scavo = -7;
   Turni turni(GetParam());
   for (const Campo& c : Campi())
     for (double v : Valori(c)) {
@@ -324,6 +390,8 @@ TEST_P(DatiImportati, AValueOutsideItsWindowsRangeOrRuleIsToldOnImport) {
   ASSERT_EQ(importazione.Importa(TestoImportazione()), 1);
   piede = -Dimensioni.altezzaTotale;
   ASSERT_EQ(piede, -10);
+  scavo = -Dimensioni.altezzaFuoriTerra;
+  ASSERT_EQ(scavo, -4);
   RipristinaParatiaProva();
   Turni turni(GetParam());
   for (const Campo& c : Campi()) {
@@ -402,6 +470,17 @@ TEST(DatiLetti, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
          OpzioniSisma[1].St = kNaN;
        },
        "Sisma - Coefficiente di intensità sismica [%]: -3"},
+      {"the wall's concrete", [] { Materiali.rbk = kNaN; }, "Materiali paratia - Rck cls: "},
+      {"the beams' concrete", [] { Materiali.pesoClsMuro = -2500; },
+       "Materiali cordoli / muro - Peso specifico cls: "},
+      {"the bars' steel", [] { TabellaAcciai[std::size_t(Materiali.acciaio)].fyk = -1; },
+       "Acciaio n° 12 (B450C) - Tensione snervamento: "},
+      {"a grade nothing chooses: read by nothing", [] { TabellaAcciai[0].fyk = -1; }, nullptr},
+      {"a constraint below the excavation", [] { Vincoli[0].quota = -50; }, "Vincolo n° 1 - Posizione vincolo: "},
+      {"a rigid constraint's stiffness: read by nothing", [] { Vincoli[0].kRotazione = -5; }, nullptr},
+      {"the wall's stress limit", [] { OpzioniSLE[0].SigmaCRara = 50; },
+       "Verifiche SLE paratia - Rara - σc < k fck: 50"},
+      {"the stem's limits without a stem: read by nothing", [] { OpzioniSLE[1].W1 = kNaN; }, nullptr},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

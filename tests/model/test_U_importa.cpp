@@ -9,6 +9,7 @@
 
 #include "foundation/Zu_lingua.h"
 #include "tests/common/LetturaEnorme.h"
+#include "tests/common/Parti.h"
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/TempFolder.h"
 #include "model/Armatura.h"
@@ -56,13 +57,19 @@ class Importa : public ::testing::Test {
 
   // The refusal, naming the file refused.
   std::string NonValido() const { return kNonValido + ("\n" + cartella_ / "vecchio.txt"); }
+  // The refusal of a text that ends before its data do.
+  std::string Troncato() const {
+    return "Il file " + cartella_ / "vecchio.txt" +
+           " finisce prima della fine dei suoi dati: forse è stato troncato. Il file non è stato importato.";
+  }
 
   // Refused and cleared; a damaged file may also describe a section that
   // cannot be built, refused with that rule's message (`perRegola`).
-  void ControllaRifiutato(bool perRegola = false) {
+  void ControllaRifiutato(bool perRegola = false) { ControllaRifiutatoCon(NonValido(), perRegola); }
+  void ControllaRifiutatoCon(const std::string& messaggio, bool perRegola = false) {
     ASSERT_FALSE(ui_.Messages().empty());
-    if (!perRegola || ui_.Messages().back().text == NonValido()) {
-      EXPECT_EQ(ui_.Messages().back().text, NonValido());
+    if (!perRegola || ui_.Messages().back().text == messaggio) {
+      EXPECT_EQ(ui_.Messages().back().text, messaggio);
     }
     EXPECT_EQ(Terreni.Count(), 1);
     EXPECT_EQ(FileTiranti.Count(), 0);
@@ -215,21 +222,24 @@ TEST_F(Importa, BadFilesAreRefusedAndLeaveANewProject) {
     const char* nome;
     const char* cerca;
     const char* sostituisci;
+    bool oltreIlTesto;  // a count announcing more than the text holds: told as a text cut short
   };
   const Caso casi[] = {
-      {"another mark", "MM_CONVERT_QOR10", "MM_CONVERT_QOR12"},
-      {"negative soil count", "\n2\nArgilla", "\n-2\nArgilla"},
-      {"soil count beyond the text", "\n2\nArgilla", "\n2000000\nArgilla"},
-      {"capping beams beyond the table", "2\n1.0 0 60", "33\n1.0 0 60"},
-      {"huge term count", "2 1 0 0 0 1\n", "2000000000 1 0 0 0 1\n"},
-      {"profile points beyond the text", "3\n-20  -4", "99999\n-20  -4"},
+      {"another mark", "MM_CONVERT_QOR10", "MM_CONVERT_QOR12", false},
+      {"negative soil count", "\n2\nArgilla", "\n-2\nArgilla", false},
+      {"soil count beyond the model's limit", "\n2\nArgilla", "\n2000000\nArgilla", false},
+      {"soil count beyond the text", "\n2\nArgilla", "\n9000\nArgilla", true},
+      {"capping beams beyond the table", "2\n1.0 0 60", "33\n1.0 0 60", false},
+      {"huge term count", "2 1 0 0 0 1\n", "2000000000 1 0 0 0 1\n", false},
+      {"term count beyond the text", "2 1 0 0 0 1\n", "900 1 0 0 0 1\n", true},
+      {"profile points beyond the text", "3\n-20  -4", "99999\n-20  -4", true},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     std::string testo = TestoImportazione();
     testo.replace(testo.find(c.cerca), std::string(c.cerca).size(), c.sostituisci);
     EXPECT_EQ(Importa_(testo), 0);
-    ControllaRifiutato();
+    ControllaRifiutatoCon(c.oltreIlTesto ? Troncato() : NonValido());
   }
 }
 
@@ -292,15 +302,40 @@ TEST_F(Importa, TheMarkIsAWholeWordHoweverLongTheWordAfterIt) {
   EXPECT_EQ(Importa_("  \n" + testo), 1) << "white space before the mark";
 }
 
-// Cut and damaged texts: the reading goes on over lines that do not match,
-// and never reaches past the text or a field.
-TEST_F(Importa, CutAndDamagedTextsNeverCrash) {
-  const std::string testo = TestoImportazione();
-  for (std::size_t taglio = 0; taglio < testo.size(); taglio += 1 + testo.size() / 120) {
-    SCOPED_TRACE(taglio);
-    const int esito = Importa_(testo.substr(0, taglio));
-    if (esito == 0) ControllaRifiutato(true);
+// Every cut of the test's texts, with and without anchors, at every
+// character: a cut inside the mark is no file of the format, any other is
+// refused as cut short, the model left a new project; the whole text
+// imports with no such word. A cut inside a number, a sign or an exponent
+// included, is caught too, as is one inside the last value.
+class Tagli : public Importa, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Tagli, EveryCutOfATextIsRefusedAsCutShort) {
+  std::string senzaTiranti = TestoImportazione();
+  const std::size_t tiranti = senzaTiranti.find("\n1\n3\n300 9 1\n");
+  senzaTiranti.replace(tiranti, senzaTiranti.find("1\n1 0 2 6 1000 2000") - tiranti, "\n0\n");
+  const std::size_t marca = std::string("MM_CONVERT_QOR10").size();
+  for (const std::string& testo : {TestoImportazione(), senzaTiranti}) {
+    const std::size_t prima = ui_.Messages().size();
+    ASSERT_EQ(Importa_(testo), 1);
+    for (std::size_t i = prima; i < ui_.Messages().size(); ++i) EXPECT_NE(ui_.Messages()[i].text, Troncato());
+    int presi = 0;
+    for (std::size_t taglio = 0; taglio < testo.size(); ++taglio) {
+      if (!NellaParte(taglio, GetParam())) continue;
+      SCOPED_TRACE(testo.substr(0, taglio).substr(taglio > 30 ? taglio - 30 : 0));
+      const int esito = Importa_(testo.substr(0, taglio));
+      presi += esito;
+      if (esito == 0) ControllaRifiutatoCon(taglio < marca ? NonValido() : Troncato());
+    }
+    EXPECT_EQ(presi, 0);
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parti, Tagli, ::testing::Range(0, kParti));
+
+// Damaged texts: the reading goes on over lines that do not match, and
+// never reaches past the text or a field.
+TEST_F(Importa, DamagedTextsNeverCrash) {
+  const std::string testo = TestoImportazione();
   for (std::size_t k = 0; k < 200; ++k) {
     std::string guasto = testo;
     const std::size_t i = 17 + (k * 7919) % (guasto.size() - 17);

@@ -101,13 +101,24 @@ TEST(Computo, APileWallUnderAStemWallMeasuresThePilesBelowItAndAddsTheStemCost) 
   EXPECT_TRUE(Contiene(testo, "Costo totale tiranti\tEuro\t"));
 }
 
+// A length in plan a file holds at none, below zero or not a number (-20 m
+// printed a diaphragm's concrete, steel and cost below zero): what is
+// measured over it prints "--", never a negative figure, "nan" or "inf".
 TEST(Computo, AWallOfNoLengthInPlanHasNoCostPerMetreAndNoInfinity) {
-  ParatiaProva progetto(TipoProva::Setto);
-  Dimensioni.lunghezza = 0.0;
-  const std::string testo = Computo();
-  EXPECT_TRUE(Contiene(testo, "Costo per metro lineare\tEuro\t--"));
-  EXPECT_TRUE(NonContiene(testo, "inf"));
-  EXPECT_TRUE(NonContiene(testo, "nan"));
+  static const std::regex negativo(R"(\t-\d)");
+  static const std::regex nonNumero(R"(nan|inf)", std::regex::icase);
+  for (const TipoProva tipo : {TipoProva::Setto, TipoProva::Pali, TipoProva::PaliConMuro, TipoProva::Acciaio,
+                               TipoProva::Generica, TipoProva::SezioneT})
+    for (const double lunghezza : {0.0, -20.0, std::numeric_limits<double>::quiet_NaN(),
+                                   -std::numeric_limits<double>::infinity()}) {
+      SCOPED_TRACE(std::to_string(int(tipo)) + " " + std::to_string(lunghezza));
+      ParatiaProva progetto(tipo);
+      Dimensioni.lunghezza = lunghezza;
+      const std::string testo = Computo();
+      EXPECT_TRUE(Contiene(testo, "Costo per metro lineare\tEuro\t--"));
+      EXPECT_FALSE(std::regex_search(testo, negativo)) << testo;
+      EXPECT_FALSE(std::regex_search(testo, nonNumero)) << testo;
+    }
 }
 
 // A diaphragm 0.80 m thick and 20 m long, 12 m high under an 80 cm head
