@@ -1,17 +1,26 @@
-// What the program makes for a drawing is no input of a stored result: on
-// the tests' wall opened with its results, a drawing made and then any act
-// that tells the program of a change keeps the results, and asks nothing.
+// What a drawing or a result window makes for itself is no input of a
+// stored result, and they write nothing into the model: on the tests'
+// walls opened with their results, a drawing made or a result shown, then
+// any act that tells the program of a change (here the section checks run
+// again), the stored analysis stays, and nothing is asked.
 
 #include <QApplication>
 
 #include <string>
 
 #include "app/Comandi.h"
+#include "app/U_frmgrafica.h"
 #include "app/U_frminputgrafico.h"
+#include "foundation/FormaMemorizzata.h"
+#include "results/U_frmrisversez.h"
 #include "model/ArchivioRisultati.h"
+#include "model/Armatura.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/Superficie.h"
+#include "model/Tipologia.h"
+#include "model/Tiranti.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 
 namespace test_PercorsiSeguiti {
@@ -47,6 +56,48 @@ TEST_F(PercorsiSeguiti, TheWaterLoadsTheInputWindowDrawsAreNoReadOfTheAnalysis) 
   EXPECT_NE(Lavoro.risultati, 0);
   EXPECT_NE(Lavoro.risultatiStabilita, 0);
   EXPECT_TRUE(dopo == prima) << "the analysis or its stability went";
+}
+
+// The plan view draws the anchors the model counts: an anchor row whose
+// anchors cannot be counted (no spacing), kept as the file holds it, keeps
+// its count and the analysis that read it when the plan is drawn.
+TEST_F(PercorsiSeguiti, ThePlanViewDrawsTheAnchorsTheModelCounts) {
+  ApriParatia({}, [] { FileTiranti[0].interasse = 0; });
+  ASSERT_TRUE(Lavoro.risultati);
+  const std::int32_t tiranti = FileTiranti[0].nTiranti;
+  ASSERT_GT(tiranti, 0);
+  ASSERT_NE(Grafica(), nullptr);
+  Grafica()->btPianta->trigger();
+  Grafica()->Ridisegna();
+  QApplication::processEvents();
+  EXPECT_EQ(FileTiranti[0].nTiranti, tiranti);
+  ASSERT_TRUE(Clic({"Armature", "Verifica armature", "", ""}));
+  EXPECT_NE(Lavoro.risultati, 0) << "the analysis went";
+}
+
+// The section checks' window of a micropile wall checked on its tube alone
+// shows the tube's modulus and class: it reads the model, never writes it.
+// A wall whose piles cannot be counted (no spacing), kept as the file holds
+// it, keeps its count while the steps are shown.
+TEST_F(PercorsiSeguiti, TheTubesModulusShownWritesNothingIntoTheModel) {
+  ApriParatia({.tipo = TipoProva::Micropali}, [] {
+    OpzioniArmature.verificaMicropali = MICROPALI_SOLO_TUBOLARE;
+    Tipologia.interasse = 0;
+  });
+  ASSERT_TRUE(Lavoro.risultati);
+  const TIPOLOGIA_PARATIA tipologia = Tipologia;
+  ASSERT_NE(Grafica(), nullptr);
+  Grafica()->btArmPalo->trigger();
+  Grafica()->btGriglia1Click();
+  auto* finestra = static_cast<TfrmRisVerSez*>(percorsi::Finestra(this->finestra.get(), "TfrmRisVerSez"));
+  ASSERT_NE(finestra, nullptr);
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) {
+    finestra->btSuccClick();
+    QApplication::processEvents();
+  }
+  EXPECT_TRUE(StoredForm(Tipologia) == StoredForm(tipologia)) << "nPali " << tipologia.nPali << " -> " << Tipologia.nPali;
+  ASSERT_TRUE(Clic({"Armature", "Verifica armature", "", ""}));
+  EXPECT_NE(Lavoro.risultati, 0) << "the analysis went";
 }
 
 }  // namespace test_PercorsiSeguiti
