@@ -246,11 +246,12 @@ void DrawTirantiPianta(ZU_Dxf* ctx) {
   std::vector<cPoint2D> catena{{0, 0}};
   SetBrushColor(ctx, kColoreStrutturaAcciaio);
   const bool primoAcciaio = !Cordoli.empty() && Cordoli[0].Materiale == CORDOLO_ACCIAIO;
-  for (FILE_TIRANTI& f : FileTiranti) {
+  // The anchors the model counts (Conteggi.h): a drawing counts nothing
+  // into the model, which the analysis read.
+  for (const FILE_TIRANTI& f : FileTiranti) {
     const cTipoTirante* tipo = f.GetTipo();
     if (!tipo) continue;
     if (O().coloriTipoTirante) SetBrushColor(ctx, tipo->colore);
-    f.CalcolaNumeroTiranti();
     const std::int32_t n = ElementiDisegnabili(f.nTiranti);
     const double Dd = tipo->diametroPerforazione;
     const double b = f.cordolo == 1 && primoAcciaio ? Dd * 0.005 : 0.0;

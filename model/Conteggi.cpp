@@ -7,6 +7,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
+#include "model/Armatura.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
 #include "model/Tipologia.h"
@@ -87,6 +88,21 @@ void Puntoni(std::vector<ConteggioCambiato>& cambiati) {
   }
 }
 
+// A micropile checked on its tube alone: the tube's resisting moment, made
+// from the tube, its steel and γM0, which only the checks read. Made on a
+// copy: the pile count it takes too is ElementiParatia's.
+void MomentoTubolare(std::vector<ConteggioCambiato>& cambiati) {
+  if (Tipologia.tipo != PARATIA_MICROPALI || OpzioniArmature.verificaMicropali != MICROPALI_SOLO_TUBOLARE) return;
+  TIPOLOGIA_PARATIA t = Tipologia;
+  t.CalcolaResistenzaTubolare();
+  const double prima = Tipologia.momentoUltimo, dopo = t.momentoUltimo;
+  if (dopo == prima || !std::isfinite(dopo)) return;
+  Tipologia.momentoUltimo = dopo;
+  const std::string da = FormatInUnit(prima, MOMENTO, 2), a = FormatInUnit(dopo, MOMENTO, 2), u = UnitLabel(MOMENTO);
+  cambiati.push_back({"Momento ultimo del tubolare " + u + ": " + da + ", ora " + a,
+                      "Tube's ultimate moment " + u + ": " + da + ", now " + a, false});
+}
+
 }  // namespace
 
 std::vector<ConteggioCambiato> RicontaDerivati() {
@@ -95,6 +111,7 @@ std::vector<ConteggioCambiato> RicontaDerivati() {
   ElementiParatia(cambiati);
   Tiranti(cambiati);
   Puntoni(cambiati);
+  MomentoTubolare(cambiati);
   return cambiati;
 }
 

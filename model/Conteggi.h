@@ -1,12 +1,13 @@
 #pragma once
 // The values the model derives from others, which no window types: the
 // anchors of each anchor row and the struts of each strut row that fit
-// along the wall, the piles (or steel elements) along it, and a T wall's
-// length, which its panels make. Each follows every edit of what it reads
-// because every path counts them again here: the main window on each change
-// message (whatever window, list, grid or tool made the edit), the text
-// import and the reader. A window may show its own count as the user types;
-// the model's is this one.
+// along the wall, the piles (or steel elements) along it, a T wall's
+// length, which its panels make, and the resisting moment of a micropile
+// checked on its tube alone, which its tube, steel and γM0 make. Each
+// follows every edit of what it reads because every path counts them again
+// here: the main window on each change message (whatever window, list, grid
+// or tool made the edit), the text import and the reader. A window may show
+// its own count as the user types; the model's is this one.
 
 #include <string>
 #include <vector>
@@ -22,10 +23,11 @@ struct ConteggioCambiato {
 
 // Counts every derived value again from what it reads now: the T wall's
 // length from its panels (first: the others read it), the wall's elements,
-// each anchor row and each strut row. A count whose sizes cannot be counted
-// (a spacing not above 0, a size that is no number, an anchor row without
-// its type) keeps what it has. The values that changed, in that order; a
-// value read back as it was stored stays untouched.
+// each anchor row, each strut row and the micropile tube's moment. A count
+// whose sizes cannot be counted (a spacing not above 0, a size that is no
+// number, an anchor row without its type) keeps what it has. The values
+// that changed, in that order; a value read back as it was stored stays
+// untouched.
 std::vector<ConteggioCambiato> RicontaDerivati();
 
 // After a project or an import was read: RicontaDerivati, and when a value

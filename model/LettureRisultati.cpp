@@ -141,6 +141,9 @@ void ScriviCondizioni(ZuWriter& w) {
 void ScriviStruttura(ZuWriter& w) {
   TIPOLOGIA_PARATIA t = Tipologia;
   t.moduloResistenza = 0;
+  // A micropile's section is its tube's size; its resisting moment is the
+  // checks' own, made from the tube.
+  if (t.tipo == PARATIA_MICROPALI) t.momentoUltimo = 0;
   t.cordolo = 0;
   t.baseCordolo = 0;
   Lista<cTrattoParatia> tratti = TrattiParatia;
@@ -165,8 +168,10 @@ void ScriviAnalisi(ZuWriter& w) {
   ScriviTiranti(w);
   ScriviCondizioni(w);
   ScriviStruttura(w);
+  // Not the water loads: the input window makes them for its drawing, and
+  // the data file does not hold them.
   Scrivi(w, Dimensioni, Muro, Falda, OpzioniAvanzate, ParametriSito, ProfiloMonte, ProfiloValle, CarichiParatia,
-         CarichiProfilo, CarichiFalda, Vincoli, ProfiliFase);
+         CarichiProfilo, Vincoli, ProfiliFase);
   // The anchors' resistance and correlation factors: the engine stores each
   // anchor's design pull-out resistances per step and, for a designed
   // anchor, the bond length they ask for, so a new factor leaves those
@@ -191,12 +196,25 @@ void ScriviArmatura(ZuWriter& w) {
   Scrivi(w, a);
 }
 
+// The reinforcement options of the wall's own section: not those of the
+// capping beam or of the stem that stands in its place.
+OPZIONI_ARMATURE OpzioniParatia() {
+  OPZIONI_ARMATURE o = OpzioniArmature;
+  o.bracciStaffeMuro = o.ganci = o.bielleMuro = 0;
+  o.diametroGanci = o.diametroFerriMuro = o.diametroStaffeMuro = o.copriferroMuro = o.ancoraggioMuro = 0;
+  o.diametroSagomati = o.cotTetaMuro = 0;
+  return o;
+}
+
 // What the wall's shear resistance reads, which the stability takes from the
-// sections when asked to: not the required factor, which only judges.
+// sections when asked to: not the required factor, which only judges, nor
+// the steel sections' factor where the wall has none (a micropile's tube
+// and a steel wall have).
 void ScriviResistenzaTaglio(ZuWriter& w) {
   METODO_VERIFICA metodo = MetodoVerifica;
   metodo.coeffSezione = 0;
-  Scrivi(w, Materiali, TabellaAcciai, metodo, OpzioniArmature);
+  if (Tipologia.tipo != PARATIA_MICROPALI && Tipologia.tipo != PARATIA_ACCIAIO) metodo.gammaM0 = 0;
+  Scrivi(w, Materiali, TabellaAcciai, metodo, OpzioniParatia());
   ScriviArmatura(w);
 }
 

@@ -17,12 +17,14 @@
 // The stem's stored checks keep their own, finer record (VerificheMuro).
 //
 // Not read by any stored result: descriptive texts, drawing, view and report
-// settings, prices, captions, the base combinations (the calculation
-// combinations are made from them only on "Genera"), the psi table (a
-// catalogue a condition copies its factors from), soils and anchor types
-// nothing uses, names and colours; of the wall's section, struts and
-// capping beams, what only the checks and the report read (section moduli,
-// design stresses, the capping beams' switch and widths).
+// settings, the water loads the input window draws, prices, captions, the
+// base combinations (the calculation combinations are made from them only
+// on "Genera"), the psi table (a catalogue a condition copies its factors
+// from), soils and anchor types nothing uses, names and colours; of the
+// wall's section, struts and capping beams, what only the checks and the
+// report read (section moduli, a micropile's resisting moment, design
+// stresses, the capping beams' switch and widths, the reinforcement options
+// of the capping beam and of the stem).
 
 #include <array>
 #include <cstdint>

@@ -229,6 +229,8 @@ BASE_VERIFICHE_MURO BASE_VERIFICHE_MURO::DelModello() {
 bool BASE_VERIFICHE_MURO::AltriDati(const BASE_VERIFICHE_MURO& altra) const {
   METODO_VERIFICA m = metodo;
   m.coeffSezione = altra.metodo.coeffSezione;
+  // The factor of steel sections: the stem is of reinforced concrete.
+  m.gammaM0 = altra.metodo.gammaM0;
   // The options of the wall's own sections: the stem reads the second group
   // (its cover, bars, stirrups, ties, struts), the minimums, the domain and
   // which combinations are checked.

@@ -157,7 +157,9 @@ void TfrmRisVerSez::ImpostaPannelli() {
              OpzioniArmature.verificaMicropali == MICROPALI_SOLO_TUBOLARE) {
     std::int32_t classe = kNessunaClasse;
     double modulo = 0;
-    Tipologia.CalcolaResistenzaTubolare(&classe, &modulo);
+    // On a copy: a window that shows results writes nothing into the model.
+    TIPOLOGIA_PARATIA tipologia = Tipologia;
+    tipologia.CalcolaResistenzaTubolare(&classe, &modulo);
     // A tube without a bore has no modulus.
     std::string testo = "Wres = " + (modulo > 0 ? Numero(modulo, WRES, 2) + " " + UnitLabel(WRES) : kNonApplicabile);
     if (classe != kNessunaClasse) testo += "  - classe " + std::to_string(classe);

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QToolButton>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,14 +21,18 @@
 #include "controls/Radiog.h"
 #include "controls/Zuedit.h"
 #include "model/ArchivioRisultati.h"
+#include "model/Armatura.h"
 #include "model/Dati.h"
 #include "model/Inviluppi.h"
 #include "model/LettureRisultati.h"
+#include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
 #include "model/StatoModello.h"
+#include "model/Tipologia.h"
 #include "model/VerificheMuro.h"
 #include "app/U_frmgrafica.h"
+#include "section/Qor_verifica_armature.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/ProgettoParatia.h"
@@ -205,6 +211,65 @@ TEST_F(Seguiti, ABarEditTakesTheStabilityThatReadTheShearResistanceAfterAYes) {
     }
 }
 
+// A stability taken with the wall's shear resistance read the wall's own
+// section: not the options of the stem (or of the capping beam it stands in
+// for), nor the steel-section factor γM0 of a wall of reinforced concrete.
+// The stem's stored checks, which only the engine makes, read no γM0
+// either. What read the change still goes (the wall's cover, the steel's
+// factor): the controls of the table.
+TEST_F(Seguiti, WhatTheWallsShearDidNotReadKeepsTheStabilityAndTheStemsChecks) {
+  struct Lettura {
+    const char* voce;
+    const char* controllo;
+    bool stabilita;  // the stability read it
+    bool muro;       // the stem's checks read it
+  };
+  const Lettura kLetture[] = {
+      {"Opzioni armature", "EdCopriferroMuro", false, true},
+      {"Opzioni armature", "EdAncoraggioMuro", false, true},
+      {"Opzioni armature", "EdGanci", false, true},
+      {"Opzioni armature", "EdCopriferro", true, false},
+      {"Opzioni verifiche SLU", "EdGammaM0", false, false},
+      {"Opzioni verifiche SLU", "EdGammaS", true, true},
+  };
+  for (const Lettura& l : kLetture) {
+    SCOPED_TRACE(std::string(l.voce) + " / " + l.controllo);
+    progetto_.Ripristina();
+    OpzioniAnalisi.taglioStabilita = TAGLIO_VRD;
+    AdottaLetture();
+    ASSERT_TRUE(Lavoro.risultatiStabilita);
+    ASSERT_FALSE(VerificheMuroSospese());
+    const Motore prima = Motore::Ora();
+    const std::size_t messaggi = ui.Messages().size();
+    ui.AnswerWhen("La modifica", IDYES);
+    bool cambiato = false;
+    GiocaDialogo([&] { Menu("Armature", l.voce); },
+                 [&](TZUForm& f) {
+                   auto* e = f.findChild<TZUEdit*>(QString::fromLatin1(l.controllo));
+                   if (auto* p = f.Pages())
+                     for (int i = 0; e && i < p->count(); ++i)
+                       if (p->widget(i)->isAncestorOf(e)) p->setCurrentIndex(i);
+                   if (e && e->isEnabled()) {
+                     // a whole value within the field's range, other than the one shown
+                     const double x = e->text().toDouble();
+                     const double su = std::floor(x) + 1;
+                     const bool oltre = e->VMassimo() > e->VMinimo() && su > e->VMassimo();
+                     kit::Type(e, QString::number(oltre ? std::ceil(e->VMinimo()) : su, 'f', 0));
+                     kit::Leave(e);
+                     cambiato = true;
+                   }
+                   return kit::PressAccept(f);
+                 });
+    ASSERT_TRUE(cambiato);
+    bool chiesto = false;
+    for (std::size_t m = messaggi; m < ui.Messages().size(); ++m)
+      chiesto |= ui.Messages()[m].text.find("La modifica") != std::string::npos;
+    EXPECT_EQ(chiesto, l.stabilita) << "asked";
+    EXPECT_EQ(Perduto(prima), l.stabilita ? Perso::Stabilita : Perso::Niente);
+    EXPECT_EQ(VerificheMuroSospese(), l.muro) << "the stem's sections marked not computed";
+  }
+}
+
 // The stem's service options: only the service steps' records read them.
 TEST_F(Seguiti, AStemServiceOptionKeepsTheUltimateRecordsOfTheStem) {
   ASSERT_FALSE(VerificheMuroSospese());
@@ -219,6 +284,52 @@ TEST_F(Seguiti, AStemServiceOptionKeepsTheUltimateRecordsOfTheStem) {
       EXPECT_EQ(SezioneMuroSospesa(s, j), !ultimo) << "step " << s << " section " << j;
     }
   EXPECT_GT(ultimi, 0);
+}
+
+// A micropile wall checked on its tube alone: the tube's ultimate moment is
+// the checks' own, made from the tube, its steel and γM0. A new γM0 scales
+// it (W fy / γM0) and the checks are made again with it; the analysis,
+// which took the tube's size, stays without a question.
+class TuboMicropali : public programma::ProgrammaTest {};
+
+TEST_F(TuboMicropali, ANewSteelFactorMakesTheTubesMomentAndItsChecksAgain) {
+  Avvia();
+  CostruisciParatiaProva({.tipo = TipoProva::Micropali});
+  OpzioniArmature.verificaMicropali = MICROPALI_SOLO_TUBOLARE;
+  Tipologia.CalcolaResistenzaTubolare();
+  RunVerifiche();
+  AdottaLetture();
+  const double momento = Tipologia.momentoUltimo, gamma = MetodoVerifica.gammaM0;
+  ASSERT_GT(momento, 0);
+  ASSERT_NE(gamma, 2.0);
+  const Motore prima = Motore::Ora();
+  const std::size_t messaggi = ui.Messages().size();
+  ui.AnswerWhen("La modifica", IDYES);
+  GiocaDialogo([&] { Menu("Armature", "Opzioni verifiche SLU"); },
+               [&](TZUForm& f) {
+                 auto* e = f.findChild<TZUEdit*>(QStringLiteral("EdGammaM0"));
+                 kit::Type(e, QStringLiteral("2"));
+                 kit::Leave(e);
+                 return kit::PressAccept(f);
+               });
+  ASSERT_EQ(MetodoVerifica.gammaM0, 2.0);
+  EXPECT_NEAR(Tipologia.momentoUltimo, momento * gamma / 2.0, momento * 1e-12) << "the tube's moment";
+  for (std::size_t m = messaggi; m < ui.Messages().size(); ++m)
+    EXPECT_EQ(ui.Messages()[m].text.find("La modifica"), std::string::npos) << ui.Messages()[m].text;
+  EXPECT_EQ(Perduto(prima), Perso::Niente);
+  const ArchivioVerifiche verifiche = Archivio.verifiche;
+  RunVerifiche();
+  // byte for byte: a section not computed holds NaN
+  const auto stessi = [](const std::vector<std::vector<VERIFICA_SEZIONE>>& a,
+                         const std::vector<std::vector<VERIFICA_SEZIONE>>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i].size() != b[i].size() ||
+          (!a[i].empty() && std::memcmp(a[i].data(), b[i].data(), a[i].size() * sizeof(VERIFICA_SEZIONE)) != 0))
+        return false;
+    return true;
+  };
+  EXPECT_TRUE(stessi(verifiche.sezioni, Archivio.verifiche.sezioni)) << "the checks are not those of the model";
 }
 
 }  // namespace test_RisultatiSeguiti

@@ -484,6 +484,9 @@ TEST_P(VerificheMuro, NoDocumentGivesAStemVerdictFromBeforeAnEditOfWhatItRead) {
     ++provati;
     e.richiesto = MetodoVerifica.coeffSezione;
     metodo.coeffSezione = e.richiesto;
+    // γM0 is the factor of steel sections: the stem, of reinforced
+    // concrete, reads none.
+    metodo.gammaM0 = MetodoVerifica.gammaM0;
     e.tutto = !(::Materiali == materiali) || !(MetodoVerifica == metodo);
     e.toccati = LivelliToccati(ferri, e.memorizzate);
     const bool fattore = !e.tutto && e.richiesto != richiestoPrima;
