@@ -8,7 +8,7 @@
 // the case), nothing the user made is lost, and a path that is not a
 // regular file when the command is done is named in a message with why.
 
-#include "tests/app/programma/PercorsiSpeciali.h"
+#include "tests/app/lavoro/PercorsiSpeciali.h"
 
 namespace test_PercorsiSpeciali {
 

@@ -2,7 +2,7 @@
 // deleted working sub-folder is made again where the act writes, a set of
 // files is replaced whole or not at all.
 
-#include "tests/app/programma/PercorsiSpeciali.h"
+#include "tests/app/lavoro/PercorsiSpeciali.h"
 
 namespace test_PercorsiSpeciali {
 

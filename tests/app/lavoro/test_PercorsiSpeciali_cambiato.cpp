@@ -2,7 +2,7 @@
 // of the program, then each act on the job: nothing hangs, nothing the user
 // made is lost, and an act that did not happen is told.
 
-#include "tests/app/programma/PercorsiSpeciali.h"
+#include "tests/app/lavoro/PercorsiSpeciali.h"
 
 namespace test_PercorsiSpeciali {
 
