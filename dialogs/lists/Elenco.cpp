@@ -1,8 +1,11 @@
 #include "dialogs/lists/Elenco.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <set>
 
+#include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/Impaginazione.h"
 
@@ -62,6 +65,15 @@ void TfrmElenco::Aggiorna() {
   grid_->RefreshData();
   ApplyEnabling();
   segui_->Ricorda();
+}
+
+void TfrmElenco::EliminaComeCambio(const std::function<void()>& elimina) {
+  const QPointer<TfrmElenco> finestra(this);
+  const int esito = CambioConfermato([&elimina] {
+    elimina();
+    return int(mrOk);
+  });
+  if (esito == mrCancel && finestra) Aggiorna();
 }
 
 void TfrmElenco::Segui() {

@@ -118,9 +118,11 @@ void TfrmElencoCondizioni::Button1Click() {
   const int i = Selezionato(NumeroCondizioni());
   if (i < 0) return;
   if (!ConfermaEliminazione(FASE_CARICO, i) || !ConfermaCarichiCombinazioni(i)) return;
-  DeleteCondizione(i, 0);
-  FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
-  FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
-  Aggiorna();
-  SendAllChanged();
+  EliminaComeCambio([this, i] {
+    DeleteCondizione(i, 0);
+    FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
+    FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
+    Aggiorna();
+    SendAllChanged();
+  });
 }

@@ -137,7 +137,9 @@ void TfrmElencoCordoli::btEliminaClick() {
     MsgOk("Impossibile eliminare il cordolo. Eliminare prima i tiranti afferenti a questo cordolo.", "");
     return;
   }
-  EliminaCordolo(i);
-  RefreshElenco();
-  SendAllChanged();
+  EliminaComeCambio([this, i] {
+    EliminaCordolo(i);
+    RefreshElenco();
+    SendAllChanged();
+  });
 }

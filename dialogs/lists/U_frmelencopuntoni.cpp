@@ -200,7 +200,9 @@ void TfrmElencoPuntoni::btmodificaClick() {
 void TfrmElencoPuntoni::bteliminaClick() {
   const int i = Selezionato(FilePuntoniElencate());
   if (i < 0 || !ConfermaEliminazione(FASE_PUNTONE, i)) return;
-  EliminaFilaPuntoni(i);
-  RefreshElenco();
-  SendAllChanged();
+  EliminaComeCambio([this, i] {
+    EliminaFilaPuntoni(i);
+    RefreshElenco();
+    SendAllChanged();
+  });
 }

@@ -91,9 +91,11 @@ void TfrmElencoTerreni::bteliminaClick() {
     MsgOk("Terreno utilizzato. Impossibile eliminarlo!", "");
     return;
   }
-  EliminaTerreno(i);
-  RefreshElenco();
-  SendChanged(MSG_DATACNG);
+  EliminaComeCambio([this, i] {
+    EliminaTerreno(i);
+    RefreshElenco();
+    SendChanged(MSG_DATACNG);
+  });
 }
 
 void TfrmElencoTerreni::Button1Click() {

@@ -126,9 +126,11 @@ void TfrmElencoTiranti::btModificaClick() {
 void TfrmElencoTiranti::btEliminaClick() {
   const int i = Selezionato(FileTiranti.Count());
   if (i < 0 || !ConfermaEliminazione(FASE_TIRANTE, i)) return;
-  EliminaFilaTiranti(i);
-  RefreshElenco();
-  SendAllChanged();
+  EliminaComeCambio([this, i] {
+    EliminaFilaTiranti(i);
+    RefreshElenco();
+    SendAllChanged();
+  });
 }
 
 void TfrmElencoTiranti::FormDblClick() {

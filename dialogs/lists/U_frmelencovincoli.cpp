@@ -123,7 +123,9 @@ void TfrmElencoVincoli::btmodClick() {
 void TfrmElencoVincoli::bteliminaClick() {
   const int i = Selezionato(Vincoli.Count());
   if (i < 0 || !ConfermaEliminazione(FASE_VINCOLO, i)) return;
-  EliminaVincolo(i);
-  RefreshElenco();
-  SendAllChanged();
+  EliminaComeCambio([this, i] {
+    EliminaVincolo(i);
+    RefreshElenco();
+    SendAllChanged();
+  });
 }

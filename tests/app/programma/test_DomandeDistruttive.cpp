@@ -442,4 +442,51 @@ TEST_P(SiCancella, YesDeletes) {
 INSTANTIATE_TEST_SUITE_P(Tutte, SiCancella, ::testing::ValuesIn(ConCancellazione()),
                          [](const ::testing::TestParamInfo<Domanda>& info) { return info.param.nome; });
 
+// A list's row deleted after Yes to the row's own questions, which name its
+// phase operations, loads and combinations, not the analysis: the deletion
+// still asks before the analysis goes, No by default, and No keeps the
+// project as it was.
+class DopoSi : public DomandeDistruttive {};
+
+// The list deletions, each with how many questions of its own come first.
+const std::vector<std::pair<std::string, std::size_t>> kEliminazioni = {
+    {"CondizioneUsataNelleFasi", 2}, {"TiranteUsatoNelleFasi", 1}, {"VincoloUsatoNelleFasi", 1},
+    {"PuntoneUsatoNelleFasi", 1}};
+
+std::size_t DomandeProprie(const std::string& nome) {
+  for (const auto& [n, k] : kEliminazioni)
+    if (n == nome) return k;
+  return 0;
+}
+
+std::vector<Domanda> EliminazioniDaElenco() {
+  std::vector<Domanda> d;
+  for (Domanda& x : Domande())
+    if (DomandeProprie(x.nome) > 0) d.push_back(std::move(x));
+  return d;
+}
+
+TEST_P(DopoSi, TheAnalysisIsAskedForAfterTheRowsOwnQuestions) {
+  const Domanda& d = GetParam();
+  if (d.prepara) d.prepara(*this);
+  ASSERT_NE(Lavoro.risultati, 0);
+  const kit::ModelWatch progetto;
+  const std::size_t prima = ui.Messages().size();
+  const std::size_t proprie = DomandeProprie(d.nome);
+  for (std::size_t k = 0; k < proprie; ++k) ui.QueueAnswer(IDYES);
+  d.chiedi(*this);
+  std::vector<ScriptedServices::Message> chieste(ui.Messages().begin() + std::ptrdiff_t(prima), ui.Messages().end());
+  ASSERT_EQ(chieste.size(), proprie + 1) << "the analysis went unasked";
+  const ScriptedServices::Message& m = chieste.back();
+  const std::string analisi = "La modifica cancella i risultati dell'analisi";
+  EXPECT_EQ(m.text.substr(0, analisi.size()), analisi);
+  EXPECT_EQ(m.flags & MB_TYPEMASK, MB_YESNO);
+  EXPECT_EQ(m.answer, IDNO) << "Enter answers Yes";
+  EXPECT_TRUE(progetto.Unchanged()) << "the project changed";
+  EXPECT_NE(Lavoro.risultati, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutte, DopoSi, ::testing::ValuesIn(EliminazioniDaElenco()),
+                         [](const ::testing::TestParamInfo<Domanda>& info) { return info.param.nome; });
+
 }  // namespace test_DomandeDistruttive
