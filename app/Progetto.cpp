@@ -523,6 +523,8 @@ bool ApriProgetto(TfrmMain& main, const std::string& scelto) {
     CartellaLavoro.CheckCartelle(1);
   }
   RicordaLavoro();
+  // Checks made with a value counted again on opening are made again.
+  main.SeguiRisultati();
   main.TitoloConPath(PathLavoro);
   main.AggiornaPannelli();
   main.AggiornaNorma();

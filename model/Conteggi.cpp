@@ -100,7 +100,7 @@ void MomentoTubolare(std::vector<ConteggioCambiato>& cambiati) {
   Tipologia.momentoUltimo = dopo;
   const std::string da = FormatInUnit(prima, MOMENTO, 2), a = FormatInUnit(dopo, MOMENTO, 2), u = UnitLabel(MOMENTO);
   cambiati.push_back({"Momento ultimo del tubolare " + u + ": " + da + ", ora " + a,
-                      "Tube's ultimate moment " + u + ": " + da + ", now " + a, false});
+                      "Tube's ultimate moment " + u + ": " + da + ", now " + a, false, true});
 }
 
 }  // namespace
@@ -115,9 +115,9 @@ std::vector<ConteggioCambiato> RicontaDerivati() {
   return cambiati;
 }
 
-void RicontaLetti() {
+bool RicontaLetti() {
   const std::vector<ConteggioCambiato> cambiati = RicontaDerivati();
-  if (cambiati.empty()) return;
+  if (cambiati.empty()) return false;
   const bool annullata =
       Lavoro.risultati && std::any_of(cambiati.begin(), cambiati.end(), [](const ConteggioCambiato& c) { return c.analisi; });
   std::string testo = InLingua("I conteggi del progetto non seguivano i dati da cui derivano e sono stati rifatti:",
@@ -132,4 +132,5 @@ void RicontaLetti() {
     Lavoro.risultati = 0;
   }
   MsgOk(testo, "");
+  return std::any_of(cambiati.begin(), cambiati.end(), [](const ConteggioCambiato& c) { return c.verifiche; });
 }

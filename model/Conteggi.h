@@ -19,6 +19,8 @@ struct ConteggioCambiato {
   // Whether the stored analysis read it: the anchors' and struts' forces per
   // metre of wall, and the width of wall one pile carries.
   bool analisi = false;
+  // Whether the program's own stored checks read it: the tube's moment.
+  bool verifiche = false;
 };
 
 // Counts every derived value again from what it reads now: the T wall's
@@ -33,5 +35,6 @@ std::vector<ConteggioCambiato> RicontaDerivati();
 // After a project or an import was read: RicontaDerivati, and when a value
 // changed one message that says which and how; when the stored analysis
 // read one of them, the results are dropped (`Lavoro.risultati` 0, before
-// they are read) and the message says so and why.
-void RicontaLetti();
+// they are read) and the message says so and why. Whether a value the
+// program's own stored checks read changed: they are to be made again.
+bool RicontaLetti();

@@ -273,6 +273,11 @@ void AdottaLetture() {
   b.adottata = true;
 }
 
+void VerificheLetteDaRifare() {
+  BASE_LETTURE& b = Archivio.letture;
+  if (b.adottata) b.letture[std::size_t(GenereLetto::Verifiche)].clear();
+}
+
 PerditaLetture PerditaInCorso() {
   if (!Archivio.letture.adottata) AdottaLetture();
   PerditaLetture p;

@@ -54,6 +54,10 @@ struct BASE_LETTURE {
 // The model as it stands is what the stored results read: after reading a
 // project, after results were made in code, after a change was followed.
 void AdottaLetture();
+// After AdottaLetture on opening: the program's own stored checks were made
+// before a value they read was counted again, so the next follow
+// (VerificheDaRifare) makes them again.
+void VerificheLetteDaRifare();
 
 // What of the engine's stored results a change made since their adoption
 // would take away. Nothing where no basis is known (it is then adopted).

@@ -997,7 +997,7 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   const bool risultatiNelFile = Lavoro.risultati != 0;
   SegnaDidascalieRisultati();
   AvvisaPuntoniPositivi();
-  RicontaLetti();
+  const bool verificheDaRifare = RicontaLetti();
   const std::int32_t v = TestataDati.versione;
   RiparaModello(v);
   // The results the file holds, as far as the repairs keep them.
@@ -1031,6 +1031,7 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   RicordaFileDati(*file, stato, bytes.Bytes());
   // The results came with this model: what they read is what it holds.
   AdottaLetture();
+  if (verificheDaRifare) VerificheLetteDaRifare();
   LavoroModificato = 0;
   return 1;
 }

@@ -31,6 +31,7 @@
 #include "model/StatoModello.h"
 #include "model/Tipologia.h"
 #include "model/VerificheMuro.h"
+#include "app/Progetto.h"
 #include "app/U_frmgrafica.h"
 #include "section/Qor_verifica_armature.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
@@ -290,7 +291,23 @@ TEST_F(Seguiti, AStemServiceOptionKeepsTheUltimateRecordsOfTheStem) {
 // the checks' own, made from the tube, its steel and γM0. A new γM0 scales
 // it (W fy / γM0) and the checks are made again with it; the analysis,
 // which took the tube's size, stays without a question.
-class TuboMicropali : public programma::ProgrammaTest {};
+class TuboMicropali : public programma::ProgrammaTest {
+ protected:
+  // The stored checks are those a run over the model makes, byte for byte
+  // (a section not computed holds NaN).
+  static bool VerificheDelModello() {
+    const ArchivioVerifiche memorizzate = Archivio.verifiche;
+    RunVerifiche();
+    const auto& a = memorizzate.sezioni;
+    const auto& b = Archivio.verifiche.sezioni;
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i].size() != b[i].size() ||
+          (!a[i].empty() && std::memcmp(a[i].data(), b[i].data(), a[i].size() * sizeof(VERIFICA_SEZIONE)) != 0))
+        return false;
+    return true;
+  }
+};
 
 TEST_F(TuboMicropali, ANewSteelFactorMakesTheTubesMomentAndItsChecksAgain) {
   Avvia();
@@ -317,19 +334,28 @@ TEST_F(TuboMicropali, ANewSteelFactorMakesTheTubesMomentAndItsChecksAgain) {
   for (std::size_t m = messaggi; m < ui.Messages().size(); ++m)
     EXPECT_EQ(ui.Messages()[m].text.find("La modifica"), std::string::npos) << ui.Messages()[m].text;
   EXPECT_EQ(Perduto(prima), Perso::Niente);
-  const ArchivioVerifiche verifiche = Archivio.verifiche;
+  EXPECT_TRUE(VerificheDelModello()) << "the checks are not those of the model";
+}
+
+// An older file whose tube's moment does not follow its tube: opening counts
+// it again, says so, and makes the stored checks again with it, so that no
+// window or document signs checks made with the old moment.
+TEST_F(TuboMicropali, OpeningAFileWithAnOldMomentMakesItsChecksAgain) {
+  Avvia();
+  CostruisciParatiaProva({.tipo = TipoProva::Micropali});
+  OpzioniArmature.verificaMicropali = MICROPALI_SOLO_TUBOLARE;
+  Tipologia.CalcolaResistenzaTubolare();
+  const double momento = Tipologia.momentoUltimo;
+  Tipologia.momentoUltimo = momento / 2;
   RunVerifiche();
-  // byte for byte: a section not computed holds NaN
-  const auto stessi = [](const std::vector<std::vector<VERIFICA_SEZIONE>>& a,
-                         const std::vector<std::vector<VERIFICA_SEZIONE>>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (a[i].size() != b[i].size() ||
-          (!a[i].empty() && std::memcmp(a[i].data(), b[i].data(), a[i].size() * sizeof(VERIFICA_SEZIONE)) != 0))
-        return false;
-    return true;
-  };
-  EXPECT_TRUE(stessi(verifiche.sezioni, Archivio.verifiche.sezioni)) << "the checks are not those of the model";
+  AdottaLetture();
+  const std::string zuq = SalvaProgetto("micropali");
+  ui.AnswerWhen("La modifica", IDYES);
+  ASSERT_TRUE(ApriProgetto(*finestra, zuq));
+  QApplication::processEvents();
+  EXPECT_EQ(Tipologia.momentoUltimo, momento) << "the tube's moment";
+  EXPECT_NE(Lavoro.risultati, 0) << "the analysis read the tube's size, not its moment";
+  EXPECT_TRUE(VerificheDelModello()) << "the checks were made with the old moment";
 }
 
 }  // namespace test_RisultatiSeguiti
