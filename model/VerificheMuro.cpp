@@ -213,6 +213,26 @@ void SeguiErroriMuro(const std::vector<REC_ERRORE>& memorizzati, const std::vect
   }
 }
 
+// The materials as the stem's checks read them: not the wall's concrete, its
+// steel grade or its modular ratio, nor the steel capping beams' grade; nor
+// the allowable concrete stresses, which the stem takes from its own
+// strength. What may be shared (the allowable steel stress, the tension
+// homogenisation, the failure diagram, the legacy values) stays.
+MATERIALI MaterialiLetti(MATERIALI m) {
+  m.rbk = m.pesoCls = m.ecls = m.n = 0;
+  m.classeCls = m.acciaio = m.acciaioCordoli = 0;
+  m.sigmaCls = m.tauC0 = m.tauC1 = 0;
+  return m;
+}
+
+// The one row of the steel table the stem's bars are of; none where the
+// index lies outside the table.
+std::optional<TIPO_ACCIAIO> AcciaioLetto(const BASE_VERIFICHE_MURO& b) {
+  const std::int32_t i = b.materiali.acciaioMuro;
+  if (i < 0 || i >= NUMERO_ACCIAI) return std::nullopt;
+  return b.acciai[std::size_t(i)];
+}
+
 }  // namespace
 
 BASE_VERIFICHE_MURO BASE_VERIFICHE_MURO::DelModello() {
@@ -240,7 +260,8 @@ bool BASE_VERIFICHE_MURO::AltriDati(const BASE_VERIFICHE_MURO& altra) const {
                       o.diametroStaffeMuro, o.copriferroMuro, o.ancoraggioMuro, o.diametroSagomati, o.dominio,
                       o.soloSTR, o.bielleMuro, o.cotTetaMuro);
   };
-  return !(materiali == altra.materiali) || !(acciai == altra.acciai) || !(m == altra.metodo) ||
+  return !(MaterialiLetti(materiali) == MaterialiLetti(altra.materiali)) ||
+         AcciaioLetto(*this) != AcciaioLetto(altra) || !(m == altra.metodo) ||
          delMuro(opzioni) != delMuro(altra.opzioni);
 }
 

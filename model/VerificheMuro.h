@@ -3,9 +3,11 @@
 // checks come only with the stored results (the engine computed them; no
 // check of this program computes the stem), so an edit of what they read
 // cannot run them again. What they read: the stem bars crossing the section,
-// the materials with the steel table, the check method's material factors,
-// the reinforcement options and the stem's service options. The required
-// factor ("Coeff. di sicurezza della sezione") only judges them.
+// the stem's materials with its steel grade's row of the steel table, what
+// of the materials record may be shared with the wall, the check method's
+// material factors, the reinforcement options and the stem's service
+// options. The required factor ("Coeff. di sicurezza della sezione") only
+// judges them.
 //
 // The project keeps what the stored records were computed for (the basis).
 // Where the model now differs from it the section reads "not computed" (NaN
@@ -49,9 +51,10 @@ struct BASE_VERIFICHE_MURO {
   // The model as it stands.
   static BASE_VERIFICHE_MURO DelModello();
   // Whether the two differ in anything every stem check reads but the bars:
-  // materials, steel table, material factors, reinforcement options. The
-  // required factor, the wall-only options and the stem's service options
-  // (read by the service steps' records alone) are not compared.
+  // materials, the stem's steel grade with its row of the table, material
+  // factors, reinforcement options. The required factor, the wall-only
+  // materials and options, the other steel grades and the stem's service
+  // options (read by the service steps' records alone) are not compared.
   bool AltriDati(const BASE_VERIFICHE_MURO& altra) const;
 
   // Stored after the results: the bars with their count, then the records.

@@ -176,6 +176,96 @@ TEST_F(VerificheMuro, MaterialsMarkEverySectionANewFactorJudgesAgain) {
   EXPECT_EQ(voci, 1) << "the stored entry back";
 }
 
+// Each field of the materials record and each steel grade changed alone. The
+// stem's checks read its own concrete and steel grade with that grade's row,
+// and, for all one can tell, what the record does not give to the wall or
+// another element alone: the allowable steel stress, the tension
+// homogenisation, the failure diagram, the legacy values. They do not read
+// the wall's concrete, steel and modular ratio, the steel capping beams'
+// grade, the allowable concrete stresses (the stem takes them from its own
+// strength), nor any other grade's row. What they read marks every stem
+// section; what they do not keeps every record and the stem's error entry
+// as stored.
+TEST_F(VerificheMuro, OnlyWhatTheStemReadsOfTheMaterialsMarksItsSections) {
+  AddError(kErroreSezioneMuro, 1, 0, 1, -1, -1, -1);
+  VerificheMuroDelModello();
+  const ArchivioVerifiche prima = Archivio.verifiche;
+  const MATERIALI materiali = Materiali;
+  const TABELLA_ACCIAI acciai = TabellaAcciai;
+  ASSERT_EQ(Materiali.acciaioMuro, 11);
+  const auto voci = [] {
+    int n = 0;
+    for (const REC_ERRORE& e : ElencoErrori) n += e.codice == kErroreSezioneMuro;
+    return n;
+  };
+  ASSERT_EQ(voci(), 1);
+  using M = MATERIALI;
+  const auto piu = [](double M::*f) { return [f] { Materiali.*f += 10; }; };
+  const auto indice = [](std::int32_t M::*f, std::int32_t v) { return [f, v] { Materiali.*f = v; }; };
+  const auto fyk = [](std::size_t riga) { return [riga] { TabellaAcciai[riga].fyk += 100; }; };
+  const struct {
+    const char* nome;
+    std::function<void()> cambia;
+    bool letto;
+  } casi[] = {
+      {"rbk", piu(&M::rbk), false},
+      {"pesoCls", piu(&M::pesoCls), false},
+      {"sigmaCls", piu(&M::sigmaCls), false},
+      {"tauC0", piu(&M::tauC0), false},
+      {"tauC1", piu(&M::tauC1), false},
+      {"sigmaFerro", piu(&M::sigmaFerro), true},
+      {"riservatoM1", piu(&M::riservatoM1), true},
+      {"acciaio", indice(&M::acciaio, 5), false},
+      {"classeCls", indice(&M::classeCls, 6), false},
+      {"acciaioCordoli", indice(&M::acciaioCordoli, 13), false},
+      {"n", piu(&M::n), false},
+      {"nTesoCompresso", piu(&M::nTesoCompresso), true},
+      {"ecls", piu(&M::ecls), false},
+      {"riservatoM2", piu(&M::riservatoM2), true},
+      {"riservatoM3", piu(&M::riservatoM3), true},
+      {"riservatoM4", piu(&M::riservatoM4), true},
+      {"diagramma", indice(&M::diagramma, DIAGRAMMA_KENT_PARK), true},
+      {"acciaioMuro", indice(&M::acciaioMuro, 12), true},
+      {"classeClsMuro", indice(&M::classeClsMuro, 6), true},
+      {"rbkMuro", piu(&M::rbkMuro), true},
+      {"eclsMuro", piu(&M::eclsMuro), true},
+      {"pesoClsMuro", piu(&M::pesoClsMuro), true},
+      {"nMuro", piu(&M::nMuro), true},
+      {"the stem's grade", fyk(11), true},
+      {"its name", [] { TabellaAcciai[11].nome = "B450X"; }, true},
+      {"the anchors' grade", fyk(9), false},
+      {"a grade nothing uses", fyk(13), false},
+      {"the wall's grade, not the stem's",
+       [] {
+         Materiali.acciaio = 5;
+         TabellaAcciai[5].tensioneAmmissibile += 100;
+       },
+       false},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    c.cambia();
+    ASSERT_FALSE(Materiali == materiali && TabellaAcciai == acciai);
+    SeguiVerificheMuro();
+    EXPECT_EQ(VerificheMuroSospese(), c.letto);
+    int marcate = 0;
+    int sezioni = 0;
+    for (int k = 0; k < int(NumeroPassiMemorizzati()); ++k)
+      for (int j = 0; j < SezioniMuro(k); ++j, ++sezioni) marcate += std::isnan(V(k, j).FsFlessione);
+    EXPECT_GT(sezioni, 0);
+    EXPECT_EQ(marcate, c.letto ? sezioni : 0);
+    if (!c.letto) {
+      EXPECT_TRUE(Archivio.verifiche.sezioni == prima.sezioni) << "a record not as stored";
+      EXPECT_TRUE(Archivio.verifiche.muro.memorizzate.empty());
+    }
+    EXPECT_EQ(voci(), c.letto ? 0 : 1);
+    Materiali = materiali;
+    TabellaAcciai = acciai;
+    SeguiVerificheMuro();
+    ASSERT_TRUE(Archivio.verifiche.sezioni == prima.sezioni) << "not as stored once undone";
+  }
+}
+
 // A new requirement below 1 or not a number, as a file may hold it, is no
 // threshold: every stored stem section fails, where 0.2 passed them all and
 // NaN passed them by the comparison's accident.

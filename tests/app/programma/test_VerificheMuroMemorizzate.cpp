@@ -3,20 +3,26 @@
 // and count in "Elenco ferri" and its deletion there, each bar's diameter
 // in the bar editor and its deletion from the drawing, a new bar of each
 // shape, each field of the checks' options (the materials' factors and the
-// required factor), each field of the wall's bars. The oracle is the test's
-// own: the levels each bar lies across, from its vertices, and the records
-// stored before the edit. Where an edit reaches a stem section, no document
-// or window gives a verdict from before it: the stem's window, the report's
-// stem tables, the utilisation picture, the error list; a new required factor
-// judges the stored factors again; an edit of the wall's bars leaves nothing
-// that running the checks again would change.
+// required factor), each field of the wall's bars, each control of "Dati >
+// Materiali" and a steel grade edited there, the stem's and others. The
+// oracle is the test's own: the levels each bar lies across, from its
+// vertices, what of the materials the stem reads, and the records stored
+// before the edit. Where an edit reaches a stem section, no document or
+// window gives a verdict from before it: the stem's window, the report's stem
+// tables, the utilisation picture, the error list; a new required factor
+// judges the stored factors again; an edit that reached no stem section
+// leaves every stem record byte for byte and the stem's error entries as
+// stored; an edit of the wall's bars leaves nothing that running the checks
+// again would change.
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,7 +36,9 @@
 #include "app/NuovaSagoma.h"
 #include "app/U_frmgrafica.h"
 #include "app/VerticiFerro.h"
+#include "controls/Radiog.h"
 #include "controls/Zu_form.h"
+#include "controls/Zucombo.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "dialogs/lists/U_frmelencoferri.h"
@@ -101,6 +109,24 @@ std::vector<Lettura> Letture(const std::vector<FERRO_MURO>& ferri, int cm) {
   }
   std::sort(l.begin(), l.end());
   return l;
+}
+
+// Whether an edit changed what the stem's checks read of the materials: its
+// own concrete and steel grade with that grade's row, and whatever the
+// record does not give to the wall or to another element alone (the wall's
+// concrete, steel and modular ratio, the steel capping beams' grade and the
+// allowable concrete stresses, which the stem takes from its own strength).
+bool MaterialiLettiCambiati(const MATERIALI& prima, const TABELLA_ACCIAI& acciaiPrima) {
+  const auto letti = [](MATERIALI m) {
+    m.rbk = m.pesoCls = m.ecls = m.n = m.sigmaCls = m.tauC0 = m.tauC1 = 0;
+    m.classeCls = m.acciaio = m.acciaioCordoli = 0;
+    return m;
+  };
+  const auto riga = [](const TABELLA_ACCIAI& t, std::int32_t i) {
+    return i >= 0 && i < NUMERO_ACCIAI ? std::optional(t[std::size_t(i)]) : std::nullopt;
+  };
+  return !(letti(prima) == letti(::Materiali)) ||
+         riga(acciaiPrima, prima.acciaioMuro) != riga(TabellaAcciai, ::Materiali.acciaioMuro);
 }
 
 // The stem's sections: at or above its base, to the millimetre.
@@ -246,6 +272,9 @@ struct Impegno {
 // The stem's view at step k opened in the graphics window `g` and its
 // utilisation picture drawn; none without the view.
 std::optional<Impegno> ImpegnoMuro(TfrmGrafica& g, int k, int diagramma) {
+  // Its commands as the results now stand: an earlier case may have taken
+  // them away before the model was put back.
+  g.AggiornaStatoComandi();
   g.btArmMuro->trigger();
   g.ImpostaVista(VISTA_ARM_MURO, k, 0);
   if (!g.armature) return std::nullopt;
@@ -309,6 +338,22 @@ void Errori(const Esito& e, bool fattore, const std::set<int>& memorizzati, Prob
   }
 }
 
+// An edit that reached no stem section leaves them as stored: each record
+// byte for byte and the stem's error entries.
+void Tenute(const Esito& e, const std::set<int>& memorizzati, Problemi& p) {
+  if (e.Alcuno()) return;
+  for (const SezioneMuro& s : e.memorizzate) {
+    const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, s.passo, s.nodo);
+    if (!v || std::memcmp(v, &s.v, sizeof s.v) != 0)
+      p.push_back("step " + std::to_string(s.passo + 1) + " section " + std::to_string(s.nodo) + " at " +
+                  std::to_string(s.cm) + " cm: not the record stored");
+  }
+  std::set<int> passi;
+  for (int i = 0; i < ElencoErrori.Count(); ++i)
+    if (ElencoErrori[i].codice == 1141) passi.insert(ElencoErrori[i].argomenti[0] - 1);
+  if (passi != memorizzati) p.push_back("the stem's error entries are not those stored");
+}
+
 // ---- the edits ------------------------------------------------------------------------------
 
 class VerificheMuro : public programma::ProgrammaTest, public ::testing::WithParamInterface<int> {
@@ -357,7 +402,12 @@ class VerificheMuro : public programma::ProgrammaTest, public ::testing::WithPar
 
   // Another value of field `nome` within its limits, typed, then "Accetta".
   static int CambiaCampo(TZUForm& f, const std::string& nome) {
-    TZUEdit* e = f.Edit(nome.c_str());
+    Cambia(f.Edit(nome.c_str()));
+    return kit::PressAccept(f);
+  }
+
+  // Another value of edit `e` within its limits, typed.
+  static void Cambia(TZUEdit* e) {
     const double x = e->text().toDouble();
     int decimali = 0;
     const double fattore = GetUnitFactor(e->VUnita(), e->VNumDec(), &decimali);
@@ -368,6 +418,43 @@ class VerificheMuro : public programma::ProgrammaTest, public ::testing::WithPar
         kit::Leave(e);
         break;
       }
+  }
+
+  // The choices a dialog's combo boxes and radio groups offer, found on a
+  // first run that is cancelled.
+  std::vector<std::string> Scelte(const std::function<void()>& avvia) {
+    std::vector<std::string> nomi;
+    GiocaDialogo(avvia, [&](TZUForm& f) {
+      for (QWidget* w : f.findChildren<QWidget*>())
+        if ((qobject_cast<TZUCombo*>(w) || qobject_cast<TRadioG*>(w)) && w->isEnabled() && !w->objectName().isEmpty())
+          nomi.push_back(w->objectName().toStdString());
+      return kit::PressCancel(f);
+    });
+    Ripristina();
+    return nomi;
+  }
+
+  // The next item of combo box or radio group `nome`, then "Accetta".
+  static int CambiaScelta(TZUForm& f, const std::string& nome) {
+    const QString n = QString::fromStdString(nome);
+    if (auto* c = f.findChild<TZUCombo*>(n)) kit::PickItem(c, (c->currentIndex() + 1) % c->count());
+    if (auto* g = f.findChild<TRadioG*>(n))
+      kit::ChooseItem(g, (g->ItemIndex() + 1) % int(g->findChildren<QRadioButton*>().size()));
+    return kit::PressAccept(f);
+  }
+
+  // In "Dati > Materiali": grade `grado` picked in combo box `combo`, its
+  // yield stress changed with button `bottone`, accepted.
+  int CambiaAcciaio(TZUForm& f, const char* combo, int grado, const char* bottone) {
+    kit::PickItem(f.findChild<TZUCombo*>(combo), grado);
+    ui.QueueDialog([](QDialog& d) {
+      kit::Show(d);
+      auto* a = qobject_cast<TZUForm*>(&d);
+      if (!a) return kit::PressCancel(d);
+      Cambia(a->Edit("EdFyk"));
+      return kit::PressAccept(d);
+    });
+    kit::Click(f.Button(bottone));
     return kit::PressAccept(f);
   }
 
@@ -438,6 +525,32 @@ class VerificheMuro : public programma::ProgrammaTest, public ::testing::WithPar
       casi.push_back({"checks' options " + campo, [this, slu, campo] {
                         GiocaDialogo(slu, [campo](TZUForm& f) { return CambiaCampo(f, campo); });
                       }});
+    // Every control of "Dati > Materiali"; a steel grade edited there: the
+    // stem's, the capping beams' own, the wall's own.
+    const auto materiali = [this] { Menu("&Dati", "Materiali"); };
+    for (const std::string& campo : Campi(materiali))
+      casi.push_back({"materials " + campo, [this, materiali, campo] {
+                        GiocaDialogo(materiali, [campo](TZUForm& f) { return CambiaCampo(f, campo); });
+                      }});
+    for (const std::string& scelta : Scelte(materiali))
+      casi.push_back({"materials " + scelta, [this, materiali, scelta] {
+                        GiocaDialogo(materiali, [scelta](TZUForm& f) { return CambiaScelta(f, scelta); });
+                      }});
+    const struct {
+      const char* combo;
+      int grado;
+      const char* bottone;
+    } acciai[] = {{"CoAcciaioMuro", 11, "BtAcciaioMuro"},
+                  {"CoAcciaioCordoli", 13, "BtAcciaioCordoli"},
+                  {"CoAcciaio", 5, "BtAcciaio"}};
+    for (const auto& a : acciai) {
+      const std::string nome = std::string("steel grade ") + std::to_string(a.grado) + " by " + a.bottone;
+      casi.push_back({nome, [this, materiali, a] {
+                        GiocaDialogo(materiali, [this, a](TZUForm& f) {
+                          return CambiaAcciaio(f, a.combo, a.grado, a.bottone);
+                        });
+                      }});
+    }
     const auto ferri = [] {
       frmGrafica->btArmPalo->trigger();
       frmGrafica->btModFerroClick();
@@ -474,6 +587,7 @@ TEST_P(VerificheMuro, NoDocumentGivesAStemVerdictFromBeforeAnEditOfWhatItRead) {
     Ripristina();
     const std::vector<FERRO_MURO> ferri = FerriMuro;
     const MATERIALI materiali = ::Materiali;
+    const TABELLA_ACCIAI acciai = TabellaAcciai;
     METODO_VERIFICA metodo = MetodoVerifica;
     const ARMATURA_PARATIA paratia = ArmaturaParatia;
     const double richiestoPrima = MetodoVerifica.coeffSezione;
@@ -487,7 +601,7 @@ TEST_P(VerificheMuro, NoDocumentGivesAStemVerdictFromBeforeAnEditOfWhatItRead) {
     // γM0 is the factor of steel sections: the stem, of reinforced
     // concrete, reads none.
     metodo.gammaM0 = MetodoVerifica.gammaM0;
-    e.tutto = !(::Materiali == materiali) || !(MetodoVerifica == metodo);
+    e.tutto = MaterialiLettiCambiati(materiali, acciai) || !(MetodoVerifica == metodo);
     e.toccati = LivelliToccati(ferri, e.memorizzate);
     const bool fattore = !e.tutto && e.richiesto != richiestoPrima;
     Problemi p;
@@ -495,6 +609,10 @@ TEST_P(VerificheMuro, NoDocumentGivesAStemVerdictFromBeforeAnEditOfWhatItRead) {
     Relazione(e, p);
     Disegno(e, fattore, p);
     Errori(e, fattore, erroriMemorizzati_, p);
+    // Where the edit took the analysis away, the stem's records went with it.
+    if (!fattore && Lavoro.risultati) Tenute(e, erroriMemorizzati_, p);
+    const bool diMateriali = caso.nome.rfind("materials ", 0) == 0 || caso.nome.rfind("steel ", 0) == 0;
+    if (diMateriali && ::Materiali == materiali && TabellaAcciai == acciai) p.push_back("the edit changed no material");
     if (!(ArmaturaParatia == paratia)) {
       const std::string dopo = TabelleParatia();
       EseguiComando(Comando::VerificaArmature);
