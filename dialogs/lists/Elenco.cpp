@@ -67,13 +67,15 @@ void TfrmElenco::Aggiorna() {
   segui_->Ricorda();
 }
 
-void TfrmElenco::EliminaComeCambio(const std::function<void()>& elimina) {
+void TfrmElenco::EliminaComeCambio(int indice, const std::function<void()>& elimina) {
   const QPointer<TfrmElenco> finestra(this);
   const int esito = CambioConfermato([&elimina] {
     elimina();
     return int(mrOk);
   });
-  if (esito == mrCancel && finestra) Aggiorna();
+  if (esito != mrCancel || !finestra) return;
+  Aggiorna();
+  Scegli(indice);
 }
 
 void TfrmElenco::Segui() {

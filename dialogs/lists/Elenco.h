@@ -63,10 +63,11 @@ class TfrmElenco : public TZUForm {
   // `indice` (from 0), wherever the act put it; nothing for an index
   // outside the list.
   void Scegli(int indice);
-  // Deletes an item as one change (CambioConfermato): when the deletion
-  // takes what only the analysis engine makes, the user is asked first, No
-  // by default; declined, the model is as it was and the list shows it.
-  void EliminaComeCambio(const std::function<void()>& elimina);
+  // Deletes item `indice` as one change (CambioConfermato): when the
+  // deletion takes what only the analysis engine makes, the user is asked
+  // first, No by default; declined, the model is as it was and the list
+  // shows it, the current row on the item kept.
+  void EliminaComeCambio(int indice, const std::function<void()>& elimina);
   // The number of data rows the model gives now.
   virtual int Righe() const = 0;
   // After Segui or Scegli, the current row on its item: what shows the

@@ -118,7 +118,7 @@ void TfrmElencoCondizioni::Button1Click() {
   const int i = Selezionato(NumeroCondizioni());
   if (i < 0) return;
   if (!ConfermaEliminazione(FASE_CARICO, i) || !ConfermaCarichiCombinazioni(i)) return;
-  EliminaComeCambio([this, i] {
+  EliminaComeCambio(i, [this, i] {
     DeleteCondizione(i, 0);
     FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
     FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);

@@ -137,7 +137,7 @@ void TfrmElencoCordoli::btEliminaClick() {
     MsgOk("Impossibile eliminare il cordolo. Eliminare prima i tiranti afferenti a questo cordolo.", "");
     return;
   }
-  EliminaComeCambio([this, i] {
+  EliminaComeCambio(i, [this, i] {
     EliminaCordolo(i);
     RefreshElenco();
     SendAllChanged();

@@ -200,7 +200,7 @@ void TfrmElencoPuntoni::btmodificaClick() {
 void TfrmElencoPuntoni::bteliminaClick() {
   const int i = Selezionato(FilePuntoniElencate());
   if (i < 0 || !ConfermaEliminazione(FASE_PUNTONE, i)) return;
-  EliminaComeCambio([this, i] {
+  EliminaComeCambio(i, [this, i] {
     EliminaFilaPuntoni(i);
     RefreshElenco();
     SendAllChanged();

@@ -91,7 +91,7 @@ void TfrmElencoTerreni::bteliminaClick() {
     MsgOk("Terreno utilizzato. Impossibile eliminarlo!", "");
     return;
   }
-  EliminaComeCambio([this, i] {
+  EliminaComeCambio(i, [this, i] {
     EliminaTerreno(i);
     RefreshElenco();
     SendChanged(MSG_DATACNG);

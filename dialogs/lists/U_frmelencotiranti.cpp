@@ -126,7 +126,7 @@ void TfrmElencoTiranti::btModificaClick() {
 void TfrmElencoTiranti::btEliminaClick() {
   const int i = Selezionato(FileTiranti.Count());
   if (i < 0 || !ConfermaEliminazione(FASE_TIRANTE, i)) return;
-  EliminaComeCambio([this, i] {
+  EliminaComeCambio(i, [this, i] {
     EliminaFilaTiranti(i);
     RefreshElenco();
     SendAllChanged();

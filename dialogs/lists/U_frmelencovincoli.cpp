@@ -123,7 +123,7 @@ void TfrmElencoVincoli::btmodClick() {
 void TfrmElencoVincoli::bteliminaClick() {
   const int i = Selezionato(Vincoli.Count());
   if (i < 0 || !ConfermaEliminazione(FASE_VINCOLO, i)) return;
-  EliminaComeCambio([this, i] {
+  EliminaComeCambio(i, [this, i] {
     EliminaVincolo(i);
     RefreshElenco();
     SendAllChanged();

@@ -100,8 +100,11 @@ class DomandeDistruttive : public programma::ProgrammaTest, public ::testing::Wi
     kit::Show(*elenco);
     elenco->Griglia()->SetCurrentDataRow(1);
     kit::Click(kit::Find<QPushButton>(elenco, bottone));
+    rigaDopo = elenco->Griglia()->CurrentDataRow();
     elenco->close();
   }
+  // The list's current row after EliminaDaElenco.
+  int rigaDopo = 0;
 
   // The wall's geometry window opened by its menu item, `gioca` working in
   // it while it is open, then closed. After a No the window stays open,
@@ -484,6 +487,7 @@ TEST_P(DopoSi, TheAnalysisIsAskedForAfterTheRowsOwnQuestions) {
   EXPECT_EQ(m.answer, IDNO) << "Enter answers Yes";
   EXPECT_TRUE(progetto.Unchanged()) << "the project changed";
   EXPECT_NE(Lavoro.risultati, 0);
+  EXPECT_EQ(rigaDopo, 1) << "the current row is not the row kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutte, DopoSi, ::testing::ValuesIn(EliminazioniDaElenco()),
