@@ -60,19 +60,3 @@ class NormativaTemporanea {
  private:
   std::int32_t vecchia_;
 };
-
-// Each numeric token of `testo` in order, by its start and its length with a
-// trailing comma left out: where the import sweeps write their mark.
-template <class F>
-void PerOgniGettoneNumerico(const std::string& testo, F&& f) {
-  std::size_t p = 0;
-  while (p < testo.size()) {
-    while (p < testo.size() && std::isspace(static_cast<unsigned char>(testo[p]))) ++p;
-    std::size_t q = p;
-    while (q < testo.size() && !std::isspace(static_cast<unsigned char>(testo[q]))) ++q;
-    const std::string t = testo.substr(p, q - p);
-    if (!t.empty() && t.find_first_not_of("+-.0123456789,") == std::string::npos)
-      f(p, t.size() - (t.back() == ',' ? 1 : 0));
-    p = q;
-  }
-}

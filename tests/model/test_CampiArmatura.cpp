@@ -35,6 +35,7 @@
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
+#include "tests/model/GettoniImportazione.h"
 #include "tests/model/ModelTestUtil.h"
 
 namespace test_CampiArmatura {
@@ -288,47 +289,6 @@ TEST(ArmaturaLetta, AStretchRunningUpTheWallIsRefused) {
   }
 }
 
-// The token of the old text that fills each option: found by writing a
-// mark into each numeric token in turn and seeing which field takes it.
-struct Gettone {
-  std::size_t inizio, lunghezza;
-};
-
-class Importazione {
- public:
-  int Importa(const std::string& testo) {
-    const std::string file = (cartella_.Path() / "vecchio.txt").string();
-    std::ofstream(file, std::ios::binary) << testo;
-    return ImportaFileTxt(file);
-  }
-
-  const std::map<std::string, Gettone>& Gettoni(const std::vector<Campo>& campi) {
-    if (!gettoni_.empty()) return gettoni_;
-    constexpr double kSegno = 7;
-    const std::string testo = TestoImportazione();
-    std::map<std::string, double> prima;
-    RipristinaParatiaProva();
-    if (Importa(testo) == 1)
-      for (const Campo& c : campi) prima[c.nome] = c.leggi();
-    PerOgniGettoneNumerico(testo, [&](std::size_t p, std::size_t n) {
-      std::string segnato = testo;
-      segnato.replace(p, n, "7");
-      RipristinaParatiaProva();
-      if (Importa(segnato) == 1)
-        for (const Campo& c : campi)
-          if (c.leggi() == kSegno && prima[c.nome] != kSegno && !gettoni_.count(c.nome)) gettoni_[c.nome] = {p, n};
-    });
-    RipristinaParatiaProva();
-    return gettoni_;
-  }
-
- private:
-  TempFolder cartella_;
-  ScriptedServices muto_;
-  ScopedPlatformServices installato_{muto_};
-  std::map<std::string, Gettone> gettoni_;
-};
-
 // The options the old text gives, on its pile wall with concrete beams.
 std::vector<Campo> CampiImportati() {
   std::vector<Campo> scelti;
@@ -340,9 +300,10 @@ std::vector<Campo> CampiImportati() {
 class ArmaturaImportata : public ::testing::TestWithParam<int> {};
 
 TEST_P(ArmaturaImportata, AnOptionOutsideItsRangeIsToldAndOneNoOneCanBuildRefused) {
-  Importazione importazione;
+  ImportazioneDiProva importazione;
   const std::vector<Campo> campi = CampiImportati();
-  const std::map<std::string, Gettone>& gettoni = importazione.Gettoni(campi);
+  const std::map<std::string, Gettone>& gettoni =
+      importazione.Gettoni(campi, [](const Campo& c) { return c.leggi(); }, "7", 7.0);
   for (const char* nome : {"cover", "lap", "bar diameter", "curb cover", "curb bar diameter", "minimum tension %"})
     EXPECT_TRUE(gettoni.count(nome)) << nome;
   Turni turni(GetParam());

@@ -42,6 +42,7 @@
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
+#include "tests/model/GettoniImportazione.h"
 #include "tests/model/ModelTestUtil.h"
 
 namespace test_CampiDati {
@@ -338,51 +339,14 @@ TEST_P(DatiLetti, AValueOutsideItsWindowsRangeOrRuleIsToldOnOpeningAndKept) {
 
 INSTANTIATE_TEST_SUITE_P(Parti, DatiLetti, ::testing::Range(0, kParti));
 
-// The token of the old text that fills each field: found by writing a mark
-// into each numeric token in turn and seeing which field takes it.
-struct Gettone {
-  std::size_t inizio, lunghezza;
-};
-
-class Importazione {
- public:
-  int Importa(const std::string& testo) {
-    const std::string file = (cartella_.Path() / "vecchio.txt").string();
-    std::ofstream(file, std::ios::binary) << testo;
-    return ImportaFileTxt(file);
-  }
-
-  const std::map<std::string, Gettone>& Gettoni() {
-    if (!gettoni_.empty()) return gettoni_;
-    constexpr double kSegno = 7.654321;
-    const std::string testo = TestoImportazione();
-    const std::vector<Campo> campi = Campi();
-    PerOgniGettoneNumerico(testo, [&](std::size_t p, std::size_t n) {
-      std::string segnato = testo;
-      segnato.replace(p, n, "7.654321");
-      RipristinaParatiaProva();
-      if (Importa(segnato) == 1)
-        for (const Campo& c : campi)
-          if (c.valore() == kSegno && !gettoni_.count(c.nome)) gettoni_[c.nome] = {p, n};
-    });
-    RipristinaParatiaProva();
-    return gettoni_;
-  }
-
- private:
-  TempFolder cartella_;
-  ScriptedServices muto_;
-  ScopedPlatformServices installato_{muto_};
-  std::map<std::string, Gettone> gettoni_;
-};
-
 class DatiImportati : public ::testing::TestWithParam<int> {};
 
 // Through the text import: each field the old text fills, at each value; a
 // text the import refuses whole is no project to tell of.
 TEST_P(DatiImportati, AValueOutsideItsWindowsRangeOrRuleIsToldOnImport) {
-  Importazione importazione;
-  const std::map<std::string, Gettone>& gettoni = importazione.Gettoni();
+  ImportazioneDiProva importazione;
+  const std::map<std::string, Gettone>& gettoni =
+      importazione.Gettoni(Campi(), [](const Campo& c) { return c.valore(); }, "7.654321", 7.654321);
   // Soils, water, loads of both kinds, the conditions' factors and the
   // seismic data are in the old text.
   for (const char* nome : {"soil gamma", "soil phi", "soil c", "water uphill", "wall q up", "condition psi0"})

@@ -39,6 +39,7 @@
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
+#include "tests/model/GettoniImportazione.h"
 #include "tests/model/ModelTestUtil.h"
 
 namespace test_CampiSezioni {
@@ -163,54 +164,14 @@ TEST_P(ValoriLetti, AFactorOrPriceOutsideItsWindowsRangeIsToldOnOpening) {
 
 INSTANTIATE_TEST_SUITE_P(Parti, ValoriLetti, ::testing::Range(0, kParti));
 
-// The token of the old text that fills each field: found by writing a mark
-// into each numeric token in turn and seeing which field takes it.
-struct Gettone {
-  std::size_t inizio, lunghezza;
-};
-
-class Importazione {
- public:
-  int Importa(const std::string& testo) {
-    const std::string file = (cartella_.Path() / "vecchio.txt").string();
-    std::ofstream(file, std::ios::binary) << testo;
-    return ImportaFileTxt(file);
-  }
-
-  // Where each field's token lies, by the field's name.
-  const std::map<std::string, Gettone>& Gettoni() {
-    if (!gettoni_.empty()) return gettoni_;
-    constexpr double kSegno = 7.654321;
-    const std::string testo = TestoImportazione();
-    const std::vector<Campo> campi = Campi();
-    PerOgniGettoneNumerico(testo, [&](std::size_t p, std::size_t n) {
-      std::string segnato = testo;
-      segnato.replace(p, n, "7.654321");
-      ClearModello();
-      if (Importa(segnato) == 1)
-        for (const Campo& c : campi)
-          if (c.valore() == kSegno) gettoni_[c.nome] = {p, n};
-    });
-    ClearModello();
-    return gettoni_;
-  }
-
-  static void ClearModello() { RipristinaParatiaProva(); }
-
- private:
-  TempFolder cartella_;
-  ScriptedServices muto_;
-  ScopedPlatformServices installato_{muto_};
-  std::map<std::string, Gettone> gettoni_;
-};
-
 class ValoriImportati : public ::testing::TestWithParam<int> {};
 
 // Through the text import: each field the old text fills, at each value; a
 // text the import refuses whole is no project to tell of.
 TEST_P(ValoriImportati, AFactorOutsideItsWindowsRangeIsToldOnImport) {
-  Importazione importazione;
-  const std::map<std::string, Gettone>& gettoni = importazione.Gettoni();
+  ImportazioneDiProva importazione;
+  const std::map<std::string, Gettone>& gettoni =
+      importazione.Gettoni(Campi(), [](const Campo& c) { return c.valore(); }, "7.654321", 7.654321);
   // The options' factors, the section's and materials', the hydraulic
   // ones, the anchors' and the partial factors are in the old text.
   for (const char* nome : {"piping", "heave", "section", "gamma c", "fs static", "fs phi", "gamma Ra", "xi a3",
@@ -229,7 +190,7 @@ TEST_P(ValoriImportati, AFactorOutsideItsWindowsRangeIsToldOnImport) {
       scritto.precision(17);
       scritto << v;
       testo.replace(g->second.inizio, g->second.lunghezza, scritto.str());
-      Importazione::ClearModello();
+      RipristinaParatiaProva();
       ScriptedServices ui;
       ScopedPlatformServices installato{ui};
       if (importazione.Importa(testo) == 1) {
@@ -237,7 +198,7 @@ TEST_P(ValoriImportati, AFactorOutsideItsWindowsRangeIsToldOnImport) {
       } else {
         EXPECT_TRUE(Fuori(c, v)) << "a legal value refused";
       }
-      Importazione::ClearModello();
+      RipristinaParatiaProva();
     }
   }
 }
