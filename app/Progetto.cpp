@@ -1,7 +1,11 @@
 #include "app/Progetto.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "app/FileRecenti.h"
 #include "app/Impostazioni.h"
 #include "app/Main.h"
+#include "foundation/CartellaAperta.h"
 #include "foundation/U_errori.h"
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_help.h"
@@ -190,13 +195,16 @@ bool StessoPercorso(const std::string& a, const std::string& b) {
 
 void RicordaLavoro() { RicordaLavoroAperto(PathLavoro); }
 
-// The open job's folder whose files a save-as copies into the new job: the
-// one at its noted path while it is still the job's (by identity or by its
-// data). Another folder put in its place (another job) is not copied: the
-// why in `perche`. A folder gone is left to the copy, which says so.
-std::string CartellaDaCopiare(const std::string& cartella, std::string& perche) {
-  perche = cartella == CartellaLavoro.GetCartellaLavoro() ? MotivoCartellaAltrui() : std::string();
-  return perche.empty() ? cartella : std::string();
+// The open job's folder `cartella` whose files a save-as copies into the
+// new job, opened once: the one at its noted path while it is still the
+// job's (by identity or by its data). Another folder put in its place
+// (another job) is not copied: null, the why in `perche`. A folder gone is
+// left to the copy, which says so.
+std::unique_ptr<const CartellaAperta> CartellaDaCopiare(const std::string& cartella, std::string& perche) {
+  auto vecchia = std::make_unique<const CartellaAperta>(cartella);
+  perche = MotivoCartellaAltrui(*vecchia);
+  if (!perche.empty()) vecchia.reset();
+  return vecchia;
 }
 
 // After a save that wrote the job's data file: its project file `path`
@@ -276,7 +284,36 @@ struct Bersaglio {
   // The project file's bytes; nothing when there was none.
   std::optional<std::vector<std::uint8_t>> progettoPrima;
   bool progettoScritto = false;
+  // The folder that holds the job folder, and the job folder itself opened
+  // once, as it was made or as the user agreed to replace what it holds:
+  // everything of the save goes into that one, never into another put at
+  // its path meanwhile.
+  std::shared_ptr<const CartellaAperta> madre;
+  std::shared_ptr<const CartellaAperta> lavoro;
 };
+
+// The job folder's name in the folder that holds it.
+std::string NomeCartella(const std::string& cartella) { return fs::path(cartella).filename().string(); }
+
+// Opens the target's job folder, making it when it is new, through the
+// folder that holds it. False, the user told why, when it could not be.
+bool ApriBersaglio(Bersaglio& b) {
+  b.madre = std::make_shared<const CartellaAperta>(fs::path(b.cartella).parent_path().string());
+  if (b.cartellaNuova)
+    b.lavoro = std::make_shared<const CartellaAperta>(CartellaAperta::Crea{}, *b.madre, NomeCartella(b.cartella),
+                                                      b.cartella);
+  else
+    b.lavoro = std::make_shared<const CartellaAperta>(b.cartella);
+  if (b.lavoro->Ok()) return true;
+  // Made meanwhile by another program: not ours to fill. Moved or replaced
+  // as soon as it was made: said so.
+  const std::string sorte = b.lavoro->Sorte();
+  MsgOk(sorte.empty() ? InLingua("Non riesco a creare la cartella ", "Cannot create the folder ") + b.cartella + ": " +
+                            MotivoSistema(b.lavoro->Codice())
+                      : sorte,
+        "");
+  return false;
+}
 
 // Every question of a save-as onto `path` (`scelto` the name chosen), asked
 // before anything is touched: the job folder that exists, or a project file
@@ -308,15 +345,7 @@ std::optional<Bersaglio> PreparaBersaglio(const std::string& path, const std::st
       return std::nullopt;
     }
   }
-  std::error_code ec;
-  if (b.cartellaNuova && !(fs::create_directory(b.cartella, ec) && !ec)) {
-    // Made meanwhile by another program: not ours to fill.
-    const int motivo = ec ? ec.value() : EEXIST;
-    MsgOk(InLingua("Non riesco a creare la cartella ", "Cannot create the folder ") + b.cartella + ": " +
-              MotivoSistema(motivo),
-          "");
-    return std::nullopt;
-  }
+  if (!ApriBersaglio(b)) return std::nullopt;
   return b;
 }
 
@@ -330,17 +359,31 @@ void Ripristina(const Bersaglio& b) {
       // Written through a link, the file made is its target; the link stays.
       fs::remove(fs::weakly_canonical(b.progetto, ec), ec);
   }
-  if (b.cartellaNuova) fs::remove_all(b.cartella, ec);
+  // A folder made goes while it is still at its path; the failed save left
+  // it empty. Moved meanwhile, it stays where it now is, as the save said.
+  if (b.cartellaNuova && b.lavoro->Sorte().empty())
+    ::unlinkat(b.madre->Fd(), NomeCartella(b.cartella).c_str(), AT_REMOVEDIR);
 }
 
 // After a save-as wrote the project into the job folder (the program's):
 // its working sub-folders there, emptied when the folder was not new, and
-// then, from `vecchia` (none: nothing), the old job's other files. What
-// could not be copied is told, and `perche` when the old job's folder was
-// not to be copied at all; the project itself is saved all the same.
-void CompletaLavoro(const Bersaglio& b, const std::string& vecchia, const std::string& perche) {
-  CartellaLavoro.CheckCartelle(1);
-  if (!b.cartellaNuova) CartellaLavoro.EmptyCartelle();
+// then, from `vecchia` (null: nothing), the old job's other files, all
+// through the job folder's handle. What could not be copied is told, and
+// `perche` when the old job's folder was not to be copied at all, and, of
+// all, what became of the job folder when another program moved, replaced
+// or deleted it meanwhile; the project itself is saved all the same.
+void CompletaLavoro(const Bersaglio& b, const CartellaAperta* vecchia, const std::string& perche) {
+  CartellaLavoro.CheckCartelle(*b.lavoro, 1);
+  if (!b.cartellaNuova) CartellaLavoro.EmptyCartelle(*b.lavoro);
+  const std::vector<std::string> nonCopiati =
+      vecchia ? CartellaLavoro.CopyLavoro(*vecchia, b.lavoro) : std::vector<std::string>();
+  if (const std::string sorte = b.lavoro->Sorte(); !sorte.empty()) {
+    MsgOk(InLingua("Il progetto è stato salvato, ma la sua cartella è cambiata mentre il lavoro veniva completato: ",
+                   "The project was saved, but its folder changed while the job was being completed: ") +
+              sorte,
+          "");
+    return;
+  }
   if (!perche.empty()) {
     MsgOk(InLingua("Il progetto è stato salvato, ma i file del lavoro precedente non sono stati copiati: ",
                    "The project was saved, but the files of the previous job were not copied: ") +
@@ -348,9 +391,6 @@ void CompletaLavoro(const Bersaglio& b, const std::string& vecchia, const std::s
           "");
     return;
   }
-  const std::string cartella = CartellaLavoro.GetCartellaLavoro();
-  if (vecchia.empty() || vecchia == cartella) return;
-  const std::vector<std::string> nonCopiati = CartellaLavoro.CopyLavoro(vecchia, cartella);
   if (nonCopiati.empty()) return;
   // A full disk fails every file alike: a few name the trouble.
   constexpr std::size_t kMaxElencati = 10;
@@ -457,10 +497,12 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
   // Judged before anything is made or written, which changes what the
   // folders hold; the old job's folder gone and made again is the target.
   std::string perche;
-  const std::string daCopiare =
-      copia && cartellaPrima != CartellaDi(nuovo) ? CartellaDaCopiare(cartellaPrima, perche) : std::string();
+  const std::unique_ptr<const CartellaAperta> daCopiare =
+      copia && !cartellaPrima.empty() && cartellaPrima != CartellaDi(nuovo) ? CartellaDaCopiare(cartellaPrima, perche)
+                                                                            : nullptr;
   std::optional<Bersaglio> bersaglio = PreparaBersaglio(nuovo, scelto);
   if (!bersaglio) return false;
+  const AttraversoCartella attraverso(bersaglio->lavoro);
 
   const QString titoloPrima = main.windowTitle();
   PathLavoro = nuovo;
@@ -482,8 +524,8 @@ bool SalvaConNome(TfrmMain& main, int copia, int chiedi) {
     return false;
   }
   // Only the project written, the target's other files are replaced.
-  CompletaLavoro(*bersaglio, daCopiare, perche);
-  RicordaLavoro();
+  CompletaLavoro(*bersaglio, daCopiare.get(), perche);
+  RicordaLavoroAperto(PathLavoro, *bersaglio->lavoro);
   AggiornaRecenti();
   return true;
 }
@@ -520,9 +562,11 @@ bool ApriProgetto(TfrmMain& main, const std::string& scelto) {
       LavoroModificato = 1;
     }
   } else {
-    CartellaLavoro.CheckCartelle(1);
+    // The sub-folders are made in the folder the job is noted by.
+    const CartellaAperta lavoro(CartellaLavoro.GetCartellaLavoro());
+    CartellaLavoro.CheckCartelle(lavoro, 1);
+    RicordaLavoroAperto(PathLavoro, lavoro);
   }
-  RicordaLavoro();
   // Checks made with a value counted again on opening are made again.
   main.SeguiRisultati();
   main.TitoloConPath(PathLavoro);

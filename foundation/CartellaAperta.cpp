@@ -54,6 +54,34 @@ std::optional<std::string> DoveOra(int fd) {
   return path;
 }
 
+// The sentences of Sorte().
+std::string Eliminata(const std::string& path) {
+  return InLingua("La cartella " + path + " è stata eliminata mentre veniva scritta.",
+                  "The folder " + path + " was deleted while it was being written.");
+}
+
+std::string Spostata(const std::string& path) {
+  return InLingua("La cartella " + path + " è stata spostata mentre veniva scritta.",
+                  "The folder " + path + " was moved while it was being written.");
+}
+
+std::string SostituitaDaUnAltra(const std::string& path) {
+  return InLingua("La cartella " + path +
+                      " è stata spostata mentre veniva scritta e al suo posto ora c'è un'altra cartella, lasciata "
+                      "com'è.",
+                  "The folder " + path +
+                      " was moved while it was being written and another folder, left as it is, now stands in its "
+                      "place.");
+}
+
+// A folder made and gone before it was opened: nothing open tells which.
+std::string SpostataOEliminata(const std::string& path) {
+  return InLingua("La cartella " + path + " è stata spostata o eliminata mentre veniva scritta.",
+                  "The folder " + path + " was moved or deleted while it was being written.");
+}
+
+bool Stessa(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 }  // namespace
 
 CartellaAperta::CartellaAperta(const std::string& path) : path_(path) {
@@ -82,6 +110,33 @@ CartellaAperta::CartellaAperta(const CartellaAperta& base, const std::string& re
   if (fd_ < 0) codice_ = errno;
 }
 
+CartellaAperta::CartellaAperta(Crea, const CartellaAperta& base, const std::string& nome, std::string path)
+    : path_(std::move(path)) {
+  if (!base.Ok()) {
+    codice_ = base.Codice();
+    return;
+  }
+  if (::mkdirat(base.Fd(), nome.c_str(), 0777) != 0) {
+    codice_ = errno;
+    return;
+  }
+  // What was made, before anything else can take its name.
+  struct stat fatta {};
+  const bool vista = ::fstatat(base.Fd(), nome.c_str(), &fatta, AT_SYMLINK_NOFOLLOW) == 0;
+  fd_ = ::openat(base.Fd(), nome.c_str(), kApertura | O_NOFOLLOW);
+  if (fd_ < 0) {
+    codice_ = errno;
+    perdita_ = Perdita::Sparita;
+    return;
+  }
+  struct stat aperta {};
+  if (vista && ::fstat(fd_, &aperta) == 0 && Stessa(aperta, fatta)) return;
+  ::close(fd_);
+  fd_ = -1;
+  codice_ = ENOENT;
+  perdita_ = Perdita::Sostituita;
+}
+
 CartellaAperta::~CartellaAperta() {
   if (fd_ >= 0) ::close(fd_);
 }
@@ -89,24 +144,17 @@ CartellaAperta::~CartellaAperta() {
 std::string CartellaAperta::Raggiungibile() const { return fd_ < 0 ? std::string() : NomeProprio(fd_); }
 
 std::string CartellaAperta::Sorte() const {
+  if (perdita_ == Perdita::Sparita) return SpostataOEliminata(path_);
+  if (perdita_ == Perdita::Sostituita) return SostituitaDaUnAltra(path_);
   if (fd_ < 0) return via_ ? via_->Sorte() : std::string();
   struct stat aperta {};
   if (::fstat(fd_, &aperta) != 0) return {};
   struct stat ora {};
   const bool qualcosa = ::stat(path_.empty() ? "." : path_.c_str(), &ora) == 0;
-  if (qualcosa && ora.st_dev == aperta.st_dev && ora.st_ino == aperta.st_ino) return {};
+  if (qualcosa && Stessa(ora, aperta)) return {};
   // A folder removed has no links left, whatever stands at its path now.
-  if (aperta.st_nlink == 0)
-    return InLingua("La cartella " + path_ + " è stata eliminata mentre veniva scritta.",
-                    "The folder " + path_ + " was deleted while it was being written.");
-  std::string testo = qualcosa ? InLingua("La cartella " + path_ +
-                                              " è stata spostata mentre veniva scritta e al suo posto ora c'è "
-                                              "un'altra cartella, lasciata com'è.",
-                                          "The folder " + path_ +
-                                              " was moved while it was being written and another folder, left as "
-                                              "it is, now stands in its place.")
-                               : InLingua("La cartella " + path_ + " è stata spostata mentre veniva scritta.",
-                                          "The folder " + path_ + " was moved while it was being written.");
+  if (aperta.st_nlink == 0) return Eliminata(path_);
+  std::string testo = qualcosa ? SostituitaDaUnAltra(path_) : Spostata(path_);
   if (const std::optional<std::string> dove = DoveOra(fd_))
     testo += InLingua(" Ora è " + *dove + ".", " It is now " + *dove + ".");
   return testo;

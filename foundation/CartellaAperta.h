@@ -21,6 +21,13 @@ class CartellaAperta {
   // Opens the folder `relativo` names from the folder `base` (an absolute
   // `relativo` from the root); `path` is how it is told to the user.
   CartellaAperta(const CartellaAperta& base, const std::string& relativo, std::string path);
+  // Makes the folder `nome` in the folder `base` and opens the folder made,
+  // never another: not open when it could not be made (Codice() EEXIST when
+  // something stands at the name already), nor when another program moved
+  // or deleted it before it was opened, or put another in its place, which
+  // Sorte() then says. `path` is how it is told to the user.
+  struct Crea {};
+  CartellaAperta(Crea, const CartellaAperta& base, const std::string& nome, std::string path);
   ~CartellaAperta();
   CartellaAperta(const CartellaAperta&) = delete;
   CartellaAperta& operator=(const CartellaAperta&) = delete;
@@ -41,16 +48,21 @@ class CartellaAperta {
   // user in the interface language: moved (and where it is now, when the
   // system tells), moved with another folder put in its place, or deleted.
   // A folder that could not be opened through another one's handle tells
-  // what became of that one. Empty while it is still the folder at its
-  // path, or never opened.
+  // what became of that one; a folder made (Crea) that another program
+  // took before it was opened, that. Empty while it is still the folder at
+  // its path, or never opened.
   std::string Sorte() const;
 
  private:
   void ApriDa(std::shared_ptr<const CartellaAperta> base, const std::string& relativo);
 
+  // What became of a folder made before it could be opened.
+  enum class Perdita { Nessuna, Sparita, Sostituita };
+
   std::string path_;
   int fd_ = -1;
   int codice_ = 0;
+  Perdita perdita_ = Perdita::Nessuna;
   std::shared_ptr<const CartellaAperta> via_;  // the folder it was reached through, if any
 };
 

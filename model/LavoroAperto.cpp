@@ -77,10 +77,23 @@ bool Dentro(const std::string& file, const Identita& cartella) {
 
 }  // namespace
 
+namespace {
+
+// Notes the job folder, whose identity is `identita`, and `progetto`.
+void Ricorda(const std::string& progetto, std::optional<Identita> identita) {
+  lavoroNoto = {CartellaLavoro.GetCartellaLavoro(), identita,
+                progetto.empty() ? std::nullopt : IdentitaDi(progetto), BytesProgetto(progetto)};
+}
+
+}  // namespace
+
 void RicordaLavoroAperto(const std::string& progetto) {
   const std::string cartella = CartellaLavoro.GetCartellaLavoro();
-  lavoroNoto = {cartella, cartella.empty() ? std::nullopt : IdentitaDi(cartella),
-                progetto.empty() ? std::nullopt : IdentitaDi(progetto), BytesProgetto(progetto)};
+  Ricorda(progetto, cartella.empty() ? std::nullopt : IdentitaDi(cartella));
+}
+
+void RicordaLavoroAperto(const std::string& progetto, const CartellaAperta& lavoro) {
+  Ricorda(progetto, lavoro.Ok() ? IdentitaDi(lavoro.Raggiungibile()) : std::nullopt);
 }
 
 void DimenticaLavoroAperto() { lavoroNoto = {}; }

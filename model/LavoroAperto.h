@@ -21,6 +21,9 @@ class CartellaAperta;
 // Notes the job folder (CartellaLavoro) and the project file `progetto` as
 // they are now, as the open job's.
 void RicordaLavoroAperto(const std::string& progetto);
+// The same, the job folder taken as the folder open as `lavoro` (opened by
+// the job folder's path), wherever it is now: what a writer wrote into.
+void RicordaLavoroAperto(const std::string& progetto, const CartellaAperta& lavoro);
 // Forgets what was noted: the model read is no longer that job's (a bare
 // data file or an import read in its place), and has no job yet.
 void DimenticaLavoroAperto();

@@ -1,7 +1,9 @@
 #include "model/U_statusfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -37,94 +39,112 @@ bool NomeSemplice(const std::string& nome) {
          nome.find('\0') == std::string::npos;
 }
 
-// A folder in its own right, not a link to one.
-bool CartellaVera(const fs::path& p) {
-  std::error_code ec;
-  return fs::symlink_status(p, ec).type() == fs::file_type::directory;
+// An entry of a folder as it stands: its name and its kind (the S_IFMT
+// bits, links not followed; 0 when it could not be looked at).
+struct Voce {
+  std::string nome;
+  mode_t tipo = 0;
+};
+
+// The kind of the entry `nome` of the folder open as `cartella`, links not
+// followed; 0 when nothing is there or it cannot be looked at.
+mode_t TipoIn(int cartella, const std::string& nome) {
+  struct stat st {};
+  return ::fstatat(cartella, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? st.st_mode & S_IFMT : 0;
 }
 
-bool FileSemplice(const fs::path& p) {
-  std::error_code ec;
-  return fs::symlink_status(p, ec).type() == fs::file_type::regular;
+// The entries of the folder open as `cartella`, but "." and "..".
+std::vector<Voce> Voci(int cartella) {
+  std::vector<Voce> voci;
+  // A listing of its own: the handle's descriptor keeps its place.
+  const int fd = ::openat(cartella, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return voci;
+  DIR* elenco = ::fdopendir(fd);
+  if (!elenco) {
+    ::close(fd);
+    return voci;
+  }
+  while (const dirent* e = ::readdir(elenco)) {
+    const std::string nome = e->d_name;
+    if (nome != "." && nome != "..") voci.push_back({nome, TipoIn(cartella, nome)});
+  }
+  ::closedir(elenco);
+  return voci;
 }
 
-// The plain files directly inside `cartella`; links are not plain files.
-std::vector<fs::path> FileSemplici(const fs::path& cartella) {
-  std::vector<fs::path> file;
-  std::error_code ec;
-  fs::directory_iterator it(cartella, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec))
-    if (FileSemplice(it->path())) file.push_back(it->path());
-  return file;
+bool HaFileSemplici(int cartella) {
+  const std::vector<Voce> voci = Voci(cartella);
+  return std::any_of(voci.begin(), voci.end(), [](const Voce& v) { return v.tipo == S_IFREG; });
 }
 
-// Copies the file `da` to `a` whole or not at all: a copy that fails (a full
-// disk) leaves no part of a file, and the file it would have replaced. Why it
-// failed, for the user; empty when it did not.
-std::string CopiaIntero(const fs::path& da, const fs::path& a) {
-  int codice = 0;
-  std::FILE* sorgente = ApriInLettura(da.string(), codice);
-  if (!sorgente) return MsgNonLeggibile(da.string(), codice);
-  FileAtomico copia(a.string());
+// The same folder, by what the two handles are open on.
+bool StessaCartella(const CartellaAperta& a, const CartellaAperta& b) {
+  struct stat sa {}, sb {};
+  return a.Ok() && b.Ok() && ::fstat(a.Fd(), &sa) == 0 && ::fstat(b.Fd(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// Copies the file `nome` of the folder `da` into the folder `a` under the
+// same name, whole or not at all: a copy that fails (a full disk) leaves no
+// part of a file, and the file it would have replaced. Why it failed, for
+// the user; empty when it did not.
+std::string CopiaIntero(const CartellaAperta& da, const std::string& nome,
+                        const std::shared_ptr<const CartellaAperta>& a) {
+  const std::string daPath = da.Percorso() + "/" + nome;
+  // Not followed, and opened without waiting: a pipe put in its place never
+  // blocks the copy.
+  const int sorgente = ::openat(da.Fd(), nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (sorgente < 0) return MsgNonLeggibile(daPath, errno);
+  struct stat st {};
+  if (::fstat(sorgente, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(sorgente);
+    return MsgNonLeggibile(daPath, kNonFileNormale);
+  }
+  FileAtomico copia(a, nome, a->Percorso() + "/" + nome);
   std::array<std::uint8_t, 65536> blocco;
-  std::size_t n = 0;
-  while (copia.Ok() && (n = std::fread(blocco.data(), 1, blocco.size(), sorgente)) > 0)
-    copia.Scrivi(std::span(blocco.data(), n));
+  ssize_t n = 0;
+  while (copia.Ok() && (n = ::read(sorgente, blocco.data(), blocco.size())) > 0)
+    copia.Scrivi(std::span(blocco.data(), std::size_t(n)));
   std::string errore;
-  if (std::ferror(sorgente))
-    errore = MsgNonLeggibile(da.string(), EIO);
+  if (n < 0)
+    errore = MsgNonLeggibile(daPath, errno);
   else if (!copia.Concludi())
     errore = copia.Errore();
-  std::fclose(sorgente);
+  ::close(sorgente);
   return errore;
 }
 
 // Copies the plain files of `da` into `a`, temporary files of an atomic save
-// and the entries named in `tranne` left out; both must already be checked
-// folders. A target that exists as anything but a plain file is skipped, so
-// a link planted in the target never redirects the write. A link in `da`
-// is not followed (it would copy from outside the job), nor, with
-// `cartelleDette`, a folder inside it: each is named. Appends to
-// `nonCopiati` why each file was not copied.
-void CopiaFileCartella(const fs::path& da, const fs::path& a, std::vector<std::string>& nonCopiati,
-                       const std::vector<std::string>& tranne, bool cartelleDette) {
-  std::error_code ec;
-  if (fs::equivalent(da, a, ec)) return;
-  fs::directory_iterator it(da, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const fs::path f = it->path();
-    const std::string nome = f.filename().string();
+// and the entries named in `tranne` left out. A target that exists as
+// anything but a plain file is skipped, so a link planted in the target
+// never redirects the write. A link in `da` is not followed (it would copy
+// from outside the job), nor, with `cartelleDette`, a folder inside it:
+// each is named. Appends to `nonCopiati` why each file was not copied.
+void CopiaFileCartella(const CartellaAperta& da, const std::shared_ptr<const CartellaAperta>& a,
+                       std::vector<std::string>& nonCopiati, const std::vector<std::string>& tranne,
+                       bool cartelleDette) {
+  if (!da.Ok() || !a->Ok() || StessaCartella(da, *a)) return;
+  for (const Voce& v : Voci(da.Fd())) {
     // A killed save's temporary file would only bloat every copy of the job.
-    if (IsFileTemporaneo(nome) || std::find(tranne.begin(), tranne.end(), nome) != tranne.end()) continue;
-    std::error_code ecTipo;
-    const fs::file_type tipoSorgente = fs::symlink_status(f, ecTipo).type();
-    if (tipoSorgente == fs::file_type::symlink) {
-      nonCopiati.push_back(InLingua("Non copiato, è un collegamento: ", "Not copied, it is a link: ") + f.string());
+    if (IsFileTemporaneo(v.nome) || std::find(tranne.begin(), tranne.end(), v.nome) != tranne.end()) continue;
+    if (v.tipo == S_IFLNK) {
+      nonCopiati.push_back(InLingua("Non copiato, è un collegamento: ", "Not copied, it is a link: ") + da.Percorso() +
+                           "/" + v.nome);
       continue;
     }
-    if (tipoSorgente == fs::file_type::directory && cartelleDette)
-      nonCopiati.push_back(InLingua("Cartella non copiata: ", "Folder not copied: ") + f.string());
-    if (tipoSorgente != fs::file_type::regular) continue;
-    const fs::path destinazione = a / f.filename();
-    const fs::file_type tipo = fs::symlink_status(destinazione, ecTipo).type();
-    if (tipo != fs::file_type::not_found && tipo != fs::file_type::regular) {
+    if (v.tipo == S_IFDIR && cartelleDette)
+      nonCopiati.push_back(InLingua("Cartella non copiata: ", "Folder not copied: ") + da.Percorso() + "/" + v.nome);
+    if (v.tipo != S_IFREG) continue;
+    const mode_t tipo = TipoIn(a->Fd(), v.nome);
+    if (tipo != 0 && tipo != S_IFREG) {
       nonCopiati.push_back(InLingua("File non copiato, al suo posto c'è una cartella o un collegamento: ",
                                     "File not copied, a folder or link is in its place: ") +
-                           destinazione.string());
+                           a->Percorso() + "/" + v.nome);
       continue;
     }
-    std::string errore = CopiaIntero(f, destinazione);
+    std::string errore = CopiaIntero(da, v.nome, a);
     if (!errore.empty()) nonCopiati.push_back(std::move(errore));
   }
-}
-
-// Why `cartella` cannot be read as a folder (its error number); 0 when it can.
-int MotivoCartella(const std::string& cartella) {
-  std::error_code ec;
-  const fs::file_type tipo = fs::status(cartella, ec).type();
-  if (tipo == fs::file_type::not_found) return ENOENT;
-  if (ec) return ec.value();
-  return tipo == fs::file_type::directory ? 0 : ENOTDIR;
 }
 
 // The first `n` characters of a UTF-8 text.
@@ -185,6 +205,11 @@ std::string StatusFile::Sottocartella(const std::string& cartella, int i) const 
   return cartella + "/" + nome;
 }
 
+std::string StatusFile::NomeSicuro(int i) const {
+  std::string nome = GetNomeCartella(i);
+  return NomeSemplice(nome) ? nome : std::string();
+}
+
 void StatusFile::CreateCartelle(int i) {
   if (i == -1) {
     for (int k = 0; k < numero_; ++k) CreateCartelle(k);
@@ -196,68 +221,71 @@ void StatusFile::CreateCartelle(int i) {
 }
 
 void StatusFile::CreaCartellaIn(int i, const CartellaAperta& lavoro) const {
-  const std::string nome = GetNomeCartella(i);
-  if (lavoro.Ok() && NomeSemplice(nome)) ::mkdirat(lavoro.Fd(), nome.c_str(), 0777);
+  const std::string nome = NomeSicuro(i);
+  if (lavoro.Ok() && !nome.empty()) ::mkdirat(lavoro.Fd(), nome.c_str(), 0777);
 }
 
-int StatusFile::EsisteCartella(int i) const {
-  const std::string p = Sottocartella(cartella_, i);
-  std::error_code ec;
-  return !p.empty() && fs::is_directory(p, ec) ? 1 : 0;
-}
-
-int StatusFile::CheckCartelle(int create) {
+int StatusFile::CheckCartelle(const CartellaAperta& lavoro, int create) const {
   int esistenti = 0;
   for (int i = 0; i < numero_; ++i) {
-    if (EsisteCartella(i))
+    const std::string nome = NomeSicuro(i);
+    struct stat st {};
+    if (lavoro.Ok() && !nome.empty() && ::fstatat(lavoro.Fd(), nome.c_str(), &st, 0) == 0 && S_ISDIR(st.st_mode))
       ++esistenti;
     else if (create)
-      CreateCartelle(i);
+      CreaCartellaIn(i, lavoro);
   }
   return esistenti == numero_ ? 1 : 0;
 }
 
-void StatusFile::SvuotaCartella(int i) {
-  const std::string p = Sottocartella(cartella_, i);
-  if (p.empty() || !CartellaVera(p)) return;
-  std::error_code ec;
-  for (const fs::path& f : FileSemplici(p)) fs::remove(f, ec);
+void StatusFile::SvuotaCartella(int i, const CartellaAperta& lavoro) const {
+  const std::string nome = NomeSicuro(i);
+  if (!lavoro.Ok() || nome.empty() || TipoIn(lavoro.Fd(), nome) != S_IFDIR) return;
+  const CartellaAperta cartella(lavoro, nome, lavoro.Percorso() + "/" + nome);
+  if (!cartella.Ok()) return;
+  for (const Voce& v : Voci(cartella.Fd()))
+    if (v.tipo == S_IFREG) ::unlinkat(cartella.Fd(), v.nome.c_str(), 0);
 }
 
-int StatusFile::EmptyCartelle() {
-  for (int i = 0; i < numero_; ++i) SvuotaCartella(i);
+int StatusFile::EmptyCartelle(const CartellaAperta& lavoro) const {
+  for (int i = 0; i < numero_; ++i) SvuotaCartella(i, lavoro);
   return 1;
 }
 
-std::vector<std::string> StatusFile::CopiaCartelle(const std::string& vecchia, const std::string& nuova) const {
+std::vector<std::string> StatusFile::CopiaCartelle(const CartellaAperta& vecchia,
+                                                   const std::shared_ptr<const CartellaAperta>& nuova) const {
   std::vector<std::string> nonCopiati;
+  if (!vecchia.Ok() || !nuova->Ok()) return nonCopiati;
   for (int k = 0; k < numero_; ++k) {
-    const std::string da = Sottocartella(vecchia, k);
-    const std::string a = Sottocartella(nuova, k);
-    if (da.empty() || a.empty()) continue;
-    std::error_code ec;
-    if (fs::is_symlink(da, ec)) {
+    const std::string nome = NomeSicuro(k);
+    if (nome.empty()) continue;
+    const std::string da = vecchia.Percorso() + "/" + nome;
+    const mode_t tipo = TipoIn(vecchia.Fd(), nome);
+    if (tipo == S_IFLNK) {
       nonCopiati.push_back(InLingua("Cartella non copiata, è un collegamento: ", "Folder not copied, it is a link: ") +
                            da);
       continue;
     }
-    if (!CartellaVera(da)) continue;
-    if (CartellaVera(a))
-      CopiaFileCartella(da, a, nonCopiati, {}, true);
-    else if (!FileSemplici(da).empty())
+    if (tipo != S_IFDIR) continue;
+    const CartellaAperta sorgente(vecchia, nome, da);
+    if (!sorgente.Ok()) continue;
+    const std::string a = nuova->Percorso() + "/" + nome;
+    std::shared_ptr<const CartellaAperta> destinazione;
+    if (TipoIn(nuova->Fd(), nome) == S_IFDIR) destinazione = std::make_shared<const CartellaAperta>(*nuova, nome, a);
+    if (destinazione && destinazione->Ok())
+      CopiaFileCartella(sorgente, destinazione, nonCopiati, {}, true);
+    else if (HaFileSemplici(sorgente.Fd()))
       nonCopiati.push_back(InLingua("Cartella non copiata: ", "Folder not copied: ") + da + " -> " + a);
   }
   return nonCopiati;
 }
 
-std::vector<std::string> StatusFile::CopyLavoro(const std::string& vecchia, const std::string& nuova) const {
-  std::vector<std::string> nonCopiati;
-  if (vecchia.empty()) return nonCopiati;
-  // An old job moved or deleted meanwhile has nothing to copy: it is said.
-  if (const int motivo = MotivoCartella(vecchia))
-    return {InLingua("Impossibile leggere la cartella del lavoro ", "Cannot read the job folder ") + vecchia + ": " +
-            MotivoSistema(motivo)};
-  std::error_code ec;
+std::vector<std::string> StatusFile::CopyLavoro(const CartellaAperta& vecchia,
+                                                const std::shared_ptr<const CartellaAperta>& nuova) const {
+  // An old job moved or deleted before it was opened has nothing to copy: it is said.
+  if (!vecchia.Ok())
+    return {InLingua("Impossibile leggere la cartella del lavoro ", "Cannot read the job folder ") +
+            vecchia.Percorso() + ": " + MotivoSistema(vecchia.Codice())};
   // The data file the save has just written; the working sub-folders below.
   // A folder of the user's own in the job (photos, letters) is not copied,
   // as none is in the working sub-folders: it is named, not left behind
@@ -266,12 +294,15 @@ std::vector<std::string> StatusFile::CopyLavoro(const std::string& vecchia, cons
   tranne.push_back(kNomeFileDati);
   // A new job made inside the old one is no file of the old job's: neither
   // its folder nor its project file is copied into itself, or named.
-  const fs::path dentro(nuova);
-  if (fs::equivalent(dentro.parent_path(), vecchia, ec)) {
-    tranne.push_back(dentro.filename().string());
-    tranne.push_back(dentro.filename().string() + kEstensioneProgetto);
+  const std::string dentro = fs::path(nuova->Percorso()).filename().string();
+  struct stat st {}, nuovaSt {};
+  if (nuova->Ok() && !dentro.empty() && ::fstatat(vecchia.Fd(), dentro.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+      ::fstat(nuova->Fd(), &nuovaSt) == 0 && st.st_dev == nuovaSt.st_dev && st.st_ino == nuovaSt.st_ino) {
+    tranne.push_back(dentro);
+    tranne.push_back(dentro + kEstensioneProgetto);
   }
-  if (!nuova.empty() && fs::is_directory(nuova, ec)) CopiaFileCartella(vecchia, nuova, nonCopiati, tranne, true);
+  std::vector<std::string> nonCopiati;
+  CopiaFileCartella(vecchia, nuova, nonCopiati, tranne, true);
   std::vector<std::string> cartelle = CopiaCartelle(vecchia, nuova);
   nonCopiati.insert(nonCopiati.end(), cartelle.begin(), cartelle.end());
   return nonCopiati;
@@ -318,10 +349,8 @@ int PointerFileRead(StatusFile& status, const std::string& path) {
 }
 
 void CopiaFile(const std::string& sorgente, const std::string& destinazione) {
-  std::error_code ec;
-  if (sorgente.empty() || destinazione.empty() || !fs::is_directory(sorgente, ec) ||
-      !fs::is_directory(destinazione, ec))
-    return;
+  if (sorgente.empty() || destinazione.empty()) return;
+  const CartellaAperta da(sorgente);
   std::vector<std::string> nonCopiati;
-  CopiaFileCartella(sorgente, destinazione, nonCopiati, {}, false);
+  CopiaFileCartella(da, std::make_shared<const CartellaAperta>(destinazione), nonCopiati, {}, false);
 }

@@ -15,6 +15,7 @@
 // callers expect: only CheckCartelle reports, through its result.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,16 +62,22 @@ class StatusFile {
   // that handle, never by the path (which may name another folder by now);
   // nothing when it exists or `lavoro` is not open.
   void CreaCartellaIn(int i, const CartellaAperta& lavoro) const;
-  // 1 when sub-folder i exists as a folder, else 0.
-  int EsisteCartella(int i) const;
-  // Visits the sub-folders in order, creating each missing one when `create`
-  // is nonzero; 1 when all existed before the call.
-  int CheckCartelle(int create);
-  // Deletes the plain files inside sub-folder i; nested folders and links are
-  // left alone. Nothing happens when the sub-folder is itself a link.
-  void SvuotaCartella(int i);
+
+  // What follows works on job folders open as handles (CartellaAperta): a
+  // job folder that another program moves, replaces or deletes meanwhile
+  // gets its own changes wherever it now is, and a folder put at its path
+  // is never touched. Paths are told as the handles were opened.
+
+  // Visits the sub-folders of the job folder `lavoro` in order, creating
+  // each missing one when `create` is nonzero; 1 when all existed before
+  // the call.
+  int CheckCartelle(const CartellaAperta& lavoro, int create) const;
+  // Deletes the plain files inside sub-folder i of `lavoro`; nested folders
+  // and links are left alone. Nothing happens when the sub-folder is itself
+  // a link.
+  void SvuotaCartella(int i, const CartellaAperta& lavoro) const;
   // SvuotaCartella for every sub-folder; returns 1.
-  int EmptyCartelle();
+  int EmptyCartelle(const CartellaAperta& lavoro) const;
   // For every sub-folder k: copies its plain files from the old job folder's
   // k into the new one's k, overwriting plain files of the same name. The
   // temporary files a killed save left (IsFileTemporaneo) are not copied,
@@ -79,15 +86,18 @@ class StatusFile {
   // what was not copied, one sentence each in the interface language naming
   // the file, link or folder (or the sub-folder, when the new one is not a
   // folder of its own) and why.
-  std::vector<std::string> CopiaCartelle(const std::string& vecchia, const std::string& nuova) const;
+  std::vector<std::string> CopiaCartelle(const CartellaAperta& vecchia,
+                                         const std::shared_ptr<const CartellaAperta>& nuova) const;
   // The old job's own files as CopiaFile copies them but its data file,
   // which the save that calls it has just written, then its sub-folders
   // (CopiaCartelle); a link or a folder among its own entries (but the
   // working sub-folders) is named too, but a new job folder inside the old
-  // one and its project file, which are left out. Returns what was not copied, as CopiaCartelle; an old
-  // job folder that cannot be read (moved or deleted meanwhile) is one
-  // sentence with the reason. Nothing for an empty old folder.
-  std::vector<std::string> CopyLavoro(const std::string& vecchia, const std::string& nuova) const;
+  // one and its project file, which are left out. Returns what was not
+  // copied, as CopiaCartelle; an old job folder that could not be opened
+  // (moved or deleted meanwhile) is one sentence with the reason. Nothing
+  // for an empty old folder.
+  std::vector<std::string> CopyLavoro(const CartellaAperta& vecchia,
+                                      const std::shared_ptr<const CartellaAperta>& nuova) const;
 
   // The job folder of a project file: its path without the extension.
   void SetCartellaLavoro(const std::string& path);
@@ -106,6 +116,9 @@ class StatusFile {
   // The folder of sub-folder i, empty when there is no job folder or the name
   // is not a single plain path component (so it can never reach outside).
   std::string Sottocartella(const std::string& cartella, int i) const;
+  // The name of sub-folder i when it is a single plain path component;
+  // empty otherwise.
+  std::string NomeSicuro(int i) const;
 
   std::vector<std::string> propria_;
   const std::vector<std::string>* esterna_ = nullptr;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
+#include "foundation/CartellaAperta.h"
 #include "foundation/Zu_stream.h"
 #include "tests/fixture/TempFolder.h"
 
@@ -27,6 +29,11 @@ struct Commessa {
   void Crea() {
     fs::create_directory(cartella);
     status.CreateCartelle(-1);
+  }
+  // The job folder opened as the writers open it.
+  CartellaAperta Aperta() const { return CartellaAperta(cartella.string()); }
+  std::shared_ptr<const CartellaAperta> Condivisa() const {
+    return std::make_shared<const CartellaAperta>(cartella.string());
   }
 };
 
@@ -103,14 +110,12 @@ TEST(StatusFile, JobFolderAndJobNameFromTheProjectPath) {
 TEST(StatusFile, CheckCreatesTheMissingSubFoldersAndSaysWhetherAllWereThere) {
   Commessa j;
   fs::create_directories(j.cartella / "_relazione");
-  EXPECT_EQ(j.status.EsisteCartella(0), 1);
-  EXPECT_EQ(j.status.EsisteCartella(1), 0);
-  EXPECT_EQ(j.status.CheckCartelle(1), 0);
+  EXPECT_EQ(j.status.CheckCartelle(j.Aperta(), 1), 0);
   EXPECT_TRUE(fs::is_directory(j.cartella / "_immagini"));
-  EXPECT_EQ(j.status.CheckCartelle(1), 1);
+  EXPECT_EQ(j.status.CheckCartelle(j.Aperta(), 1), 1);
 
   fs::remove(j.cartella / "_immagini");
-  EXPECT_EQ(j.status.CheckCartelle(0), 0);
+  EXPECT_EQ(j.status.CheckCartelle(j.Aperta(), 0), 0);
   EXPECT_FALSE(fs::exists(j.cartella / "_immagini"));
 }
 
@@ -118,14 +123,13 @@ TEST(StatusFile, SubFoldersAreCreatedOneLevelOnlyAndNeverWithoutAJobFolder) {
   Commessa j;
   j.status.CreateCartelle(-1);  // the job folder itself is missing
   EXPECT_FALSE(fs::exists(j.cartella));
-  EXPECT_EQ(j.status.CheckCartelle(1), 0);
+  EXPECT_EQ(j.status.CheckCartelle(j.Aperta(), 1), 0);
   EXPECT_FALSE(fs::exists(j.cartella));
 
   StatusFile vuoto;  // no job folder: "/_relazione" must not be made
   vuoto.SetCartelle(1, {"qor_non_creare"}, 1);
   vuoto.CreateCartelle(-1);
   EXPECT_FALSE(fs::exists("/qor_non_creare"));
-  EXPECT_EQ(vuoto.EsisteCartella(0), 0);
 }
 
 TEST(StatusFile, EmptyingDeletesPlainFilesOfTheSubFoldersOnly) {
@@ -138,7 +142,7 @@ TEST(StatusFile, EmptyingDeletesPlainFilesOfTheSubFoldersOnly) {
   WriteText(rel / "interna" / "tenuto.txt", "t");
   WriteText(j.cartella / "dati.dat", "d");
 
-  EXPECT_EQ(j.status.EmptyCartelle(), 1);
+  EXPECT_EQ(j.status.EmptyCartelle(j.Aperta()), 1);
   EXPECT_FALSE(fs::exists(rel / "relazione.rtf"));
   EXPECT_FALSE(fs::exists(j.cartella / "_immagini" / "muro.jpg"));
   EXPECT_TRUE(fs::exists(rel / "interna" / "tenuto.txt"));
@@ -157,17 +161,17 @@ TEST(StatusFile, EmptyingNeverReachesThroughLinksOrOddNames) {
   fs::remove(j.cartella / "_immagini");
   fs::create_directory_symlink(fuori, j.cartella / "_immagini");
 
-  j.status.EmptyCartelle();
+  j.status.EmptyCartelle(j.Aperta());
   EXPECT_TRUE(fs::exists(fuori / "prezioso.txt"));
   EXPECT_TRUE(fs::is_symlink(j.cartella / "_relazione" / "link.txt"));
 
   // Names that would step out of the job folder are not sub-folders.
   const std::vector<std::string> strani = {"..", ".", "", "../fuori", "/"};
   j.status.SetCartelle(int(strani.size()), strani, 1);
-  j.status.EmptyCartelle();
+  j.status.EmptyCartelle(j.Aperta());
   EXPECT_TRUE(fs::exists(j.tmp.Path() / "accanto.txt"));
   EXPECT_TRUE(fs::exists(fuori / "prezioso.txt"));
-  EXPECT_EQ(j.status.CheckCartelle(1), 0);
+  EXPECT_EQ(j.status.CheckCartelle(j.Aperta(), 1), 0);
 }
 
 // The data file stays out: the save that copies the job has just written
@@ -188,7 +192,7 @@ TEST(StatusFile, CopyingAJobCopiesItsFilesButTheDataFileAndSubFoldersOverwriting
   WriteText(v / "_relazione" / "relazione.rtf.tmpq9Zx0A", "rt");
 
   // A folder of the user's own is not copied, and is named.
-  EXPECT_EQ(nuovo.status.CopyLavoro(v.string(), n.string()),
+  EXPECT_EQ(nuovo.status.CopyLavoro(vecchio.Aperta(), nuovo.Condivisa()),
             std::vector<std::string>{"Cartella non copiata: " + (v / "annidata").string()});
   EXPECT_FALSE(fs::exists(n / "dati.dat.tmpAbC123"));
   EXPECT_FALSE(fs::exists(n / "_relazione" / "relazione.rtf.tmpq9Zx0A"));
@@ -216,7 +220,7 @@ TEST(StatusFile, ACopyThatDoesNotFitLeavesNoPartOfAFile) {
   std::vector<std::string> nonCopiati;
   {
     const FileSizeLimit discoPieno(8000);
-    nonCopiati = nuovo.status.CopyLavoro(v.string(), n.string());
+    nonCopiati = nuovo.status.CopyLavoro(vecchio.Aperta(), nuovo.Condivisa());
   }
   // What did not fit is named, each with why.
   ASSERT_EQ(nonCopiati.size(), 2u);
@@ -250,7 +254,7 @@ TEST(StatusFile, CopyingNeverWritesThroughOrCopiesLinks) {
   fs::remove(n / "_relazione");
   fs::create_directory_symlink(nuovo.tmp.Path(), n / "_relazione");  // linked target sub-folder
 
-  const std::vector<std::string> nonCopiati = nuovo.status.CopyLavoro(v.string(), n.string());
+  const std::vector<std::string> nonCopiati = nuovo.status.CopyLavoro(vecchio.Aperta(), nuovo.Condivisa());
   EXPECT_EQ(nonCopiati, (std::vector<std::string>{"Cartella non copiata: " + (v / "_relazione").string() + " -> " +
                                                       (n / "_relazione").string(),
                                                   "Non copiato, è un collegamento: " +
@@ -263,6 +267,35 @@ TEST(StatusFile, CopyingNeverWritesThroughOrCopiesLinks) {
   WriteText(v / "solo.txt", "s");
   CopiaFile(v.string(), v.string());  // onto itself: nothing happens
   EXPECT_EQ(ReadText(v / "solo.txt"), "s");
+}
+
+// The new job folder opened, then moved by another program and another
+// job put at its path: its sub-folders are checked, made, emptied and
+// filled where the folder opened now is, and the job at its path is left
+// alone.
+TEST(StatusFile, AJobFolderMovedAfterItWasOpenedIsWorkedOnWhereItNowIs) {
+  Commessa vecchio, nuovo;
+  vecchio.Crea();
+  const fs::path v = vecchio.cartella, n = nuovo.cartella;
+  WriteText(v / "QuakeTab.bin", "sito");
+  WriteText(v / "_relazione" / "relazione.rtf", "rtf");
+  fs::create_directories(n / "_immagini");
+  WriteText(n / "_immagini" / "vecchio.jpg", "da svuotare");
+  const std::shared_ptr<const CartellaAperta> aperta = nuovo.Condivisa();
+  const fs::path ora = nuovo.tmp.Path() / "Spostato";
+  fs::rename(n, ora);
+  fs::create_directories(n / "_relazione");
+  fs::create_directories(n / "_immagini");
+  WriteText(n / "_immagini" / "suo.jpg", "di un altro lavoro");
+  const auto altroPrima = FolderContents(n);
+
+  EXPECT_EQ(nuovo.status.CheckCartelle(*aperta, 1), 0) << "the folder opened has no _relazione";
+  EXPECT_EQ(nuovo.status.EmptyCartelle(*aperta), 1);
+  EXPECT_EQ(nuovo.status.CopyLavoro(vecchio.Aperta(), aperta), std::vector<std::string>{});
+  EXPECT_EQ(FolderContents(n), altroPrima) << "the job put at the path was touched";
+  EXPECT_FALSE(fs::exists(ora / "_immagini" / "vecchio.jpg"));
+  EXPECT_EQ(ReadText(ora / "QuakeTab.bin"), "sito");
+  EXPECT_EQ(ReadText(ora / "_relazione" / "relazione.rtf"), "rtf");
 }
 
 TEST(ProjectFile, RoundTripKeepsTheLayoutAndTheSpareValue) {
