@@ -2,7 +2,7 @@
 // exported drawings: JPEG, BMP, DXF) against the job folder renamed,
 // replaced by another job, deleted or made read-only before each of their
 // file operations; a writer that opens its folder by path inside a folder
-// judged before it.
+// judged before it; a writer that makes the folder it writes into.
 
 #include <gtest/gtest.h>
 
@@ -96,6 +96,34 @@ TEST(ScritturaInCartella, AJudgedFolderThatWasNotThereIsNotWrittenIntoWhenOneIsM
   }
   EXPECT_TRUE(fs::is_empty(lavoro / "_immagini"));
   EXPECT_NE(errore.find("File o cartella inesistente"), std::string::npos) << errore;
+}
+
+// A writer that makes the job folder and writes its file through the folder
+// it made, swept from before the folder is made: another job put at the
+// path before it is made or before it is opened is never written into, and
+// a folder moved or deleted before it was opened is told as such.
+TEST(ScritturaInCartella, AFolderMadeIsWrittenIntoOnlyAsTheFolderMade) {
+  const std::vector<std::uint8_t> bytes(3000, 0x44);
+  cartelle_mosse::Spazza(
+      ".", {{"dati.dat", std::nullopt}},
+      [&](const std::string& cartella) {
+        const fs::path lavoro = fs::path(cartella).parent_path();
+        const CartellaAperta madre(lavoro.parent_path().string());
+        const auto fatta = std::make_shared<const CartellaAperta>(CartellaAperta::Crea{}, madre,
+                                                                  lavoro.filename().string(), lavoro.string());
+        Esito e;
+        if (!fatta->Ok()) {
+          e.messaggio = fatta->Sorte().empty() ? MotivoSistema(fatta->Codice()) : fatta->Sorte();
+          return e;
+        }
+        FileAtomico file(fatta, "dati.dat", (lavoro / "dati.dat").string());
+        const bool scritto = file.Scrivi(bytes) && file.Concludi();
+        const std::string sorte = fatta->Sorte();
+        e.ok = scritto && sorte.empty();
+        e.messaggio = file.Errore() + sorte;
+        return e;
+      },
+      {}, true);
 }
 
 }  // namespace
