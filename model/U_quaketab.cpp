@@ -176,7 +176,11 @@ int ImportaParametriSito(const StatusFile& status, cQuakeTaba& sito) {
 }
 
 int SalvaParametriSito(const StatusFile& status, const cQuakeTaba& sito, std::string* error) {
+  const std::string path = PathQuakeTab(status);
+  // Into the job folder judged once, never another job's put at its path.
+  const ScritturaNelLavoro scrittura(path);
+  if (!scrittura.Consentita()) return 0;
   ZuWriter w;
   sito.Write(w);
-  return SaveFileAtomic(PathQuakeTab(status), w.Bytes(), error) ? 1 : 0;
+  return SaveFileAtomic(path, w.Bytes(), error) ? 1 : 0;
 }

@@ -86,5 +86,7 @@ const char* TestoTipoOpera(int tipo, bool inglese = false);
 // (LetturaDalLavoroConsentita). Returns 1 or 0.
 int ImportaParametriSito(const StatusFile& status, cQuakeTaba& sito);
 // Writes `sito` into the job folder's "QuakeTab.bin", atomically. Returns 1,
-// or 0 with the reason in `error` (the old file, if any, is kept).
+// or 0 with the reason in `error` (the old file, if any, is kept); the
+// file of another job's folder put at the open job's path is not written,
+// and the user is told why (ScritturaNelLavoro).
 int SalvaParametriSito(const StatusFile& status, const cQuakeTaba& sito, std::string* error = nullptr);

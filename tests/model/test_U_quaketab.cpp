@@ -244,4 +244,20 @@ TEST(QuakeTaba, AFailedSaveIsReported) {
   EXPECT_TRUE(fs::is_directory(c.File(kFileQuakeTab) / "dentro"));
 }
 
+// Another job put at the open job's folder path (a file manager, a sync
+// client): its site file is not replaced by the open project's.
+TEST(QuakeTaba, TheSiteIsNotSavedIntoAnotherJobPutAtTheJobsPath) {
+  CartellaProgetto c;
+  const LavoroDiProva lavoro;
+  const fs::path job = c.tmp.Path() / "Job";
+  LavoroDiProva::Apri(job.string());
+  fs::rename(job, c.tmp.Path() / "Spostato");
+  fs::create_directory(job);
+  WriteText(job / kFileQuakeTab, "il sito di un altro lavoro");
+  EXPECT_EQ(SalvaParametriSito(CartellaLavoro, Sito()), 0);
+  EXPECT_EQ(ReadText(job / kFileQuakeTab), "il sito di un altro lavoro");
+  ASSERT_EQ(c.Testi().size(), 1u);
+  EXPECT_NE(c.Testi()[0].find("non è più quella del lavoro aperto"), std::string::npos) << c.Testi()[0];
+}
+
 }  // namespace test_U_quaketab
