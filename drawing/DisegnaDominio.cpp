@@ -17,6 +17,7 @@
 #include "model/Inviluppi.h"
 #include "model/ResistenzeProgetto.h"
 #include "model/RisultatiPassi.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/VerificheMuro.h"
@@ -101,7 +102,7 @@ DOMINIO_NM DisegnaDominio::DominioMuro(std::int32_t tipo) const {
   const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, passo, Nodo);
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, passo, Nodo);
   // A section whose stored check no longer fits its bars has no domain to show.
-  if (!n || !v || ImpedimentoMuro(Muro) || SezioneMuroSospesa(passo, Nodo)) return {};
+  if (!n || !v || MuroSenzaVerifiche() || SezioneMuroSospesa(passo, Nodo)) return {};
   SEZIONE_RETTANGOLARE s;
   s.b = kLarghezzaStriscia;
   s.h = MInCm(Muro.GetSpessoreParamento(n->Y));

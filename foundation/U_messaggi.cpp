@@ -148,6 +148,18 @@ constexpr std::size_t kFilaTiranti = 1163 - 1100;
 constexpr const char* kFilaTirantiIt = "Fila di tiranti n° %d non realizzabile";
 constexpr const char* kFilaTirantiEn = "Anchor row n° %d cannot be built";
 
+// Checks whose materials lie outside their windows' ranges: the wall's, the
+// capping beams' and stem's, an anchor type's (by its number from 1).
+constexpr std::size_t kMaterialiParatia = 1164 - 1100;
+constexpr const char* kMaterialiParatiaIt = "Materiali della paratia fuori dai limiti: verifiche non eseguite";
+constexpr const char* kMaterialiParatiaEn = "Wall materials outside the limits: checks not made";
+constexpr std::size_t kMaterialiCordoli = 1165 - 1100;
+constexpr const char* kMaterialiCordoliIt = "Materiali di cordoli e muro fuori dai limiti: verifiche non eseguite";
+constexpr const char* kMaterialiCordoliEn = "Curb and stem materials outside the limits: checks not made";
+constexpr std::size_t kMaterialiTirante = 1166 - 1100;
+constexpr const char* kMaterialiTiranteIt = "Acciaio della tipologia di tirante n° %d fuori dai limiti";
+constexpr const char* kMaterialiTiranteEn = "Steel of anchor type n° %d outside the limits";
+
 template <std::size_t N>
 void FillMessages(const char* const (&texts)[N]) {
   static_assert(N <= std::tuple_size_v<decltype(MessaggiErrore)>);
@@ -166,6 +178,9 @@ void SetErrorMessages() {
   MessaggiErrore[kFilaSenzaTipo] = kFilaSenzaTipoIt;
   MessaggiErrore[kPuntone] = kPuntoneIt;
   MessaggiErrore[kFilaTiranti] = kFilaTirantiIt;
+  MessaggiErrore[kMaterialiParatia] = kMaterialiParatiaIt;
+  MessaggiErrore[kMaterialiCordoli] = kMaterialiCordoliIt;
+  MessaggiErrore[kMaterialiTirante] = kMaterialiTiranteIt;
 }
 
 void SetErrorMessagesEnglish() {
@@ -174,4 +189,7 @@ void SetErrorMessagesEnglish() {
   MessaggiErrore[kFilaSenzaTipo] = kFilaSenzaTipoEn;
   MessaggiErrore[kPuntone] = kPuntoneEn;
   MessaggiErrore[kFilaTiranti] = kFilaTirantiEn;
+  MessaggiErrore[kMaterialiParatia] = kMaterialiParatiaEn;
+  MessaggiErrore[kMaterialiCordoli] = kMaterialiCordoliEn;
+  MessaggiErrore[kMaterialiTirante] = kMaterialiTiranteEn;
 }

@@ -16,6 +16,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/SezioneCostruibile.h"
@@ -487,4 +488,5 @@ void SegnalaSezioni() {
   for (int b = 0; b < Lavoro.nCordoli; ++b)
     if (ImpedimentoCordoloInUso(b)) AddErrorOnce(kErroreCordolo, 1, 0, b + 1, -1, -1, -1);
   SegnalaTipiTiranti();
+  SegnalaMateriali();
 }

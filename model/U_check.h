@@ -85,7 +85,8 @@ int CheckInterassePali();
 void SegnalaTipiTiranti();
 // Lists every section of the project its rule refuses, as a project opens
 // or is imported: the wall's own (its error), the stem, each beam in use
-// (kErroreCordolo with its number), then SegnalaTipiTiranti. The checks
+// (kErroreCordolo with its number), then SegnalaTipiTiranti, then the checks
+// refused by their materials (SegnalaMateriali). The checks
 // list the wall's and the beams' again as they run.
 void SegnalaSezioni();
 // Vertex `vertice` of the profile (LatoProfilo) may stay where it was moved:

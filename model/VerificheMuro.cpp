@@ -13,6 +13,7 @@
 #include "model/FattoreRichiesto.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/RisultatiPassi.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
@@ -328,7 +329,7 @@ void SeguiVerificheMuro() {
   const Differenze d = DalModello(m);
   // The crack records read it whether or not the stem can be built.
   m.sospese = Marcate(*m.base, d);
-  if (ImpedimentoMuro(Muro)) return;
+  if (MuroSenzaVerifiche()) return;
   if (!d.Alcuna() && m.memorizzate.empty()) return;
   TieniVerificheMuro();
   const std::size_t passi = std::min(PassiConVerifiche(), m.memorizzate.size());

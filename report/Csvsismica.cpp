@@ -10,6 +10,7 @@
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
+#include "model/CampiDati.h"
 #include "model/Combinazione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -77,42 +78,77 @@ const TERRENOBASE* TerrenoStrato(const cSUPERFICIE& s) { return s.Terreno(LATO_M
 // A coefficient, or "N.D." for one that cannot be stated.
 std::string Coefficiente(std::optional<double> k) { return k ? FormatF("%.2f", *k) : std::string("N.D."); }
 
+// A stored value, or none for one outside its window's range: the filing
+// takes no such value as sound.
+std::optional<double> Entro(double v, const Intervallo& intervallo) {
+  return intervallo.Contiene(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+// v times `fattore`, none without v.
+std::optional<double> InUnita(std::optional<double> v, double fattore) {
+  return v ? std::optional<double>(*v * fattore) : std::nullopt;
+}
+
 std::string RigaTerrenoCsv(int i, double z, const TERRENOBASE& t, double beta, double theta) {
   const double phi = t.phi * kRadPerGrado;
   const double delta = t.delta * kRadPerGrado;
   const double psi = std::numbers::pi / 2;
-  const double cu = t.phi == 0.0 ? t.c * kKpa : 0.0;
-  const double c = t.phi != 0.0 ? t.c * kKpa : 0.0;
-  return FormatF("%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%s;%s", i + 1, z, t.gamma * kKnM3,
-                 t.gammaSat * kKnM3, cu, c, t.phi, t.delta, 1.0 - std::sin(phi),
-                 CoeffSpintaAttiva(psi, phi, delta, beta, 0.0), CoeffSpintaAttiva(psi, phi, delta, beta, theta),
-                 Coefficiente(CoeffSpintaPassiva(psi, phi, delta, beta, 0.0)),
-                 Coefficiente(CoeffSpintaPassiva(psi, phi, delta, beta, theta)));
+  // KO follows from the friction angle, the others from both angles, the
+  // undrained or drained cohesion from the friction angle and the cohesion.
+  const bool attrito = limiti::kAngoloTerreno.Contiene(t.phi);
+  const bool angoli = attrito && limiti::kAngoloTerreno.Contiene(t.delta);
+  const bool coesione = attrito && limiti::kCoesione.Contiene(t.c);
+  const auto se = [](bool sano, std::optional<double> v) { return sano ? v : std::nullopt; };
+  const std::optional<double> cu = se(coesione, t.phi == 0.0 ? t.c * kKpa : 0.0);
+  const std::optional<double> c = se(coesione, t.phi != 0.0 ? t.c * kKpa : 0.0);
+  return FormatF("%d;%.2f;%s;%s;%s;%s;%s;%s;%s;%s;%s;%s;%s", i + 1, z,
+                 Coefficiente(InUnita(Entro(t.gamma, limiti::kPesoVolume), kKnM3)),
+                 Coefficiente(InUnita(Entro(t.gammaSat, limiti::kPesoVolumeSaturo), kKnM3)), Coefficiente(cu),
+                 Coefficiente(c), Coefficiente(se(attrito, t.phi)),
+                 Coefficiente(Entro(t.delta, limiti::kAngoloTerreno)), Coefficiente(se(attrito, 1.0 - std::sin(phi))),
+                 Coefficiente(se(angoli, CoeffSpintaAttiva(psi, phi, delta, beta, 0.0))),
+                 Coefficiente(se(angoli, CoeffSpintaAttiva(psi, phi, delta, beta, theta))),
+                 Coefficiente(se(angoli, CoeffSpintaPassiva(psi, phi, delta, beta, 0.0))),
+                 Coefficiente(se(angoli, CoeffSpintaPassiva(psi, phi, delta, beta, theta))));
 }
 
 double Finito(double x) { return std::isfinite(x) ? x : 0.0; }
 
 // Row of a concrete: `id` 1 the capping beam and stem, 2 the wall.
 std::string RigaCalcestruzzo(int id, int classe, double rbk, double e) {
-  const double gamma = DividiOZero(MetodoVerifica.gammaC, MetodoVerifica.alfaCC);
-  return FormatF("%d;%d;%d;%.2f;%.2f;%.2f;%.2f", id, classe != 0 ? 1 : 2, classe, rbk * kMpa, e * kMpa, gamma,
-                 gamma);
+  const METODO_VERIFICA& m = MetodoVerifica;
+  const std::optional<double> gamma =
+      limiti::kGammaC.Contiene(m.gammaC) && limiti::kAlfaCC.Contiene(m.alfaCC)
+          ? std::optional<double>(DividiOZero(m.gammaC, m.alfaCC))
+          : std::nullopt;
+  return FormatF("%d;%d;%d;%s;%s;%s;%s", id, classe != 0 ? 1 : 2, classe,
+                 Coefficiente(InUnita(Entro(rbk, limiti::kRck), kMpa)),
+                 Coefficiente(InUnita(Entro(e, limiti::kModuloCls), kMpa)), Coefficiente(gamma), Coefficiente(gamma));
 }
+
+// A grade's yield and tensile strengths (kg/cm2): 0 for a grade outside the
+// table, none for a stress outside the grade window's range.
+std::optional<double> Snervamento(const TIPO_ACCIAIO* a) {
+  return a ? Entro(a->fyk, limiti::kTensioneAcciaio) : 0.0;
+}
+std::optional<double> Rottura(const TIPO_ACCIAIO* a) { return a ? Entro(a->ftk, limiti::kTensioneAcciaio) : 0.0; }
 
 std::string RigaBarre(int id, int grado) {
   const TIPO_ACCIAIO* a = GetAcciaio(grado);
   const int classe = GetCodiceAcciaio(grado);
-  const double fy = a ? a->fyk : 0.0;
-  const double ft = a ? a->ftk : 0.0;
-  return FormatF("%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", id, classe != 0 ? 1 : 2, classe, fy * kMpa, ft * kMpa,
-                 DividiOZero(ft, fy), 0.0, kModuloAcciaio, MetodoVerifica.gammaS);
+  const std::optional<double> fy = Snervamento(a), ft = Rottura(a);
+  const std::optional<double> rapporto = fy && ft ? std::optional<double>(DividiOZero(*ft, *fy)) : std::nullopt;
+  return FormatF("%d;%d;%d;%s;%s;%s;%.2f;%.2f;%s", id, classe != 0 ? 1 : 2, classe, Coefficiente(InUnita(fy, kMpa)),
+                 Coefficiente(InUnita(ft, kMpa)), Coefficiente(rapporto), 0.0, kModuloAcciaio,
+                 Coefficiente(Entro(MetodoVerifica.gammaS, limiti::kGammaS)));
 }
 
 // Row of a structural steel of grade `grado`.
 std::string RigaAcciaio(int id, int grado) {
   const TIPO_ACCIAIO* a = GetAcciaio(grado);
-  return FormatF("%d;%d;%d;%d;%.2f;%.2f;%.2f;%.2f", id, 2, 0, 0, a ? a->fyk * kMpa : 0.0, a ? a->ftk * kMpa : 0.0,
-                 kModuloAcciaio, MetodoVerifica.gammaM0);
+  return FormatF("%d;%d;%d;%d;%s;%s;%.2f;%s", id, 2, 0, 0, Coefficiente(InUnita(Snervamento(a), kMpa)),
+                 Coefficiente(InUnita(Rottura(a), kMpa)), kModuloAcciaio,
+                 Coefficiente(Entro(MetodoVerifica.gammaM0, limiti::kGammaM0)));
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 // embedment, a ground profile that falls too steeply for the passive
 // formula) gives 0.00 where the formula would divide by zero or take the
 // root of a negative number; a passive coefficient that is unbounded is
-// filed as "N.D.".
+// filed as "N.D.". A stored value outside its window's range (a soil's unit
+// weight, angles or cohesion, a concrete's Rck or modulus, a steel grade's
+// stresses, a material factor) is filed as "N.D." too, and so is what is
+// made from it.
 //
 // Reads the model and its stored results; changes nothing.
 

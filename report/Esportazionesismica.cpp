@@ -14,6 +14,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/CampiDati.h"
 #include "model/Carico.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Condizione.h"
@@ -108,11 +109,17 @@ const char* TestoCategoriaTopografica(std::int32_t topografia) {
   }
 }
 
-// The uphill and downhill water depths of the project (m below the top).
-double FaldaMonte() { return Falda.profonditaMonte; }
-double FaldaValle() { return Falda.profonditaValle; }
-
 bool FaldaAttiva() { return Lavoro.falda != 0; }
+
+// The uphill and downhill water depths of the project (m below the top);
+// none without water, nor for a depth outside its window's range, which the
+// filing takes as no value.
+std::optional<double> ProfonditaFalda(double profondita, const Intervallo& intervallo) {
+  if (!FaldaAttiva() || !intervallo.Contiene(profondita)) return std::nullopt;
+  return profondita;
+}
+std::optional<double> FaldaMonte() { return ProfonditaFalda(Falda.profonditaMonte, limiti::kFaldaMonte); }
+std::optional<double> FaldaValle() { return ProfonditaFalda(Falda.profonditaValle, limiti::kFaldaValle); }
 
 // The folder of the tables: the document's, whose path the report file name
 // holds during the export; empty without one.
@@ -559,12 +566,14 @@ void RelazioneQOR::StampaOrganizzazioneStrutturale() {
   Scrivi("\\par\\tab\\tab {\\i Configurazione fronte attivo}");
   Scrivi("\\par\\tab\\tab\\tab L'opera di sostegno è utilizzata a difesa di argini, aree golenali o litorali "
          "esposti al moto ondoso?");
-  const bool argine = FaldaAttiva() && FaldaValle() < h;
+  const std::optional<double> valle = FaldaValle();
+  const bool argine = valle && *valle < h;
   if (argine) {
     Scrivi("\\tab SI");
-    ScriviF("\\par\\tab\\tab\\tab Altezza del tirante idraulico a valle dell'opera [m]\\tab %.2f", h - FaldaValle());
+    ScriviF("\\par\\tab\\tab\\tab Altezza del tirante idraulico a valle dell'opera [m]\\tab %.2f", h - *valle);
   } else {
-    Scrivi("\\tab NO");
+    // Water at a depth no window takes answers neither way.
+    Scrivi(FaldaAttiva() && !valle ? "\\tab N.D." : "\\tab NO");
     Scrivi("\\par\\tab\\tab\\tab Altezza del tirante idraulico a valle dell'opera [m]\\tab N.D.");
   }
   ScriviF("\\par\\tab\\tab\\tab Numero strati di terreno incontrati lungo la verticale del fronte attivo\\tab %d",
@@ -574,18 +583,12 @@ void RelazioneQOR::StampaOrganizzazioneStrutturale() {
   AllegaTabella(*this, kCsvTerreni, CsvTerreni(), cartella);
   ScriviF("\\par\\tab\\tab\\tab Inclinazione del profilo del terreno a monte dell'opera [°]\\tab %.2f",
           PendenzaMediaMonte());
-  if (FaldaAttiva())
-    ScriviF("\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a monte dell'opera [m]\\tab %.2f",
-            FaldaMonte());
-  else
-    Scrivi("\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a monte dell'opera [m]\\tab N.D.");
+  RigaValore(*this, "\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a monte dell'opera [m]",
+             FaldaMonte());
   ScriviF("\\par\\tab\\tab\\tab Quota relativa del livello del terreno posto a valle dell'opera [m]\\tab %.2f", h);
   if (!argine) {
-    if (FaldaAttiva())
-      ScriviF("\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a valle dell'opera [m]\\tab %.2f",
-              FaldaValle());
-    else
-      Scrivi("\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a valle dell'opera [m]\\tab N.D.");
+    RigaValore(*this, "\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a valle dell'opera [m]",
+               valle);
   }
   ScriviF("\\par\\tab\\tab\\tab Inclinazione del profilo del terreno a valle dell'opera [°]\\tab %.2f",
           PendenzaMediaValle());

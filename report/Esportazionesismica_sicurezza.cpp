@@ -12,6 +12,7 @@
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
@@ -147,6 +148,9 @@ std::optional<double> FSSfilamentoTiranti() {
 
 std::optional<double> FSCollassoTiranti() {
   if (RisTiranti.empty()) return std::nullopt;
+  // An anchor whose checks stand for nothing leaves the smallest factor unknown.
+  for (const RISULTATI_TIRANTE& r : RisTiranti)
+    if (const cTipoTirante* t = r.GetTipo(); t && TipoTiranteSenzaVerifiche(*t)) return std::nullopt;
   return MinimoTiranti([](const RISULTATI_TIRANTE& r, std::int32_t i) -> std::optional<double> {
     const double* tiro = Elemento(r.tiro, i);
     if (!tiro) return std::nullopt;

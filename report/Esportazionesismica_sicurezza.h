@@ -46,6 +46,8 @@ std::optional<double> FSSifonamento();
 // reinforcement checks or when no design step's check filled a record.
 std::optional<double> FSCollassoParatia();
 // Collapse of the anchors in tension (the smallest of their three
-// resistances) and of the struts in compression (their buckling load).
+// resistances; nothing when an anchor's type leaves its checks standing for
+// nothing, TipoTiranteSenzaVerifiche) and of the struts in compression
+// (their buckling load).
 std::optional<double> FSCollassoTiranti();
 std::optional<double> FSCollassoPuntoni();

@@ -10,6 +10,7 @@
 
 #include "drawing/VistaGrafica.h"
 #include "model/Armatura.h"
+#include "model/CampiDati.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -22,6 +23,7 @@
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_comune.h"
+#include "report/Qorrel2_cornice.h"
 #include "report/TestoRtf.h"
 
 namespace {
@@ -236,10 +238,20 @@ constexpr RigaLegenda kLegendaCalcestruzzoEn[] = {{"\\par γ{\\sub cls}\\tab Spe
                                                   {"\\par Steel\\tab Reinforcing type"},
                                                   {"\\par n\\tab Homogenisation coefficient steel-concrete"}};
 
+// A stored value of the materials window as its table prints it: "--" for one
+// outside the window's range, which the opening told.
+std::string ValoreMateriale(double v, const Intervallo& intervallo, TipoUnita unita) {
+  return intervallo.Contiene(v) ? FormatInUnit(v, unita, 0) : std::string(kNonCalcolabile);
+}
+std::string Omogeneizzazione(double n) {
+  return limiti::kOmogeneizzazione.Contiene(n) ? FormatF("%.2f", n) : std::string(kNonCalcolabile);
+}
+
 std::string RigaCalcestruzzo(std::string_view descrizione, double peso, std::int32_t classe, double rck, double e,
                              std::int32_t acciaio, double n) {
-  return FormatF("%s#%s#%s#%s#%s#%s#%.2f", descrizione, FormatInUnit(peso, PESO, 0), NomeClasse(classe),
-                 FormatInUnit(rck, PRESS1, 0), FormatInUnit(e, PRESS1, 0), NomeAcciaio(acciaio), n);
+  return FormatF("%s#%s#%s#%s#%s#%s#%s", descrizione, ValoreMateriale(peso, limiti::kPesoCls, PESO), NomeClasse(classe),
+                 ValoreMateriale(rck, limiti::kRck, PRESS1), ValoreMateriale(e, limiti::kModuloCls, PRESS1), NomeAcciaio(acciaio),
+                 Omogeneizzazione(n));
 }
 
 // With `paratia` the wall's row, then the head beam's and stem's when the
@@ -265,9 +277,11 @@ void TabellaCalcestruzzo(RelazioneQOR& r, bool paratia) {
                                       m.eclsMuro, m.acciaioMuro, m.nMuro));
   tab.EndTabella(r);
   if (r.Inglese())
-    r.ScriviF("\\par Homogenisation coefficient concrete stretched/compressed\\tab %.2f\\par ", m.nTesoCompresso);
+    r.ScriviF("\\par Homogenisation coefficient concrete stretched/compressed\\tab %s\\par ",
+              Omogeneizzazione(m.nTesoCompresso));
   else
-    r.ScriviF("\\par Coeff. di omogeneizzazione cls teso/compresso\\tab %.2f\\par ", m.nTesoCompresso);
+    r.ScriviF("\\par Coeff. di omogeneizzazione cls teso/compresso\\tab %s\\par ",
+              Omogeneizzazione(m.nTesoCompresso));
 }
 
 constexpr RigaLegenda kLegendaAcciaioIt[] = {{"\\par γ{\\sub acciaio}\\tab Peso specifico, espresso in ", PESO},

@@ -4,6 +4,7 @@
 // RelazioneQOR members (Qorrel2.h).
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Verificasezione.h"
 #include "model/VerificheMuro.h"
@@ -54,45 +56,59 @@ void Deformazione(RelazioneQOR& r, FormatoF<std::string_view, double, double> fo
   r.ScriviF(formato, etichetta, eps, 100.0 * eps);
 }
 
+// A value of the wall's materials as printed: "--" when the wall's materials
+// are none a window takes (ImpedimentoMaterialiParatia), which builds no
+// domain, or for no number.
+std::string Intero(bool rifiutati, double v) {
+  return rifiutati || !std::isfinite(v) ? std::string(kNonCalcolabile) : FormatF("%.0f", v);
+}
+std::string Fattore(bool rifiutati, double v) {
+  return rifiutati || !std::isfinite(v) ? std::string(kNonCalcolabile) : FormatF("%.2f", v);
+}
+
 // The wall's design values, as the stretch domains are built with them.
 void ValoriMateriali(RelazioneQOR& r) {
   const bool en = r.Inglese();
   const bool ntc = !en && NormeNtc();
+  const bool rifiutati = ImpedimentoMaterialiParatia().has_value();
   const RESISTENZE_PROGETTO m = ResistenzeParatia(kTipoOrdinario);
+  const auto intero = [rifiutati](double v) { return Intero(rifiutati, v); };
+  const auto fattore = [rifiutati](double v) { return Fattore(rifiutati, v); };
+  const auto pressione = [rifiutati](double v) { return rifiutati ? std::string(kNonCalcolabile) : Pressione(v); };
   if (en)
-    r.ScriviF("\\par Concrete charakteristic cubic compressive strength\\tab R{\\sub bk}  = %s)", Pressione(m.Rck));
+    r.ScriviF("\\par Concrete charakteristic cubic compressive strength\\tab R{\\sub bk}  = %s)", pressione(m.Rck));
   else if (ntc)
-    r.ScriviF("\\par Resistenza caratteristica cubica del cls\\tab R{\\sub ck}  = %s)", Pressione(m.Rck));
+    r.ScriviF("\\par Resistenza caratteristica cubica del cls\\tab R{\\sub ck}  = %s)", pressione(m.Rck));
   else
-    r.ScriviF("\\par Tensione caratteristica cubica del cls\\tab R{\\sub bk}  = %s)", Pressione(m.Rck));
+    r.ScriviF("\\par Tensione caratteristica cubica del cls\\tab R{\\sub bk}  = %s)", pressione(m.Rck));
   if (en)
     r.ScriviF("\\par Concrete charakteristic cylindrical compressive strength (0.83xR{\\sub bk})\\tab R{\\sub ck}  = "
-              "%.0f (Kg/cm{\\super 2})",
-              m.fck);
+              "%s (Kg/cm{\\super 2})",
+              intero(m.fck));
   else if (ntc)
     r.ScriviF("\\par Resistenza caratteristica cilindrica del cls (0.83xR{\\sub ck})\\tab f{\\sub ck}  = "
-              "%.0f (Kg/cm{\\super 2})",
-              m.fck);
+              "%s (Kg/cm{\\super 2})",
+              intero(m.fck));
   else
     r.ScriviF("\\par Tensione caratteristica cilindrica del cls (0.83xR{\\sub bk})\\tab R{\\sub ck}  = "
-              "%.0f (Kg/cm{\\super 2})",
-              m.fck);
-  r.ScriviF("%s\\tab ψ= %.2f",
+              "%s (Kg/cm{\\super 2})",
+              intero(m.fck));
+  r.ScriviF("%s\\tab ψ= %s",
             en ? "\\par Reduction factor for long stay loads" : "\\par Fattore di riduzione per carico di lunga permanenza",
-            MetodoVerifica.GetAlfaCC());
+            fattore(MetodoVerifica.GetAlfaCC()));
   r.ScriviF("%s\\tab f{\\sub yk} = %s)",
             en ? "\\par Reinforcing charakteristic yield strength"
                : "\\par Tensione caratteristica di snervamento dell'acciaio",
-            Pressione(m.fyk));
-  r.ScriviF("%s\\tab γ{\\sub c} = %.2f", en ? "\\par Concrete safety coefficient " : "\\par Coefficiente di sicurezza cls ",
-            MetodoVerifica.GetGammaC(kTipoOrdinario));
-  r.ScriviF("%s\\tab γ{\\sub s} = %.2f",
+            pressione(m.fyk));
+  r.ScriviF("%s\\tab γ{\\sub c} = %s", en ? "\\par Concrete safety coefficient " : "\\par Coefficiente di sicurezza cls ",
+            fattore(MetodoVerifica.GetGammaC(kTipoOrdinario)));
+  r.ScriviF("%s\\tab γ{\\sub s} = %s",
             en ? "\\par Reinforcing safety coefficient" : "\\par Coefficiente di sicurezza acciaio",
-            MetodoVerifica.GetGammaS(kTipoOrdinario));
-  r.ScriviF("%s(ψR{\\sub ck}/γ{\\sub c})\\tab R{\\super *}{\\sub c} = %.0f (Kg/cm{\\super 2})",
-            en ? "\\par Concrete resistance calculation" : "\\par Resistenza di calcolo del cls", m.fcd);
-  r.ScriviF("%s(f{\\sub yk}/γ{\\sub s})\\tab R{\\super *}{\\sub s} = %.0f (Kg/cm{\\super 2})",
-            en ? "\\par Reinforcing design strength" : "\\par Resistenza di calcolo dell'acciaio", m.fyd);
+            fattore(MetodoVerifica.GetGammaS(kTipoOrdinario)));
+  r.ScriviF("%s(ψR{\\sub ck}/γ{\\sub c})\\tab R{\\super *}{\\sub c} = %s (Kg/cm{\\super 2})",
+            en ? "\\par Concrete resistance calculation" : "\\par Resistenza di calcolo del cls", intero(m.fcd));
+  r.ScriviF("%s(f{\\sub yk}/γ{\\sub s})\\tab R{\\super *}{\\sub s} = %s (Kg/cm{\\super 2})",
+            en ? "\\par Reinforcing design strength" : "\\par Resistenza di calcolo dell'acciaio", intero(m.fyd));
   r.ScriviF("%s\\tab E{\\sub s} = %.0f (Kg/cm{\\super 2})",
             en ? "\\par Reinforcing Young Modulus" : "\\par Modulo elastico dell'acciaio", kModuloAcciaio);
   Deformazione(r, "%s\\tab ε{\\sub cu} = %.4f(%.2f%%)",
@@ -104,10 +120,13 @@ void ValoriMateriali(RelazioneQOR& r) {
                kEpsCk);
   Deformazione(r, "%s\\tab ε{\\sub yu} = %.4f(%.2f%%)",
                en ? "\\par Ultimate reinforcing deformation" : "\\par Deformazione ultima dell'acciaio", kEpsYu);
-  Deformazione(r, "%s\\tab ε{\\sub yk} = %.4f(%.2f%%)",
-               en ? "\\par Reinforcing deformation at elastic limit (R*s/Es) (R{\\super *}{\\sub s}/E{\\sub s})"
-                  : "\\par Deformazione dell'acciaio al limite elastico (R{\\super *}{\\sub s}/E{\\sub s})",
-               m.fyd / kModuloAcciaio);
+  const char* snervamento =
+      en ? "\\par Reinforcing deformation at elastic limit (R*s/Es) (R{\\super *}{\\sub s}/E{\\sub s})"
+         : "\\par Deformazione dell'acciaio al limite elastico (R{\\super *}{\\sub s}/E{\\sub s})";
+  if (rifiutati)
+    r.ScriviF("%s\\tab ε{\\sub yk} = %s", snervamento, kNonCalcolabile);
+  else
+    Deformazione(r, "%s\\tab ε{\\sub yk} = %.4f(%.2f%%)", snervamento, m.fyd / kModuloAcciaio);
 }
 
 // σc = R*c (2 εc εck − εc²) / εck² on the parabolic branch, σc = R*c on the
@@ -193,13 +212,14 @@ DOMINIO_NM DominioTratto(int tratto) {
 // negative down): a 100 cm strip as deep as the stem there, face 2 at the
 // bottom, with the stem's concrete and steel. The stem has no confining
 // stirrups of its own. No points when step 0 has no record of the section,
-// or the stem cannot be built (ImpedimentoMuro).
+// or the stem cannot be built or is of materials no window takes
+// (MuroSenzaVerifiche).
 DOMINIO_NM DominioSezioneMuro(double y) {
   const std::int32_t c = GetSezioneAQuota(-100.0 * y, 0);
   const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, 0, c);
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, 0, c);
   // A section whose stored check no longer fits its bars has no domain to show.
-  if (!n || !v || ImpedimentoMuro(Muro) || SezioneMuroSospesa(0, c)) return {};
+  if (!n || !v || MuroSenzaVerifiche() || SezioneMuroSospesa(0, c)) return {};
   SEZIONE_RETTANGOLARE s;
   s.b = kLarghezzaStriscia;
   s.h = MInCm(Muro.GetSpessoreParamento(n->Y));

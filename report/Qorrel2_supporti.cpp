@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
+#include "model/CampiDati.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
@@ -410,8 +412,12 @@ void RelazioneQOR::StampaTipoTirante(int tipo) {
   const TIPO_ACCIAIO* acciaio = GetAcciaio(t.acciaio);
   RigaTesto(*this, en ? "\\par Type" : "\\par Tipo", acciaio ? TestoRtf(acciaio->nome) : std::string(kNessunNome));
   const char* snervamento = en ? "\\par Stress f{\\sub yk}" : "\\par Tensione di snervamento f{\\sub yk}";
+  // A stress outside the grade window's range, told on opening, prints "--".
   if (acciaio)
-    RigaValore(*this, snervamento, acciaio->fyk, PRESS1, 0);
+    RigaValore(*this, snervamento,
+               limiti::kTensioneAcciaio.Contiene(acciaio->fyk) ? acciaio->fyk
+                                                              : std::numeric_limits<double>::quiet_NaN(),
+               PRESS1, 0);
   else
     ScriviF("%s\\tab %s\\tab %s", snervamento, kNessunNome, UnitLabel(PRESS1));
   RigheArmaturaTirante(*this, t);

@@ -14,6 +14,7 @@
 #include "model/Estremi.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Risultati.h"
 #include "model/RisultatiMemorizzati.h"
@@ -201,12 +202,13 @@ bool TitoloPassoTiranti(RelazioneQOR& r, int passo) {
 }
 
 // Row k, or its type, is one no one can build (ImpedimentoFilaTirantiInUso,
-// ImpedimentoTipoTirante): the engine's pull and resistances of anchors
-// that cannot exist check nothing, and its stress and factor fail "--".
+// ImpedimentoTipoTirante), or its steel one no window takes
+// (ImpedimentoMaterialiTirante): the engine's pull and resistances of
+// anchors that cannot exist check nothing, and its stress and factor fail "--".
 bool TiranteRifiutato(int k) {
   const FILE_TIRANTI* f = GetFilaTiranti(k);
   const cTipoTirante* tipo = f ? f->GetTipo() : nullptr;
-  return tipo && (ImpedimentoTipoTirante(*tipo) || ImpedimentoGenereTirante(*tipo) || ImpedimentoFilaTirantiInUso(k));
+  return tipo && (TipoTiranteSenzaVerifiche(*tipo) || ImpedimentoFilaTirantiInUso(k));
 }
 
 // The factor FS of row k as printed: "--" for a row no one can build.

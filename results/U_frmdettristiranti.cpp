@@ -9,6 +9,7 @@
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Tiranti.h"
 #include "results/RisultatiComuni.h"
@@ -101,10 +102,10 @@ void TfrmDettRisTiranti::Aggiorna(std::int32_t passo, std::int32_t fila) {
   const cTipoTirante* t = r ? r->GetTipo() : nullptr;
   if (!t || t->tipo != TIRANTE_ATTIVO_TREFOLI) return;
   const std::string unita = "  " + UnitLabel(FORZA1);
-  // A type no one can build (a steel grade outside the table) has no yield resistance.
+  // A type no one can build, or of a steel no window takes, has no yield resistance.
   const double snervamento = t->area * t->GetResistenzaAcciaio();
   ImpostaTesto(Label1, "Resistenza di progetto allo snervamento     " +
-                           Testo(ImpedimentoTipoTirante(*t) || ImpedimentoGenereTirante(*t) ? nullptr : &snervamento, FORZA1, 0) + unita);
+                           Testo(TipoTiranteSenzaVerifiche(*t) ? nullptr : &snervamento, FORZA1, 0) + unita);
   // A row not in place at the step has no pull-out resistance there, as its grid shows.
   const double* sfilamento = r->InOpera(Passo) ? ResistenzaAlPasso(*r, 0, Passo) : nullptr;
   ImpostaTesto(Label2, "Resistenza a sfilamento della fondazione     " + Testo(sfilamento, FORZA1, 0) + unita);

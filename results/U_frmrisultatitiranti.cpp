@@ -11,6 +11,7 @@
 #include "foundation/Zu_help.h"
 #include "model/Dati.h"
 #include "model/FattoreRichiesto.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiMemorizzati.h"
@@ -154,10 +155,13 @@ void TfrmRisultatiTiranti::CellaFila(int c, int r, QVariant& v) const {
     case 6: v = Cella(&fondazione, LUNG1, 2); return;
     case 7: v = Cella(&ris->valori[3], PRESS1, 2); return;
     case 8: {
+      // A type whose checks stand for nothing has no factor, as the report prints it.
+      const cTipoTirante* tipo = ris->GetTipo();
+      const bool senza = tipo && TipoTiranteSenzaVerifiche(*tipo);
       const double fs = verifica ? ris->GetFattoreSicurezza() : 0;
       const TColor sfondo = verifica ? kSfondoVerifica : kSfondoProgetto;
-      ZUGrid1->SetColorFont(8, verifica && FattoreInsufficiente(fs) ? kRossoFallito : clBlack);
-      ZUGrid1->SetDataCol(8, verifica ? Cella(&fs, UDIM, 2) : Cella(kNonVerificato), v, &sfondo);
+      ZUGrid1->SetColorFont(8, verifica && (senza || FattoreInsufficiente(fs)) ? kRossoFallito : clBlack);
+      ZUGrid1->SetDataCol(8, verifica && !senza ? Cella(&fs, UDIM, 2) : Cella(kNonVerificato), v, &sfondo);
       return;
     }
     default: return;

@@ -9,6 +9,7 @@
 #include "model/Tipologia.h"
 #include "model/Conversioni.h"
 #include "model/Materiali.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/SezioneCostruibile.h"
 #include "section/Analisisezionebase.h"
 
@@ -341,8 +342,9 @@ namespace {
 bool TrattoValido(int tratto) { return tratto >= -1 && tratto < ARMATURA_PARATIA::kMaxTratti; }
 
 // A wall whose section cannot be built has no domain: any would be that of
-// another section (bars mirrored through a pile's centre, layers crossed).
-bool ParatiaNonCostruibile() { return ImpedimentoParatia().has_value(); }
+// another section (bars mirrored through a pile's centre, layers crossed);
+// nor one of materials no window takes.
+bool ParatiaNonCostruibile() { return ImpedimentoParatia() || ImpedimentoMaterialiParatia(); }
 
 // Face areas of the stretch whose bars serve: the first for no stretch.
 void AreeTratto(int tratto, double* faccia2, double* faccia1) {

@@ -28,6 +28,7 @@
 #include "model/Tipologia.h"
 #include "model/U_check.h"
 #include "model/U_defcombinazioni.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/VerificheMuro.h"
 #include "section/Analisisezione.h"
 #include "section/Qor_verifica_cordoli.h"
@@ -50,10 +51,12 @@ constexpr std::int32_t kErroreParatia = 1111;
 constexpr std::int32_t kErrorePaliTutti = 1152;
 constexpr std::int32_t kErroreParatiaTutti = 1153;
 // The error of data that leave the wall no section (the rule of its kind,
-// SezioneCostruibile.h), 0 when it has one.
+// SezioneCostruibile.h) or its materials none a window takes
+// (MaterialiVerifiche.h), 0 when it has one.
 std::int32_t ErroreGeometria() {
-  const std::optional<Impedimento> i = ImpedimentoParatia();
-  return i ? i->errore : 0;
+  if (const std::optional<Impedimento> i = ImpedimentoParatia(); i && i->errore) return i->errore;
+  const std::optional<Impedimento> m = ImpedimentoMaterialiParatia();
+  return m ? m->errore : 0;
 }
 
 // Lists the error of a section that cannot be built: its checks then fail
@@ -64,6 +67,7 @@ void SegnalaGeometria() {
   if (Tipologia.muro)
     if (const std::optional<Impedimento> m = ImpedimentoMuro(Muro)) AddErrorOnce(m->errore, 1, 0, -1, -1, -1, -1);
   SegnalaTipiTiranti();
+  SegnalaMateriali();
 }
 
 bool EccezionaleTipo(std::int32_t tipo) { return tipo == TIPO_COMBINAZIONE_ECCEZIONALE; }
@@ -1002,11 +1006,12 @@ double Quoziente(double a, double b) {
 
 namespace {
 
-// A stem that cannot be built resists nothing: the engine's records of its
-// nodes, which no run here checks again, would read as the stem of before.
-// Every value of them reads "--" and every check fails.
+// A stem that cannot be built, or of materials no window takes, resists
+// nothing: the engine's records of its nodes, which no run here checks
+// again, would read as the stem of before. Every value of them reads "--"
+// and every check fails.
 void SenzaMuro() {
-  if (!Tipologia.muro || !ImpedimentoMuro(Muro)) return;
+  if (!Tipologia.muro || !MuroSenzaVerifiche()) return;
   // The file still keeps what the engine stored.
   TieniVerificheMuro();
   Sezione z = SezioneDelProgetto();
@@ -1058,6 +1063,8 @@ void RunVerifiche() {
   // Every stored beam record is checked with the wall: a record the engine
   // left without check values would otherwise be reported as "Muh 0, FS 0".
   CheckCordoli(1);
+  // Whatever kind of wall, the list says which checks their materials refused.
+  SegnalaMateriali();
   Annuncia(EventoRisultati::VerificheEseguite);
 }
 
@@ -1067,7 +1074,7 @@ void InstallaVerificheLettura() {
     // Zeros in records the reader made would read as passed checks, and so
     // would the records of a section that cannot be built, made before the
     // program refused it; the whole run checks the capping beams too.
-    if (a.verificheMancanti || ImpedimentoProgetto())
+    if (a.verificheMancanti || ImpedimentoProgetto() || MaterialiRifiutati())
       RunVerifiche();
     else if (Lavoro.risultatiArmature)
       CheckCordoli(1);

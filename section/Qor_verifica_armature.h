@@ -179,9 +179,11 @@ class VerificaArmature {
 // holds reinforcement results: first the previous section-check errors go
 // (the capping beams' stay), then the family's check, then the envelope rows
 // are rebuilt when there are several steps, then every capping beam is
-// checked (CheckCordoli). Wall types past 5 check no section. Each run that
-// found reinforcement results ends by announcing
-// EventoRisultati::VerificheEseguite (model/OsservatoriRisultati.h).
+// checked (CheckCordoli), then the checks refused by their materials are
+// listed (SegnalaMateriali). A wall, a beam or a stem of materials no window
+// takes (MaterialiVerifiche.h) fails as one that cannot be built. Wall types
+// past 5 check no section. Each run that found reinforcement results ends by
+// announcing EventoRisultati::VerificheEseguite (model/OsservatoriRisultati.h).
 void RunVerifiche();
 
 // Joins the observers of the stored results (model/OsservatoriRisultati.h)
@@ -189,7 +191,8 @@ void RunVerifiche();
 // reinforcement results read, every capping beam checked (CheckCordoli: the
 // engine may leave a beam's check values out); when the reader had to make
 // check records, or the project holds a section that cannot be built
-// (ImpedimentoProgetto), the whole RunVerifiche instead (the beams among its
+// (ImpedimentoProgetto) or a check of materials no window takes
+// (MaterialiRifiutati), the whole RunVerifiche instead (the beams among its
 // checks). The program's install function calls it.
 void InstallaVerificheLettura();
 

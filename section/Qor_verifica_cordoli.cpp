@@ -13,6 +13,7 @@
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/ResistenzeProgetto.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
@@ -152,7 +153,8 @@ bool CheckCordoloSLU(int beam, const CORDOLO& c, ARMATURA_CORDOLO& a, int addErr
   return ok;
 }
 
-// A beam that cannot be built (ImpedimentoCordoloInUso): it fails; no
+// A beam that cannot be built (ImpedimentoCordoloInUso), or of materials no
+// window takes (ImpedimentoMaterialiCordolo): it fails; no
 // stress can be found, and none is small enough (infinite, as a plane whose
 // depth the cover fills); no resistance or factor has a value.
 bool CordoloNonCostruibile(ARMATURA_CORDOLO& a) {
@@ -216,7 +218,7 @@ int CheckCordolo(int beam, int addErrors) {
   ARMATURA_CORDOLO* a = Record(beam);
   if (!c || !a) return 0;
   bool ok = false;
-  if (ImpedimentoCordoloInUso(beam))
+  if (ImpedimentoCordoloInUso(beam) || ImpedimentoMaterialiCordolo(*c))
     ok = CordoloNonCostruibile(*a);
   else if (c->Materiale == CORDOLO_ACCIAIO)
     ok = CheckCordoloAcciaio(*c, *a);

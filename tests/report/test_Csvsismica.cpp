@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "model/CampiDati.h"
 #include "model/Combinazione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -351,6 +356,101 @@ TEST(Tabelle, APassiveCoefficientThatCannotBeStatedIsFiledNotDefined) {
             "ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE\r\n"
             ";[m];[kN/m3];[kN/m3];[kPa];[kPa];[gradi];[gradi];;;;;\r\n"
             "1;2.50;17.65;19.61;0.00;0.00;90.00;0.00;0.00;0.00;0.00;N.D.;N.D.\r\n");
+}
+
+// The soil window's ranges of the values the filing files, by the column
+// that holds each and the unit it is filed in.
+struct FinestraTerreno {
+  const char* colonna;
+  double minimo, massimo;
+  double unita;  // kg/m3 to kN/m3, kg/cm2 to kPa, degrees as they are
+};
+constexpr FinestraTerreno kFinestreTerreno[] = {
+    {"GAM_D", 0, 100000, 0.00980665}, {"GAM_SAT", 1000, 100000, 0.00980665},
+    {"PHI", 0, 100, 1},               {"DELTA", 0, 100, 1},
+    {"C", 0, 100, 98.0665},
+};
+
+std::vector<std::string> Celle(const std::string& riga) {
+  std::vector<std::string> celle(1);
+  for (char c : riga) {
+    if (c == ';') celle.emplace_back();
+    else if (c != '\r' && c != '\n') celle.back() += c;
+  }
+  return celle;
+}
+
+// Every field of the soil table the filing files, at its window's edges,
+// just past them, negative, zero, not a number and 1e300: a value outside
+// the window's range is filed "N.D.", never as if sound, and so is what is
+// made from it; a value inside is filed as it is.
+TEST(Tabelle, ASoilValueNoWindowTakesIsFiledNotDefined) {
+  ParatiaProva progetto;
+  PianoSenzaSisma();
+  TERRENOBASE sabbia;
+  sabbia.gamma = 1800;
+  sabbia.gammaSat = 2000;
+  sabbia.phi = 30;
+  sabbia.delta = 20;
+  sabbia.c = 0.1;
+  Terreni.Add(sabbia);
+  cSUPERFICIE strato;
+  strato.Spessore = 2.5;
+  Superfici.Add(strato);
+  const std::vector<std::string> colonne = Celle("ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE");
+  int filati = 0;
+  for (const CampoDato<TERRENOBASE>& campo : CampiTerreno()) {
+    // The filed field the table's row reads, found by what it reads.
+    using T = TERRENOBASE;
+    double T::*membro = nullptr;
+    const FinestraTerreno* finestra = nullptr;
+    const std::pair<double T::*, const char*> archiviati[] = {
+        {&T::gamma, "GAM_D"}, {&T::gammaSat, "GAM_SAT"}, {&T::phi, "PHI"}, {&T::delta, "DELTA"}, {&T::c, "C"}};
+    for (auto [m, colonna] : archiviati) {
+      T prova = sabbia;
+      prova.*m = 4321.5;
+      if (std::fabs(campo.leggi(prova) - 4321.5) > 1e-9) continue;
+      membro = m;
+      for (const FinestraTerreno& f : kFinestreTerreno)
+        if (std::string(f.colonna) == colonna) finestra = &f;
+    }
+    if (!membro) continue;
+    ++filati;
+    ASSERT_NE(finestra, nullptr) << campo.it;
+    EXPECT_DOUBLE_EQ(campo.intervallo.Minimo(), finestra->minimo) << campo.it;
+    EXPECT_DOUBLE_EQ(campo.intervallo.Massimo(), finestra->massimo) << campo.it;
+    const std::size_t colonna =
+        std::size_t(std::find(colonne.begin(), colonne.end(), finestra->colonna) - colonne.begin());
+    const auto passo = [](double x) { return std::max(0.01, 1e-6 * std::fabs(x)); };
+    for (double v : {finestra->minimo, finestra->massimo, finestra->minimo - passo(finestra->minimo),
+                     finestra->massimo + passo(finestra->massimo), -1.0, 0.0,
+                     std::numeric_limits<double>::quiet_NaN(), 1e300}) {
+      SCOPED_TRACE(std::string(campo.it) + " = " + std::to_string(v));
+      Terreni[0] = sabbia;
+      Terreni[0].*membro = v;
+      const std::string csv = CsvTerreni();
+      const std::string riga = csv.substr(csv.rfind("\r\n", csv.size() - 3) + 2);
+      const std::vector<std::string> celle = Celle(riga);
+      ASSERT_EQ(celle.size(), colonne.size()) << riga;
+      const bool lecito = v >= finestra->minimo && v <= finestra->massimo;
+      EXPECT_EQ(celle[colonna], lecito ? FormatF("%.2f", v * finestra->unita) : std::string("N.D.")) << riga;
+      for (const std::string& cella : celle) {
+        EXPECT_EQ(cella.find("nan"), std::string::npos) << riga;
+        EXPECT_EQ(cella.find("inf"), std::string::npos) << riga;
+        EXPECT_LT(cella.size(), 12u) << riga;
+      }
+      // The angles make the coefficients (KO the friction angle alone): none
+      // from an angle no window takes.
+      const std::string nome = finestra->colonna;
+      if (lecito || (nome != "PHI" && nome != "DELTA")) continue;
+      for (std::size_t k = 0; k < celle.size(); ++k) {
+        if (colonne[k].starts_with("KA") || colonne[k].starts_with("KP") || (colonne[k] == "KO" && nome == "PHI")) {
+          EXPECT_EQ(celle[k], "N.D.") << colonne[k] << ": " << riga;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(filati, 5);
 }
 
 TEST(Tabelle, TheGeotechnicalProfileOfTheFixture) {

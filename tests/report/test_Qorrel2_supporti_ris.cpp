@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "foundation/Zu_unita.h"
@@ -274,6 +275,35 @@ TEST(GerarchiaResistenze, ARowNoOneCanBuildFailsAlsoWhereItsStepIsLeftOut) {
     const std::size_t gerarchia = escluso.find("contiene la verifica di gerarchia delle resistenze");
     ASSERT_NE(gerarchia, std::string::npos) << escluso;
     EXPECT_EQ(escluso.find("non selezionata", gerarchia) != std::string::npos, !costruibile) << escluso;
+  }
+}
+
+// An anchor whose steel grade holds a stress no grade window takes, as a
+// data file can: its stress and its factor read "--" and fail, never a
+// number judged against that stress; a stress at the window's edges is
+// judged as any other.
+TEST(RisultatiTiranti, AnAnchorOfASteelNoWindowTakesPrintsNoFactorAndFails) {
+  struct Caso {
+    double fyk;
+    bool lecito;
+  };
+  const Caso casi[] = {{100, true},  {999999, true},  {99.99, false},
+                       {1000000, false}, {-1, false}, {0, false}, {std::nan(""), false}, {1e300, false}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.fyk);
+    Passi passi(1, false);
+    TirantiDiProva tiranti(TIRANTE_PASSIVO_TONDINI, 1, 1);
+    TabellaAcciai[std::size_t(TipiTiranti[0].acciaio)].fyk = c.fyk;
+    // A pull the strongest legal grade and the weakest both resist in the ground.
+    TirantiDiProva::Passo(0, 0, 1.0, 3000, 3000, 3000);
+    const std::string rtf = Scritto([](RelazioneQOR& r) { r.ScriviRisultatiTiranti(); }, false);
+    const auto righe = Corpo(rtf);
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0][5] == "--", !c.lecito) << righe[0][5];
+    EXPECT_EQ(righe[0][10] == "--", !c.lecito) << righe[0][10];
+    EXPECT_EQ(HaCelleNonSoddisfatte(rtf), !c.lecito);
+    EXPECT_TRUE(NonContiene(rtf, "inf"));
+    EXPECT_TRUE(NonContiene(rtf, "nan"));
   }
 }
 

@@ -49,6 +49,9 @@ const std::map<std::string, std::vector<std::string>> kNonCalcolabili = {
 
 TEST(ValoriImpossibili, AStoredValueFailsItsChecksAndPrintsNoNumberItHasNot) {
   static const std::regex esponente(R"(\d[eE][+-]?\d)");
+  // A stored 1e300 printed whole: more digits than any quantity has.
+  static const std::regex cifre(R"(\d{16,})");
+  static const std::regex nonNumero(R"(\b-?(inf|nan)\b)", std::regex::icase);
   static const std::regex negativo(R"(\t-\d)");
   for (const ValoreImpossibile& c : ValoriImpossibili()) {
     SCOPED_TRACE(c.nome);
@@ -66,6 +69,8 @@ TEST(ValoriImpossibili, AStoredValueFailsItsChecksAndPrintsNoNumberItHasNot) {
       const std::string testo = Piano(capitoli_prova::RelazioneCompleta(inglese));
       std::smatch m;
       EXPECT_FALSE(std::regex_search(testo, m, esponente)) << inglese << ": " << m.str(0);
+      EXPECT_FALSE(std::regex_search(testo, m, cifre)) << inglese << ": " << m.str(0);
+      EXPECT_FALSE(std::regex_search(testo, m, nonNumero)) << inglese << ": " << m.str(0);
       const std::string computo = CapitoloComputo(testo);
       ASSERT_FALSE(computo.empty());
       EXPECT_FALSE(std::regex_search(computo, negativo)) << inglese << ":\n" << computo;

@@ -1,0 +1,70 @@
+#pragma once
+// The materials each check reads, judged by their windows' ranges: the one
+// rule by which a check whose material no window takes gives no verdict.
+// A data file or the text import may hold an Rck, a modulus, a unit
+// weight, a steel grade's stress or a material factor that no window takes
+// (CampiDati.h, CampiSezioni.h); it is told on opening and import and kept,
+// and every check that reads it is refused as a section its rule refuses
+// (SezioneCostruibile.h): listed with its error, its values "--", no
+// verdict that passes, whichever path reaches it (the checks, the report,
+// the summary, the filing, the result windows).
+//
+// What each check reads:
+// - a concrete: its fields of the materials window (CampiMaterialiParatia,
+//   CampiMaterialiCordoli) and the check method's concrete factors (γc,
+//   αcc, the Rck-to-fck factor);
+// - reinforcing bars: their grade's row of the steel table (CampiAcciaio; an
+//   index outside the table is no grade) and γs;
+// - structural steel (a steel wall, a micropile's tube, a steel capping
+//   beam): its grade's row and γM0.
+// The wall reads its own concrete when it has one, the bars of its grade on
+// a reinforced-concrete type, its grade as structural steel on a steel or
+// micropile wall; a generic wall reads its stretches' own values, none of
+// these. A concrete capping beam and the stem read the beams' and stem's
+// concrete and the bars of the stem's grade; a steel beam the beams' grade.
+// An anchor type reads its grade and γs.
+//
+// Not for the engine's results, which stay as stored with the data they
+// were computed with.
+
+#include <cstdint>
+#include <optional>
+
+#include "model/SezioneCostruibile.h"
+
+struct CORDOLO;
+class cTipoTirante;
+
+// The errors listed for checks refused by their materials: codes of the
+// program's own, past those the analysis lists. The beams' and the stem's
+// share theirs; the anchor type's carries the type's number from 1.
+inline constexpr std::int32_t kErroreMaterialiParatia = 1164;
+inline constexpr std::int32_t kErroreMaterialiCordoli = 1165;
+inline constexpr std::int32_t kErroreMaterialiTirante = 1166;
+
+// The first material the wall's section checks read outside its range.
+// Error kErroreMaterialiParatia.
+std::optional<Impedimento> ImpedimentoMaterialiParatia();
+// The same for capping beam `c`'s checks, by its material.
+// Error kErroreMaterialiCordoli.
+std::optional<Impedimento> ImpedimentoMaterialiCordolo(const CORDOLO& c);
+// The same for the stem's checks. Error kErroreMaterialiCordoli.
+std::optional<Impedimento> ImpedimentoMaterialiMuro();
+// The same for the checks of the anchors of type `t`: its steel grade.
+// Error kErroreMaterialiTirante.
+std::optional<Impedimento> ImpedimentoMaterialiTirante(const cTipoTirante& t);
+
+// Whether the checks of the anchors of type `t` stand for nothing: a type no
+// one can build (ImpedimentoTipoTirante), of no kind the program has
+// (ImpedimentoGenereTirante) or of a steel no window takes.
+bool TipoTiranteSenzaVerifiche(const cTipoTirante& t);
+// Whether the stem's stored checks stand for nothing: it cannot be built
+// (ImpedimentoMuro) or its materials are none a window takes.
+bool MuroSenzaVerifiche();
+// Whether any check above is refused: the wall's, a beam's in use, the
+// stem's on a wall with a stem, an anchor type's.
+bool MaterialiRifiutati();
+
+// Lists afresh in the project's errors the checks the rule above refuses:
+// the wall, the beams in use, the stem, the anchor types.
+void SegnalaMateriali();
