@@ -38,15 +38,18 @@ bool CampoFaseTesatura(const REC_FASE& o) { return o.tipo == FASE_TIRANTE && o.a
 bool CampoFaseCarico(const REC_FASE& o) { return o.tipo == FASE_CARICO; }
 bool CampoFaseVincolo(const REC_FASE& o) { return o.tipo == FASE_VINCOLO; }
 bool CampoFasePuntone(const REC_FASE& o) { return o.tipo == FASE_PUNTONE; }
-// The last element of each kind an operation may name.
-double CampoUltimaCondizione() { return Lavoro.nCondizioni - 1; }
-double CampoUltimoVincolo() { return Vincoli.Count() - 1; }
-double CampoUltimaFilaTiranti() { return FileTiranti.Count() - 1; }
-double CampoUltimaFilaPuntoni() { return double(FilePuntoni.size()) - 1; }
-constexpr Intervallo kCampoCondizione{0, 0, CampoUltimaCondizione};
-constexpr Intervallo kCampoVincolo{0, 0, CampoUltimoVincolo};
-constexpr Intervallo kCampoFilaTiranti{0, 0, CampoUltimaFilaTiranti};
-constexpr Intervallo kCampoFilaPuntoni{0, 0, CampoUltimaFilaPuntoni};
+// The elements an operation may name, counted from 1 as the phase window
+// lists them.
+double CampoCondizioni() { return Lavoro.nCondizioni; }
+double CampoVincoli() { return Vincoli.Count(); }
+double CampoFileTiranti() { return FileTiranti.Count(); }
+double CampoFilePuntoni() { return double(FilePuntoni.size()); }
+constexpr Intervallo kCampoCondizione{1, 0, CampoCondizioni};
+constexpr Intervallo kCampoVincolo{1, 0, CampoVincoli};
+constexpr Intervallo kCampoFilaTiranti{1, 0, CampoFileTiranti};
+constexpr Intervallo kCampoFilaPuntoni{1, 0, CampoFilePuntoni};
+// The element an operation names, from 1.
+double CampoElemento(const REC_FASE& o) { return double(o.elemento) + 1; }
 
 bool CampoPuntoneElastico(const cFilePuntoni& p) { return p.VincoloAppoggio.traslazione != 0; }
 
@@ -204,10 +207,10 @@ const std::vector<CampoDato<REC_FASE>>& CampiOperazioneFase() {
       {"Tipo", "Kind", [](const R& o) { return double(o.tipo); }, UDIM, l::Scelte(8)},
       {"Azione", "Action", [](const R& o) { return double(o.azione); }, UDIM, l::Scelte(4), CampoFaseTirante},
       {"Azione", "Action", [](const R& o) { return double(o.azione); }, UDIM, l::Scelte(2), CampoFaseNonTirante},
-      {"Carico", "Load", [](const R& o) { return double(o.elemento); }, UDIM, kCampoCondizione, CampoFaseCarico, 0},
-      {"Vincolo", "Constraint", [](const R& o) { return double(o.elemento); }, UDIM, kCampoVincolo, CampoFaseVincolo, 0},
-      {"Tirante", "Anchor", [](const R& o) { return double(o.elemento); }, UDIM, kCampoFilaTiranti, CampoFaseTirante, 0},
-      {"Puntone", "Prop", [](const R& o) { return double(o.elemento); }, UDIM, kCampoFilaPuntoni, CampoFasePuntone, 0},
+      {"Carico", "Load", CampoElemento, UDIM, kCampoCondizione, CampoFaseCarico, 0},
+      {"Vincolo", "Constraint", CampoElemento, UDIM, kCampoVincolo, CampoFaseVincolo, 0},
+      {"Tirante", "Anchor", CampoElemento, UDIM, kCampoFilaTiranti, CampoFaseTirante, 0},
+      {"Puntone", "Prop", CampoElemento, UDIM, kCampoFilaPuntoni, CampoFasePuntone, 0},
       {"Profondita di scavo", "Escavation depth", [](const R& o) { return o.hScavo; }, LUNG1, l::kProfonditaScavo,
        CampoFaseScavo},
       {"Quota falda valle", "Water level (downstream side)", [](const R& o) { return o.quotaFaldaValle; }, LUNG1,
