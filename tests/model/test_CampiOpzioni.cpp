@@ -463,4 +463,21 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
   }
 }
 
+// The other side: the tests' wall with every option in use, stored in the
+// form of every date-version, opens untold.
+TEST(OpzioniLette, EveryDateVersionWithEveryOptionInUseOpensUntold) {
+  for (std::int32_t versione : file_versione::VersioniDiOgniForma()) {
+    SCOPED_TRACE(versione);
+    CartellaProgetto cartella;
+    CostruisciParatiaProva({.risultati = false});
+    TuttoInUso();
+    WriteBytes(cartella.Dati(), file_versione::FileVersione(versione));
+    RipristinaParatiaProva();
+    int nuda = -1;
+    ASSERT_EQ(ProjectLoad(cartella.Zuq(), nuda), 1);
+    EXPECT_EQ(Avvisi(cartella.ui), 0);
+    RipristinaParatiaProva();
+  }
+}
+
 }  // namespace test_CampiOpzioni
