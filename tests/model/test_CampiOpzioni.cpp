@@ -328,22 +328,32 @@ TEST_P(OpzioniLette, AValueOutsideItsWindowsRangeIsToldOnOpeningAndKept) {
 
 INSTANTIATE_TEST_SUITE_P(Parti, OpzioniLette, ::testing::Range(0, kParti));
 
+// The token of the old text that fills each field, found once for every
+// part: real fields by a mark, levels by a mark below the head (a level
+// above it is no strut row the import takes), integers by an integer mark.
+const std::map<std::string, Gettone>& GettoniOpzioni() {
+  static const std::map<std::string, Gettone> gettoni = [] {
+    std::vector<Campo> reali, interi;
+    for (const Campo& c : Campi()) (c.tipo == Tipo::I32 ? interi : reali).push_back(c);
+    ImportazioneDiProva perReali, perInteri, perNegativi;
+    std::map<std::string, Gettone> trovati = perReali.Gettoni(reali, Valore, "7.654321", 7.654321);
+    for (const auto& [nome, g] : perInteri.Gettoni(interi, Valore, "7654", 7654)) trovati[nome] = g;
+    std::vector<Campo> sotto;
+    for (const Campo& c : reali)
+      if (!trovati.count(c.nome)) sotto.push_back(c);
+    for (const auto& [nome, g] : perNegativi.Gettoni(sotto, Valore, "-7.654321", -7.654321)) trovati[nome] = g;
+    return trovati;
+  }();
+  return gettoni;
+}
+
 class OpzioniImportate : public ::testing::TestWithParam<int> {};
 
 // Through the text import: each field the old text fills, at each value; a
 // text the import refuses whole is no project to tell of.
 TEST_P(OpzioniImportate, AValueOutsideItsWindowsRangeIsToldOnImport) {
-  std::vector<Campo> reali, interi;
-  for (const Campo& c : Campi()) (c.tipo == Tipo::I32 ? interi : reali).push_back(c);
-  ImportazioneDiProva perReali, perInteri, perNegativi;
-  std::map<std::string, Gettone> gettoni = perReali.Gettoni(reali, Valore, "7.654321", 7.654321);
-  for (const auto& [nome, g] : perInteri.Gettoni(interi, Valore, "7654", 7654)) gettoni[nome] = g;
-  // A level above the head is no strut row the import takes: the levels
-  // are found by a mark below it.
-  std::vector<Campo> sotto;
-  for (const Campo& c : reali)
-    if (!gettoni.count(c.nome)) sotto.push_back(c);
-  for (const auto& [nome, g] : perNegativi.Gettoni(sotto, Valore, "-7.654321", -7.654321)) gettoni[nome] = g;
+  ImportazioneDiProva importazione;
+  const std::map<std::string, Gettone>& gettoni = GettoniOpzioni();
   // The analysis and advanced options, the phases and the strut row are in
   // the old text.
   for (const char* nome : {"analysis grid points", "analysis grid step", "advanced tolerance", "advanced loops",
@@ -367,7 +377,7 @@ TEST_P(OpzioniImportate, AValueOutsideItsWindowsRangeIsToldOnImport) {
       RipristinaParatiaProva();
       ScriptedServices ui;
       ScopedPlatformServices installato{ui};
-      if (perReali.Importa(testo) == 1) {
+      if (importazione.Importa(testo) == 1) {
         EXPECT_EQ(Avvisi(ui), Atteso(c, v) ? 1 : 0);
       } else {
         EXPECT_TRUE(Fuori(c, v) || (c.rifiutato && c.rifiutato(v))) << "a legal value refused";
