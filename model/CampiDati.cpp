@@ -44,28 +44,6 @@ bool DatiRotazione(const VINCOLO& v) { return v.rotazione != 0; }
 // The soil window refuses a friction angle of 90 degrees or more.
 constexpr double kAttritoMassimo = 90;
 
-template <class R>
-void ElencaCampiDato(std::vector<ValoreFuoriLimiti>& v, const std::vector<CampoDato<R>>& campi, const R& r,
-                     const std::string& it, const std::string& en) {
-  for (const CampoDato<R>& c : campi) {
-    if (!c.Usato(r)) continue;
-    const double x = c.leggi(r);
-    if (c.intervallo.Contiene(x)) continue;
-    v.push_back({it + " - " + c.it, en + " - " + c.en, x, c.intervallo.Minimo(), c.intervallo.Massimo(), c.unita,
-                 2});
-  }
-}
-
-void ElencaRegole(std::vector<ValoreFuoriLimiti>& v, const std::vector<RegolaInfranta>& regole, const std::string& it,
-                  const std::string& en) {
-  for (const RegolaInfranta& r : regole) {
-    ValoreFuoriLimiti riga{it, en};
-    riga.regola = r.it;
-    riga.regolaEn = r.en;
-    v.push_back(std::move(riga));
-  }
-}
-
 std::string DatiNumero(std::size_t i) { return std::to_string(i + 1); }
 
 // The grades of the table the materials and the anchor types choose, each
@@ -101,6 +79,16 @@ void ElencaCombinazioni(std::vector<ValoreFuoriLimiti>& v, const std::vector<cCO
 }
 
 }  // namespace
+
+void ElencaRegole(std::vector<ValoreFuoriLimiti>& v, const std::vector<RegolaInfranta>& regole, const std::string& it,
+                  const std::string& en) {
+  for (const RegolaInfranta& r : regole) {
+    ValoreFuoriLimiti riga{it, en};
+    riga.regola = r.it;
+    riga.regolaEn = r.en;
+    v.push_back(std::move(riga));
+  }
+}
 
 const std::vector<CampoDato<TERRENOBASE>>& CampiTerreno() {
   namespace l = limiti;

@@ -94,6 +94,8 @@ struct CampoDato {
   // Whether the analysis reads it for this record (a concentrated load's
   // force, not its ends); null: always.
   bool (*usato)(const R&) = nullptr;
+  // As the window shows it (a tolerance of a millionth needs six).
+  int decimali = 2;
 
   bool Usato(const R& r) const { return !usato || usato(r); }
 };
@@ -144,6 +146,24 @@ std::vector<RegolaInfranta> RegoleCaricoParatia(const CARICO& c);
 // load across the wall, its ends coinciding or reversed (to the
 // millimetre), a load off the ground profiles.
 std::vector<RegolaInfranta> RegoleCaricoProfilo(const CARICO& c);
+
+// Appends to `v` the fields of `r` that it reads and that lie outside their
+// ranges (NaN included), each named "<it> - <field>".
+template <class R>
+void ElencaCampiDato(std::vector<ValoreFuoriLimiti>& v, const std::vector<CampoDato<R>>& campi, const R& r,
+                     const std::string& it, const std::string& en) {
+  for (const CampoDato<R>& c : campi) {
+    if (!c.Usato(r)) continue;
+    const double x = c.leggi(r);
+    if (c.intervallo.Contiene(x)) continue;
+    v.push_back({it + " - " + c.it, en + " - " + c.en, x, c.intervallo.Minimo(), c.intervallo.Massimo(), c.unita,
+                 c.decimali});
+  }
+}
+// Appends to `v` the rules `regole` of record `it`, each in its window's
+// words.
+void ElencaRegole(std::vector<ValoreFuoriLimiti>& v, const std::vector<RegolaInfranta>& regole, const std::string& it,
+                  const std::string& en);
 
 // Appends to `v` the values of these records outside their windows'
 // ranges (NaN included) and the rules of their windows they break; of the

@@ -7,6 +7,7 @@
 #include "foundation/Zu_lingua.h"
 #include "model/Armatura.h"
 #include "model/CampiDati.h"
+#include "model/CampiOpzioni.h"
 #include "model/Combinazione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -641,6 +642,7 @@ std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti() {
   ElencaOpzioni(v, CampiFattori(), 2);
   ElencaOpzioni(v, CampiPrezzi(), 2);
   ElencaFuoriLimitiDati(v);
+  ElencaFuoriLimitiOpzioni(v);
   return v;
 }
 

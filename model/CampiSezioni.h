@@ -258,7 +258,8 @@ struct ValoreFuoriLimiti {
 // wall's reinforcement stretches in use and its options (the minima and
 // choices whatever they hold); and every factor and price outside its range
 // (CampiFattori, CampiPrezzi); the ground's, the loads', the combinations'
-// and the seismic data's (CampiDati.h).
+// and the seismic data's (CampiDati.h); the analysis' options, the phase
+// operations, the strut rows' supports and the captions (CampiOpzioni.h).
 std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti();
 // "Valori fuori dai limiti ..." with a line for each, in the interface
 // language; empty when there are none.

@@ -55,9 +55,9 @@ constexpr int kRotazioneTestoParatia = 900;  // tenths of a degree
 
 constexpr TColor kRossoScuro = RGB(128, 0, 0);
 
-// A reference intensity below the option's least value (a damaged file)
-// would blow the drawing up.
-double Riferimento(double r) { return std::max(r, 1.0); }
+// A reference intensity below the option's least value or not a number (a
+// damaged file) would blow the drawing up.
+double Riferimento(double r) { return r >= 1 ? r : 1.0; }
 
 int LunghezzaFreccia(double valore, double riferimento) {
   const double l = RoundInt(std::fabs(valore) / riferimento * kLunghezzaRiferimento);

@@ -170,13 +170,13 @@ int CheckFasiVincoli() {
     const VINCOLO* v = GetVincolo(op.elemento);
     if (v && PiuProfondo(-v->quota, GetQuotaScavo(op.fase)))
       return Rifiuta("Incongruenza scavo-inserimento vincolo ",
-                     "Incongruity between excavation and constraint input  ", op.elemento + 1);
+                     "Incongruity between excavation and constraint input  ", DaUno(op.elemento));
   }
   for (const REC_FASE& op : OperazioniFase) {
     if (op.tipo == FASE_VINCOLO && op.azione == AZIONE_RIMOZIONE &&
-        !Attivo(FASE_VINCOLO, op.elemento, op.fase - 1))
+        !Attivo(FASE_VINCOLO, op.elemento, FasePrecedente(op.fase)))
       return Rifiuta("Eliminazione vincolo non ancora inserito. Vincolo nr.",
-                     "Removal of not inserted constraint. Constraint nr.", op.elemento + 1);
+                     "Removal of not inserted constraint. Constraint nr.", DaUno(op.elemento));
   }
   return 1;
 }
@@ -185,9 +185,9 @@ int CheckFasiCarichi() {
   if (Lavoro.nCondizioni == 0) return 1;
   for (const REC_FASE& op : OperazioniFase) {
     if (op.tipo == FASE_CARICO && op.azione == AZIONE_RIMOZIONE &&
-        !Attivo(FASE_CARICO, op.elemento, op.fase - 1))
+        !Attivo(FASE_CARICO, op.elemento, FasePrecedente(op.fase)))
       return Rifiuta("Eliminazione carico non ancora inserito. Carico nr.",
-                     "Removal of not inserted load. Load nr.", op.elemento + 1);
+                     "Removal of not inserted load. Load nr.", DaUno(op.elemento));
   }
   return 1;
 }
@@ -199,11 +199,11 @@ int CheckFasiTiranti() {
     const FILE_TIRANTI* f = GetFilaTiranti(op.elemento);
     if (f && PiuProfondo(f->quota, GetQuotaScavo(op.fase)))
       return Rifiuta("Incongruenza scavo-inserimento tirante ",
-                     "Incongruity between excavation and anchor input ", op.elemento + 1);
+                     "Incongruity between excavation and anchor input ", DaUno(op.elemento));
   }
   for (const REC_FASE& op : OperazioniFase) {
     if (op.tipo != FASE_TIRANTE) continue;
-    const int n = op.elemento + 1;
+    const int n = DaUno(op.elemento);
     const bool inOpera = Attivo(FASE_TIRANTE, op.elemento, op.fase);
     switch (op.azione) {
       case AZIONE_TESATURA:
@@ -212,7 +212,7 @@ int CheckFasiTiranti() {
                          "Stretching of not inserted anchor. Anchor nr.", n);
         break;
       case AZIONE_RIMOZIONE:
-        if (!Attivo(FASE_TIRANTE, op.elemento, op.fase - 1))
+        if (!Attivo(FASE_TIRANTE, op.elemento, FasePrecedente(op.fase)))
           return Rifiuta("Eliminazione del tirante non ancora inserito. Tirante nr.",
                          "Removal of not inserted anchor. Anchor nr.", n);
         break;
@@ -238,10 +238,10 @@ int CheckFasiPuntoni() {
     if (op.azione == AZIONE_INSERIMENTO) {
       if (ImpedimentoFasePuntone(FilePuntoni[std::size_t(op.elemento)], op.elemento))
         return Rifiuta("Incongruenza scavo-inserimento puntone ", "Incongruity between excavation and prop input ",
-                       op.elemento + 1);
-    } else if (op.azione == AZIONE_RIMOZIONE && !Attivo(FASE_PUNTONE, op.elemento, op.fase - 1)) {
+                       DaUno(op.elemento));
+    } else if (op.azione == AZIONE_RIMOZIONE && !Attivo(FASE_PUNTONE, op.elemento, FasePrecedente(op.fase))) {
       return Rifiuta("Eliminazione puntone non ancora inserito. Puntone nr.",
-                     "Removal of not inserted prop. Prop nr.", op.elemento + 1);
+                     "Removal of not inserted prop. Prop nr.", DaUno(op.elemento));
     }
   }
   return 1;
@@ -256,7 +256,7 @@ int FaseTroppoProfonda(std::int32_t tipo, int indice, double profondita) {
   for (const REC_FASE& op : OperazioniFase)
     if (op.tipo == tipo && op.azione == AZIONE_INSERIMENTO && op.elemento == indice &&
         !(Millimetri(profondita) <= Millimetri(GetQuotaScavo(op.fase))))
-      return op.fase + 1;
+      return DaUno(op.fase);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <limits>
 
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
@@ -116,7 +117,7 @@ std::string InserisciRimuovi(const REC_FASE& op, const std::string& inserimento,
 }
 
 std::string TestoPrincipale(const REC_FASE& op, const TestiFase& t) {
-  const std::int32_t n = op.elemento + 1;
+  const std::int32_t n = DaUno(op.elemento);
   switch (op.tipo) {
     case FASE_SCAVO:
       return Formato("%s %.2f %s", t.scavo, op.hScavo, t.metri);
@@ -201,6 +202,14 @@ void InsertFasiElemento(std::int32_t tipo, std::int32_t elemento) {
   if (elemento < 0) return;
   for (REC_FASE& op : OperazioniFase)
     if (op.tipo == tipo && op.elemento >= elemento) ++op.elemento;
+}
+
+std::int32_t DaUno(std::int32_t indice) {
+  return indice < std::numeric_limits<std::int32_t>::max() ? indice + 1 : indice;
+}
+
+std::int32_t FasePrecedente(std::int32_t fase) {
+  return fase > std::numeric_limits<std::int32_t>::min() ? fase - 1 : fase;
 }
 
 std::int32_t FindFase(std::int32_t tipo, std::int32_t elemento) {

@@ -38,6 +38,13 @@ enum AzioneFase : std::int32_t {
 
 inline constexpr double QUOTA_SENZA_FALDA = 1000.0;
 
+// A phase or an element counted from 1, as the windows and the messages
+// number them, and the phase before `fase`: saturated at the ends of int32,
+// where only a damaged file puts a stored index (told on opening), so that
+// none overflows.
+std::int32_t DaUno(std::int32_t indice);
+std::int32_t FasePrecedente(std::int32_t fase);
+
 // The water of one soil layer in a per-layer water operation; it takes the
 // place of the stratigraphy surface's fields of the same names.
 struct FaldaStrato {

@@ -38,7 +38,7 @@ std::vector<TestiRiga> RigheSeconde() {
 }
 
 std::int32_t FasiDelleOperazioni() {
-  if (!OperazioniFase.empty()) return OperazioniFase.back().fase + 1;
+  if (!OperazioniFase.empty()) return DaUno(OperazioniFase.back().fase);
   return 0;
 }
 

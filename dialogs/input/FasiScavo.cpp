@@ -357,7 +357,7 @@ void CompattaFasi() {
   for (REC_FASE& op : OperazioniFase) op.fase -= prima;
 }
 
-int NumeroFasiSequenza() { return OperazioniFase.empty() ? 0 : OperazioniFase.back().fase + 1; }
+int NumeroFasiSequenza() { return OperazioniFase.empty() ? 0 : DaUno(OperazioniFase.back().fase); }
 
 void EliminaOperazioni() {
   std::vector<REC_FASE>().swap(OperazioniFase);

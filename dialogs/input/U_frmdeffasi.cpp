@@ -181,7 +181,7 @@ void TfrmDefFasi::BtaggiungifaseClick() {
   lavoro_.azione = AzioneFasi;
   lavoro_.tipo = o;
   if (o == FASE_SCAVO) lavoro_.hScavo = Dimensioni.altezzaFuoriTerra;
-  lavoro_.fase = OperazioniFase.empty() ? 0 : OperazioniFase.back().fase + 1;
+  lavoro_.fase = OperazioniFase.empty() ? 0 : DaUno(OperazioniFase.back().fase);
   if (!EditOperazione(false)) return;
   const int nuova = AggiungiOperazione(lavoro_) ? int(OperazioniFase.size()) - 1 : -1;
   const int dove = OrdinaFasi(nuova);

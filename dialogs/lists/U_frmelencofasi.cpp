@@ -132,7 +132,7 @@ void TfrmElencoFasi::RefreshElenco() {
   else
     conta_->setText(QString::fromStdString(
         (English() ? "Number excavation stages " : "Numero fasi di calcolo da analizzare ") +
-        std::to_string(k * (OperazioniFase.back().fase + 1))));
+        std::to_string(std::int64_t(k) * DaUno(OperazioniFase.back().fase))));
   TfrmElenco::Aggiorna();
 }
 

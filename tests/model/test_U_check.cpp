@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,11 @@ TEST_F(Controlli, PhaseSequences) {
         OperazioneFase(1, FASE_TIRANTE, AZIONE_TESATURA, 0),
         OperazioneFase(1, FASE_TIRANTE, AZIONE_CADUTE, 0)},
        0, 1, ""},
+      // An index only a damaged file holds, at the end of int32: numbered
+      // without wrapping round.
+      {"tensioningARowAtTheEndOfInt32", CheckFasiTiranti,
+       {Scavo(0, 4), OperazioneFase(0, FASE_TIRANTE, AZIONE_TESATURA, std::numeric_limits<std::int32_t>::max())}, 0,
+       0, "Applicata tesatura sul tirante non ancora inserito. Tirante nr.2147483647"},
   };
   for (const auto& c : casi) {
     ScriptedServices ui;

@@ -75,8 +75,15 @@ TEST(FileDatiNonLetti, ASaveThatWouldDeleteResultsNotReadAsksFirst) {
        },
        true},
       // A change no clearing reported, after which the results no longer
-      // read back with the model.
-      {"a constraint gone", &OpzLetturaRisultati, [] { Vincoli.Delete(0); }, false},
+      // read back with the model; its phase operations go with it, as the
+      // list's deletion takes them (one naming no constraint is told on
+      // opening).
+      {"a constraint gone", &OpzLetturaRisultati,
+       [] {
+         RemoveFasiElemento(FASE_VINCOLO, 0);
+         Vincoli.Delete(0);
+       },
+       false},
       // The results section of an older release is in an older form.
       {"an older file", &OpzLetturaRisultati, [] {}, false},
   };

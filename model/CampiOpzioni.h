@@ -1,0 +1,101 @@
+#pragma once
+// The fields of the analysis' options, the phase operations, the strut
+// rows' levels and supports and the drawings' captions, with the range the
+// windows that edit them declare, as CampiDati.h gives the ground's and the
+// loads': a value outside its window's range, or an operation its window
+// would refuse, is told on opening and import (ValoriFuoriLimiti) and kept.
+// A choice holds the index of one of its window's items; one no window
+// offers is outside its range.
+//
+// Units as the records hold them: lengths in m unless named, pressures
+// kg/m2, forces kg, angles degrees.
+
+#include <vector>
+
+#include "model/CampiDati.h"
+
+struct DIDASCALIA;
+struct FaldaStrato;
+struct OPZIONI_ANALISI;
+struct OPZIONI_AVANZATE;
+struct OPZIONI_IDRAULICHE;
+struct OPZIONI_PORTANZA;
+struct OPZIONI_QUOTE_CARICHI;
+struct REC_FASE;
+
+namespace limiti {
+// A choice of n items (a radio group; a check box is one of 2), from 0.
+constexpr Intervallo Scelte(int n) { return {0, double(n - 1)}; }
+// The analysis options windows: the springs' limit displacement (cm), the
+// binomial modulus' A, B and n, the stability grid's points and step.
+inline constexpr Intervallo kSpostamentoLimite{0, 100};
+inline constexpr Intervallo kCoeffBinomio{0, 100};
+inline constexpr Intervallo kPuntiMaglia{1, 100};
+inline constexpr Intervallo kPassoMaglia{0.1, 10};
+inline constexpr Intervallo kTipoAnalisi{-1, 1};  // -1 until chosen
+// The advanced options window: the finite elements' length (cm), the
+// solution's tolerance, loops, step and load multiplier, and the reduction
+// of the springs above the ground.
+inline constexpr Intervallo kLunghezzaElemento{1, 50};
+inline constexpr Intervallo kTolleranza{0.000001, 0.01};
+inline constexpr Intervallo kMaxLoop{10, 10000};
+inline constexpr Intervallo kAmpiezzaPasso{0.01, 2};
+inline constexpr Intervallo kMoltiplicatoreCarichi{2, 100};
+inline constexpr Intervallo kRiduzioneMolle{0, 10};
+// The bearing capacity window: the resistances counted from 1, the base's
+// share of the shaft's (%).
+inline constexpr Intervallo kTipoPortanza{1, 3};
+inline constexpr Intervallo kAliquotaPunta{0, 100};
+// The load display windows: the snap step (cm), the intensity drawn 100
+// units long.
+inline constexpr Intervallo kSnapCarichi{1, 10000};
+inline constexpr Intervallo kRiferimentoCarichi{1, 999999};
+// The phase windows: the phase, the excavation's depth and the water
+// levels below the head, an anchor row's pull, a layer's water pressure.
+inline constexpr Intervallo kFase{0, 100};
+inline constexpr Intervallo kProfonditaScavo{0, 100};
+inline constexpr Intervallo kQuotaFaldaFase{0, 1000};
+inline constexpr Intervallo kTiroFase{0, 999999};
+inline constexpr Intervallo kPressioneStrato{0, 9999999};
+// A strut row's window: its level and its bearing point.
+inline constexpr Intervallo kOrdinataPuntoni{-1000, 100};
+inline constexpr Intervallo kAscissaAppoggio{-1000, 100};
+inline constexpr Intervallo kOrdinataAppoggio{-1000, 1000};
+// A caption's rotation.
+inline constexpr Intervallo kRotazioneDidascalia{-360, 360};
+}  // namespace limiti
+
+// The analysis options besides the factors (CampiFattori): the choices, the
+// springs' limit displacement when they stop at it, the binomial modulus
+// when the analysis takes it, the stability grid and its step when defined.
+const std::vector<CampoDato<OPZIONI_ANALISI>>& CampiOpzioniAnalisi();
+// The advanced options: the numerical analysis, the springs above ground.
+const std::vector<CampoDato<OPZIONI_AVANZATE>>& CampiOpzioniAvanzate();
+// The water's kind, read when the project has water.
+const std::vector<CampoDato<FALDA>>& CampiTipoFalda();
+// The hydraulic checks' switches.
+const std::vector<CampoDato<OPZIONI_IDRAULICHE>>& CampiOpzioniIdrauliche();
+// The bearing capacity options; the base's share for Bustamante-Doix only.
+const std::vector<CampoDato<OPZIONI_PORTANZA>>& CampiOpzioniPortanza();
+// The load display: the snap when on, the references of a scale set by
+// hand (an automatic one follows the loads).
+const std::vector<CampoDato<OPZIONI_QUOTE_CARICHI>>& CampiOpzioniQuoteCarichi();
+// A phase operation, by its kind: its phase, kind and action, the element
+// it names (an index into its kind's list), an excavation's depth, the
+// water levels, a tensioning's pull.
+const std::vector<CampoDato<REC_FASE>>& CampiOperazioneFase();
+// A layer's water in a per-layer water operation.
+const std::vector<CampoDato<FaldaStrato>>& CampiFaldaStrato();
+// A strut row's level, bearing point, alignment and its support's
+// stiffness when elastic.
+const std::vector<CampoDato<cFilePuntoni>>& CampiVincoloPuntoni();
+// A caption's rotation and switch.
+const std::vector<CampoDato<DIDASCALIA>>& CampiDidascalia();
+
+// What the phase windows refuse an operation by: an excavation of no depth,
+// a seismic operation with no vertical sign under the codes that ask it.
+std::vector<RegolaInfranta> RegoleOperazioneFase(const REC_FASE& o);
+
+// Appends to `v` the values of these records outside their windows' ranges
+// and the operations their windows would refuse.
+void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v);

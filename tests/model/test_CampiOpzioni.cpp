@@ -1,0 +1,493 @@
+// The analysis options, the advanced options, the water's kind and the
+// hydraulic switches, the bearing capacity and load display options, the
+// phase operations, the strut rows' levels and supports and the captions,
+// swept through the data file's own layout: each field is written into the
+// saved file at its offset within its record (the offsets the file's tables
+// give), at the edges of its window's range, just past them, negative,
+// zero, not a number, infinite and absurdly large, and the file opened; and
+// through the old text's token for it. A value outside its window's range,
+// or an operation its window refuses, is told once and kept as the file
+// has it; any other opens untold. The ranges are written here, apart from
+// the program's tables.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/CampiSezioni.h"
+#include "model/Condizione.h"
+#include "model/Dati.h"
+#include "model/Dati2.h"
+#include "model/Didascalia.h"
+#include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/Puntoni.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/Vincolo.h"
+#include "model/Zu_files.h"
+#include "platform/ScriptedServices.h"
+#include "tests/common/Parti.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/FileDatiVersione.h"
+#include "tests/fixture/ImportazioneDiProva.h"
+#include "tests/fixture/ProgettoParatia.h"
+#include "tests/fixture/TempFolder.h"
+#include "tests/model/GettoniImportazione.h"
+
+namespace test_CampiOpzioni {
+
+using file_versione::Blocco;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr const char* kAvviso = "Valori fuori dai limiti delle finestre";
+
+enum class Tipo { I32, F64 };
+
+// One stored field: its record's bytes as the model writes them, its offset
+// and type within them, its window's range (`massimoDi`, when given, the
+// last index of a list it names), and whether the program reads it as the
+// windows enable it (null: always).
+struct Campo {
+  std::string nome;
+  std::function<Bytes()> record;
+  std::size_t offset;
+  Tipo tipo;
+  double minimo, massimo;
+  std::function<double()> massimoDi;
+  std::function<bool()> letto;
+  // A value within the range that a section rule still refuses (a row off
+  // the wall), for which the import refuses the whole text.
+  std::function<bool(double)> rifiutato = {};
+};
+
+double Massimo(const Campo& c) { return c.massimoDi ? c.massimoDi() : c.massimo; }
+
+double Leggi(const Bytes& b, std::size_t offset, Tipo tipo) {
+  if (tipo == Tipo::I32) {
+    std::int32_t v;
+    std::memcpy(&v, b.data() + offset, sizeof v);
+    return v;
+  }
+  double v;
+  std::memcpy(&v, b.data() + offset, sizeof v);
+  return v;
+}
+
+void Scrivi(Bytes& b, std::size_t offset, Tipo tipo, double x) {
+  if (tipo == Tipo::I32) {
+    const auto v = std::int32_t(x);
+    std::memcpy(b.data() + offset, &v, sizeof v);
+    return;
+  }
+  std::memcpy(b.data() + offset, &x, sizeof x);
+}
+
+double Valore(const Campo& c) { return Leggi(c.record(), c.offset, c.tipo); }
+
+// The fields, record by record as the file's tables lay them out.
+std::vector<Campo> Campi() {
+  std::vector<Campo> c;
+  auto di = [&c](const char* record, std::function<Bytes()> bytes) {
+    return [&c, record, bytes](const char* nome, std::size_t offset, Tipo tipo, double lo, double hi,
+                               std::function<bool()> letto = {}) {
+      c.push_back({std::string(record) + " " + nome, bytes, offset, tipo, lo, hi, {}, std::move(letto)});
+    };
+  };
+  constexpr Tipo I = Tipo::I32, D = Tipo::F64;
+
+  // The analysis options' windows: choices; the limit displacement (cm, up
+  // to 100) while the springs stop at it; A, B, n (0 to 100) while the
+  // binomial formula is chosen for a known modulus; the grid's 1 to 100
+  // points and its step of 0.1 to 10 m when defined.
+  auto analisi = di("analysis", [] { return Blocco(OpzioniAnalisi); });
+  analisi("method", 0, I, 0, 1);
+  analisi("soil failure", 4, I, 0, 3);
+  analisi("limit displacement", 28, D, 0, 100, [] { return (OpzioniAnalisi.rottura & 2) != 0; });
+  auto binomia = [] { return Lavoro.winklerNota != 0 && OpzioniAvanzate.moduloReazione == 1; };
+  analisi("A", 36, D, 0, 100, binomia);
+  analisi("B", 44, D, 0, 100, binomia);
+  analisi("n", 52, D, 0, 100, binomia);
+  analisi("grid points", 64, I, 1, 100);
+  analisi("grid step mode", 68, I, 0, 1);
+  analisi("grid step", 72, D, 0.1, 10, [] { return OpzioniAnalisi.passoMaglia == 1; });
+  analisi("safety method", 80, I, 0, 2);
+  analisi("delta influence", 116, I, 0, 5);
+  analisi("analysis type", 120, I, -1, 1);
+  analisi("service", 124, I, 0, 1);
+  analisi("A1-M1", 128, I, 0, 1);
+  analisi("A2-M2", 132, I, 0, 1);
+  analisi("action factors", 136, I, 0, 1);
+  analisi("stress limits", 140, I, 0, 3);
+  analisi("mass inertia", 144, I, 0, 1);
+  analisi("downhill reduction", 152, I, 0, 1);
+  analisi("seismic A2-M2", 156, I, 0, 1);
+  analisi("stability shear", 160, I, 0, 1);
+
+  // The advanced options' window.
+  auto avanzate = di("advanced", [] { return Blocco(OpzioniAvanzate); });
+  avanzate("element length", 0, D, 1, 50);
+  avanzate("tolerance", 8, D, 0.000001, 0.01);
+  avanzate("loops", 16, I, 10, 10000);
+  avanzate("constant step", 20, I, 0, 1);
+  avanzate("step size", 24, D, 0.01, 2);
+  avanzate("load multiplier", 32, D, 2, 100);
+  avanzate("spring reduction", 40, I, 0, 1);
+  avanzate("reduction factor", 48, D, 0, 10, [] { return OpzioniAvanzate.riduzioneMolle != 0; });
+  avanzate("modulus source", 56, I, 0, 1);
+
+  di("water", [] { return Blocco(Falda); })("type", 16, I, 0, 1);
+  auto idrauliche = di("hydraulic", [] { return Blocco(OpzioniIdrauliche); });
+  idrauliche("checks", 0, I, 0, 1);
+  idrauliche("downhill loads", 24, I, 0, 1);
+
+  // The bearing capacity window: seven methods, two executions, the
+  // resistances counted from 1, the base's share (0 to 100 %) for
+  // Bustamante-Doix.
+  auto portanza = di("bearing", [] { return Blocco(OpzioniPortanza); });
+  portanza("method", 0, I, 0, 6);
+  portanza("execution", 4, I, 0, 1);
+  portanza("resistance", 8, I, 1, 3);
+  portanza("friction correction", 12, I, 0, 1);
+  portanza("base share", 16, D, 0, 100, [] { return OpzioniPortanza.metodo == 6; });
+
+  // The load display windows: the snap step (1 to 10000 cm) while on, the
+  // references of a scale set by hand (1 to 999999).
+  auto quote = di("loads display", [] { return Blocco(OpzioniQuoteCarichi); });
+  quote("snap", 0, D, 1, 10000, [] { return OpzioniQuoteCarichi.snapCarichiAttivo != 0; });
+  quote("snap on", 8, I, 0, 1);
+  auto paratia = [] { return OpzioniQuoteCarichi.scalaAutomaticaParatia == 0; };
+  auto profilo = [] { return OpzioniQuoteCarichi.scalaAutomaticaProfilo == 0; };
+  quote("wall concentrated", 16, D, 1, 999999, paratia);
+  quote("wall distributed", 24, D, 1, 999999, paratia);
+  quote("profile concentrated", 32, D, 1, 999999, profilo);
+  quote("profile distributed", 40, D, 1, 999999, profilo);
+  quote("wall automatic", 48, I, 0, 1);
+  quote("profile automatic", 52, I, 0, 1);
+  quote("values shown", 56, I, 0, 1);
+
+  // The phase windows: the phase 0 to 100, the excavation's depth 0 to 100
+  // m, the water levels 0 to 1000 m, a tensioning's pull 0 to 999999 kg; an
+  // operation names an element of its kind's list. The first operation of
+  // both projects excavates; the tests' wall then puts load condition 1,
+  // constraint 1 and the water in place, the old text anchor row 1.
+  auto operazione = [](std::size_t i) {
+    return [i] { return i < OperazioniFase.size() ? Blocco(OperazioniFase[i]) : Bytes(60); };
+  };
+  auto tipoOperazione = [](std::int32_t tipo) {
+    return [tipo]() -> std::size_t {
+      for (std::size_t i = 0; i < OperazioniFase.size(); ++i)
+        if (OperazioniFase[i].tipo == tipo) return i;
+      return OperazioniFase.size();
+    };
+  };
+  // An operation of a kind: the first of it in the project.
+  auto diTipo = [&c, tipoOperazione](const char* nome, std::int32_t tipo, std::size_t offset, Tipo t, double lo,
+                                     double hi, std::function<double()> massimoDi = {}) {
+    auto trova = tipoOperazione(tipo);
+    c.push_back({std::string("phase ") + nome,
+                 [trova] {
+                   const std::size_t i = trova();
+                   return i < OperazioniFase.size() ? Blocco(OperazioniFase[i]) : Bytes(60);
+                 },
+                 offset, t, lo, hi, std::move(massimoDi), {}});
+  };
+  auto scavo = di("phase excavation", operazione(0));
+  scavo("phase", 8, I, 0, 100);
+  scavo("kind", 0, I, 0, 7);
+  scavo("depth", 16, D, 0, 100);
+  diTipo("load action", FASE_CARICO, 4, I, 0, 1);
+  diTipo("load element", FASE_CARICO, 12, I, 0, 0, [] { return Lavoro.nCondizioni - 1.0; });
+  diTipo("constraint element", FASE_VINCOLO, 12, I, 0, 0, [] { return Vincoli.Count() - 1.0; });
+  diTipo("anchor action", FASE_TIRANTE, 4, I, 0, 3);
+  diTipo("anchor element", FASE_TIRANTE, 12, I, 0, 0, [] { return FileTiranti.Count() - 1.0; });
+  diTipo("strut element", FASE_PUNTONE, 12, I, 0, 0, [] { return double(FilePuntoni.size()) - 1; });
+  diTipo("water downhill", FASE_FALDA, 24, D, 0, 1000);
+  diTipo("water uphill", FASE_FALDA, 32, D, 0, 1000);
+
+  // The strut row's window: its level -1000 to 100 m, its bearing point x
+  // -1000 to 100 and y -1000 to 1000, two alignments, an elastic support's
+  // stiffness 0 to 999999999.
+  auto puntone = di("strut", [] { return FilePuntoni.empty() ? Bytes(208) : Blocco(FilePuntoni[0]); });
+  puntone("level", 0, D, -1000, 100);
+  // A row stands on the wall, from its head to its toe (the old text's is
+  // 10 m long).
+  c.back().rifiutato = [](double v) { return !(v <= 0 && v >= -10); };
+  puntone("support x", 48, D, -1000, 100);
+  puntone("support y", 56, D, -1000, 1000);
+  puntone("alignment", 64, I, 0, 1);
+  puntone("support stiffness", 108 + 32, D, 0, 999999999, [] {
+    return !FilePuntoni.empty() && FilePuntoni[0].VincoloAppoggio.traslazione != 0;
+  });
+
+  // The caption window: a rotation of -360 to 360 degrees, shown or hidden.
+  auto didascalia = di("caption", [] { return DidascalieInput.IsEmpty() ? Bytes(280) : Blocco(DidascalieInput[0]); });
+  didascalia("rotation", 272, I, -360, 360);
+  didascalia("visible", 268, I, 0, 1);
+  return c;
+}
+
+// The values tried: the range's edges, just past them, below zero, zero,
+// not a number, infinite and absurdly large; an integer's extremes.
+std::vector<double> Valori(const Campo& c) {
+  const double lo = c.minimo, hi = Massimo(c);
+  if (c.tipo == Tipo::I32)
+    return {lo, hi, lo - 1, hi + 1, -1, 0, double(std::numeric_limits<std::int32_t>::min()),
+            double(std::numeric_limits<std::int32_t>::max())};
+  auto passo = [](double x) { return std::max(0.000001, std::fabs(x) * 1e-6); };
+  return {lo, hi, lo - passo(lo), hi + passo(hi), -1.0, 0.0, kNaN, std::numeric_limits<double>::infinity(), 1e300};
+}
+
+bool Fuori(const Campo& c, double v) { return !(v >= c.minimo && v <= Massimo(c)); }
+
+// The phase windows' rules: an excavation of some depth; a seismic
+// operation's vertical sign under the 2008 and 2018 codes.
+bool UnaRegolaRifiuta() {
+  const bool ntc = Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018;
+  for (const REC_FASE& o : OperazioniFase) {
+    if (o.tipo == FASE_SCAVO && o.hScavo == 0) return true;
+    if (o.tipo == FASE_SISMA && ntc && o.segnoSismaVerticale != 1 && o.segnoSismaVerticale != -1) return true;
+  }
+  return false;
+}
+
+bool Atteso(const Campo& c, double v) { return (Fuori(c, v) && (!c.letto || c.letto())) || UnaRegolaRifiuta(); }
+
+int Avvisi(const ScriptedServices& ui) {
+  int n = 0;
+  for (const auto& m : ui.Messages()) n += m.text.rfind(kAvviso, 0) == 0;
+  return n;
+}
+
+// Every option the windows enable by another is in use: the springs stop
+// at the limit displacement, the modulus is known and binomial, the grid's
+// step is defined, the springs above ground are reduced, the piles bear by
+// Bustamante-Doix, the load scales are set by hand; and the input window
+// holds a caption.
+void TuttoInUso() {
+  OpzioniAnalisi.rottura = 3;
+  Lavoro.winklerNota = 1;
+  OpzioniAvanzate.moduloReazione = 1;
+  OpzioniAnalisi.passoMaglia = 1;
+  OpzioniAvanzate.riduzioneMolle = 1;
+  OpzioniPortanza.metodo = 6;
+  OpzioniQuoteCarichi.scalaAutomaticaParatia = OpzioniQuoteCarichi.scalaAutomaticaProfilo = 0;
+  DIDASCALIA d;
+  d.testo = "Prova";
+  d.vista = 0;
+  d.angolo = 30;
+  DidascalieInput.Add(d);
+}
+
+// Where the record lies in the file: its bytes as the model writes them,
+// found once.
+std::size_t Posizione(const Bytes& file, const Bytes& record) {
+  const auto p = std::search(file.begin(), file.end(), record.begin(), record.end());
+  EXPECT_NE(p, file.end());
+  EXPECT_EQ(std::search(p + 1, file.end(), record.begin(), record.end()), file.end()) << "record not unique";
+  return std::size_t(p - file.begin());
+}
+
+class OpzioniLette : public ::testing::TestWithParam<int> {};
+
+// Through the reader: the tests' wall with stored results saved, the value
+// written into its file at the field's place, the file opened.
+TEST_P(OpzioniLette, AValueOutsideItsWindowsRangeIsToldOnOpeningAndKept) {
+  Turni turni(GetParam());
+  for (const Campo& c : Campi())
+    for (double v : Valori(c)) {
+      if (!turni.Mio()) continue;
+      SCOPED_TRACE(c.nome + " = " + std::to_string(v));
+      CartellaProgetto cartella;
+      CostruisciParatiaProva();
+      TuttoInUso();
+      ASSERT_EQ(ProjectSave(), 1);
+      Bytes file = ReadBytes(cartella.Dati());
+      const std::size_t p = Posizione(file, c.record());
+      Scrivi(file, p + c.offset, c.tipo, v);
+      WriteBytes(cartella.Dati(), file);
+      RipristinaParatiaProva();
+      int nuda = -1;
+      ASSERT_EQ(ProjectLoad(cartella.Zuq(), nuda), 1);
+      EXPECT_EQ(Avvisi(cartella.ui), Atteso(c, v) ? 1 : 0);
+      const double letto = Valore(c);
+      EXPECT_TRUE(std::isnan(v) ? std::isnan(letto) : letto == v) << letto;
+      RipristinaParatiaProva();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parti, OpzioniLette, ::testing::Range(0, kParti));
+
+// The token of the old text that fills each field, found once for every
+// part: real fields by a mark, levels by a mark below the head (a level
+// above it is no strut row the import takes), integers by an integer mark.
+const std::map<std::string, Gettone>& GettoniOpzioni() {
+  static const std::map<std::string, Gettone> gettoni = [] {
+    std::vector<Campo> reali, interi;
+    for (const Campo& c : Campi()) (c.tipo == Tipo::I32 ? interi : reali).push_back(c);
+    ImportazioneDiProva perReali, perInteri, perNegativi;
+    std::map<std::string, Gettone> trovati = perReali.Gettoni(reali, Valore, "7.654321", 7.654321);
+    for (const auto& [nome, g] : perInteri.Gettoni(interi, Valore, "7654", 7654)) trovati[nome] = g;
+    std::vector<Campo> sotto;
+    for (const Campo& c : reali)
+      if (!trovati.count(c.nome)) sotto.push_back(c);
+    for (const auto& [nome, g] : perNegativi.Gettoni(sotto, Valore, "-7.654321", -7.654321)) trovati[nome] = g;
+    return trovati;
+  }();
+  return gettoni;
+}
+
+class OpzioniImportate : public ::testing::TestWithParam<int> {};
+
+// Through the text import: each field the old text fills, at each value; a
+// text the import refuses whole is no project to tell of.
+TEST_P(OpzioniImportate, AValueOutsideItsWindowsRangeIsToldOnImport) {
+  ImportazioneDiProva importazione;
+  const std::map<std::string, Gettone>& gettoni = GettoniOpzioni();
+  // The analysis and advanced options, the phases and the strut row are in
+  // the old text.
+  for (const char* nome : {"analysis grid points", "analysis grid step", "advanced tolerance", "advanced loops",
+                           "phase excavation depth", "phase anchor element", "strut level", "strut alignment"})
+    EXPECT_TRUE(gettoni.count(nome)) << nome;
+  Turni turni(GetParam());
+  for (const Campo& c : Campi()) {
+    const auto g = gettoni.find(c.nome);
+    if (g == gettoni.end()) continue;
+    for (double v : Valori(c)) {
+      if (!turni.Mio()) continue;
+      SCOPED_TRACE(c.nome + " = " + std::to_string(v));
+      std::string testo = TestoImportazione();
+      std::ostringstream scritto;
+      scritto.precision(17);
+      if (c.tipo == Tipo::I32)
+        scritto << std::int64_t(v);
+      else
+        scritto << v;
+      testo.replace(g->second.inizio, g->second.lunghezza, scritto.str());
+      RipristinaParatiaProva();
+      ScriptedServices ui;
+      ScopedPlatformServices installato{ui};
+      if (importazione.Importa(testo) == 1) {
+        EXPECT_EQ(Avvisi(ui), Atteso(c, v) ? 1 : 0);
+      } else {
+        EXPECT_TRUE(Fuori(c, v) || (c.rifiutato && c.rifiutato(v))) << "a legal value refused";
+      }
+      RipristinaParatiaProva();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parti, OpzioniImportate, ::testing::Range(0, kParti));
+
+// What the user reads: the record and the field with its range, or the
+// window's own message; a field its window leaves disabled is read by
+// nothing and told of by nothing.
+TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> posa;
+    const char* riga;  // a line the message holds; null: no message
+  };
+  const Caso casi[] = {
+      {"grid points", [] { OpzioniAnalisi.puntiMaglia = 100000; }, "Opzioni analisi - N.ro punti maglia: 100000"},
+      {"a choice no window offers", [] { OpzioniAnalisi.influenzaDelta = 9; }, "Opzioni analisi - Influenza: 9"},
+      {"limit displacement the springs do not stop at", [] {
+         OpzioniAnalisi.rottura = 1;
+         OpzioniAnalisi.spostamentoLimite = -5;
+       },
+       nullptr},
+      {"tolerance", [] { OpzioniAvanzate.tolleranza = 0; },
+       "Opzioni avanzate - Tolleranza sulla soluzione: 0.000000 (0.000001 - 0.010000"},
+      {"element length", [] { OpzioniAvanzate.lunghezzaElemento = kNaN; }, "Opzioni avanzate - Lunghezza elemento"},
+      {"bearing method", [] { OpzioniPortanza.tipoPortanza = 0; }, "Opzioni portanza - Portanza considerata: 0"},
+      {"reference of an automatic scale: the loads set it", [] {
+         OpzioniQuoteCarichi.riferimentoConcentratiParatia = 0;
+       },
+       nullptr},
+      {"reference set by hand", [] {
+         OpzioniQuoteCarichi.scalaAutomaticaParatia = 0;
+         OpzioniQuoteCarichi.riferimentoConcentratiParatia = 0;
+       },
+       "Opzioni quote carichi - Scala carichi concentrati paratia: 0"},
+      {"an operation's phase", [] { OperazioniFase[2].fase = 101; }, "Operazione fase n° 3 - Tempo: 101"},
+      {"an operation naming no constraint", [] {
+         for (REC_FASE& o : OperazioniFase)
+           if (o.tipo == FASE_VINCOLO) o.elemento = 7;
+       },
+       "- Vincolo: 8 (1 - 1"},
+      {"an excavation of no depth", [] { OperazioniFase[0].hScavo = 0; },
+       "Operazione fase n° 1: Occorre impostare un' altezza di scavo maggiore di zero"},
+      {"a seismic operation with no sign", [] {
+         for (REC_FASE& o : OperazioniFase)
+           if (o.tipo == FASE_SISMA) o.segnoSismaVerticale = 0;
+       },
+       ": Occorre impostare il sisma verticale"},
+      {"a layer's water", [] {
+         REC_FASE o;
+         o.tipo = FASE_FALDA_STRATI;
+         o.azione = AZIONE_INSERIMENTO;
+         o.fase = 3;
+         FaldaStrato f;
+         f.PressioneValle = -100;
+         o.faldaStrati.Add(f);
+         OperazioniFase.push_back(o);
+         Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+       },
+       ", strato n° 1 - Pressione iniziale valle: -100"},
+      {"a strut row's level", [] { FilePuntoni[0].Ordinata = -5000; }, "Fila puntoni n° 1 - Ordinata fila: -5000"},
+      {"a rigid support's stiffness: read by nothing", [] {
+         FilePuntoni[0].VincoloAppoggio.traslazione = 0;
+         FilePuntoni[0].VincoloAppoggio.kTraslazione = -1;
+       },
+       nullptr},
+      {"a caption's rotation", [] {
+         DIDASCALIA d;
+         d.testo = "Titolo";
+         d.angolo = 720;
+         DidascalieGrafica.Add(d);
+       },
+       "Didascalia grafica n° 1 - Rotazione (°): 720"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CostruisciParatiaProva();
+    c.posa();
+    const std::string testo = TestoFuoriLimiti(ValoriFuoriLimiti());
+    if (c.riga) {
+      EXPECT_EQ(testo.rfind(kAvviso, 0), 0u);
+      EXPECT_NE(testo.find(c.riga), std::string::npos) << testo;
+    } else {
+      EXPECT_EQ(testo, "");
+    }
+    RipristinaParatiaProva();
+  }
+}
+
+// The other side: the tests' wall with every option in use, stored in the
+// form of every date-version, opens untold.
+TEST(OpzioniLette, EveryDateVersionWithEveryOptionInUseOpensUntold) {
+  for (std::int32_t versione : file_versione::VersioniDiOgniForma()) {
+    SCOPED_TRACE(versione);
+    CartellaProgetto cartella;
+    CostruisciParatiaProva({.risultati = false});
+    TuttoInUso();
+    WriteBytes(cartella.Dati(), file_versione::FileVersione(versione));
+    RipristinaParatiaProva();
+    int nuda = -1;
+    ASSERT_EQ(ProjectLoad(cartella.Zuq(), nuda), 1);
+    EXPECT_EQ(Avvisi(cartella.ui), 0);
+    RipristinaParatiaProva();
+  }
+}
+
+}  // namespace test_CampiOpzioni
