@@ -638,10 +638,11 @@ TEST_F(FileProgetto, ResultsNotReadGoWithAChangeOfWhatTheyRead) {
   });
   Clic({"&File", "Opzioni lettura file", "&File", ""});
   ASSERT_EQ(OpzLetturaRisultati, 0);
+  // The change declined before is not saved as the next case opens.
+  ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
   for (const Cambio& c : kCambi) {
     SCOPED_TRACE(c.nome);
     WriteBytes(Dati(), intero);
-    ui.QueueAnswer(IDNO);  // the save question before the open, when asked
     Apri(zuq);
     ASSERT_EQ(Lavoro.risultati, 0);
     c.cambia();
