@@ -301,6 +301,8 @@ bool TfrmMain::SeguiRisultati() {
   // A change made through dialogs waits for its end, which asks first; an
   // Annulla puts it back, and then nothing differs.
   if (CambioInDialogo()) return false;
+  // Results opened unread have no clearing of their own to follow a change.
+  SeguiLettureNonLette();
   const PerditaLetture perdita = PerditaInCorso();
   const bool verifiche = VerificheDaRifare();
   if (perdita.analisi) {

@@ -1,8 +1,10 @@
 #include "model/RisultatiNonLetti.h"
 
+#include <array>
 #include <utility>
 
 #include "foundation/Impronta.h"
+#include "model/LettureRisultati.h"
 
 namespace {
 
@@ -21,6 +23,10 @@ struct NonLetti {
   // The model's own results right after the load, to tell whether they changed since.
   std::uint64_t impronta = 0;
   REC_LAVORO dopo;
+  // What each kind of result read of the model the section came with
+  // (LettureDi); empty until the project is read whole.
+  std::array<std::vector<std::uint8_t>, kLettori> letture;
+  bool lettureFissate = false;
 };
 
 NonLetti nonLetti;
@@ -53,6 +59,21 @@ void ScartaRisultatiNonLetti() {
 void ScartaVerificheNonLette() {
   if (nonLetti.stato == Stato::Tenuti && nonLetti.letta.risultatiArmature && !Lavoro.risultatiArmature)
     ScartaRisultatiNonLetti();
+}
+
+void FissaLettureNonLette() {
+  if (nonLetti.stato != Stato::Tenuti) return;
+  for (std::size_t i = 0; i < kLettori; ++i) nonLetti.letture[i] = LettureDi(GenereLetto(i));
+  nonLetti.lettureFissate = true;
+}
+
+void SeguiLettureNonLette() {
+  if (nonLetti.stato != Stato::Tenuti || !nonLetti.lettureFissate) return;
+  for (std::size_t i = 0; i < kLettori; ++i)
+    if (nonLetti.letture[i] != LettureDi(GenereLetto(i))) {
+      ScartaRisultatiNonLetti();
+      return;
+    }
 }
 
 bool TieneRisultatiNonLetti() { return nonLetti.stato == Stato::Tenuti; }

@@ -41,6 +41,16 @@ void ScartaRisultatiNonLetti();
 // the model read them.
 void ScartaVerificheNonLette();
 
+// The kept section read the model as the project was read: what each kind
+// of stored result read of it then (LettureDi) is taken as their basis,
+// once the reader has repaired what it repairs. Nothing when none is kept.
+void FissaLettureNonLette();
+// A change since then reached something the kept results read (the model
+// has no results of its own to follow it, so no clearing reports it): they
+// no longer hold and go, as with ScartaRisultatiNonLetti, and a save over
+// the file asks. Nothing while what they read is unchanged.
+void SeguiLettureNonLette();
+
 // Whether a results section is kept.
 bool TieneRisultatiNonLetti();
 // The kept results section as read, or null when none is kept.

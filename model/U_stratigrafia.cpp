@@ -232,8 +232,16 @@ double GetQuotaProfiloValle(double x) {
 void SetPuntoValleParatia(double dy) {
   // Any real change of the wall's height moves the profile; only none skips.
   if (dy == 0.0) return;
+  // The sides with ground before the move, judged at the height before it
+  // (the callers have stored the new one).
+  const double altezza = Dimensioni.altezzaFuoriTerra;
+  Dimensioni.altezzaFuoriTerra = altezza + dy;
+  const std::vector<LatoStrato> prima = AcqueConLato();
+  Dimensioni.altezzaFuoriTerra = altezza;
   ProfiloValle += cPoint2D(0.0, dy);
-  RebuildSuperfici(-1.0, 0, 1);
+  // The layers' own water is the user's: only a side the move leaves
+  // without ground loses it, as in any other edit of the ground.
+  RebuildSuperficiTerreno(0, prima);
 }
 
 void RebuildSuperfici(double h, int resetMarcatori, int resetFalda) {

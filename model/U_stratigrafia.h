@@ -34,9 +34,10 @@ double GetQuotaProfilo(double x, int lato = PROFILO_MONTE);
 // before its first vertex, -H beyond its last vertex and wherever the profile
 // (fewer than two points) gives none.
 double GetQuotaProfiloValle(double x);
-// Moves the whole downhill profile by (0, dy) and rebuilds the surfaces with
-// their label points kept and their per-layer water cleared; nothing at all
-// for dy = 0.
+// Moves the whole downhill profile by (0, dy) (the wall's height above
+// ground, already stored, changed by -dy) and rebuilds the surfaces with
+// their label points and their per-layer water kept, but for the water of a
+// side the move leaves without ground; nothing at all for dy = 0.
 void SetPuntoValleParatia(double dy);
 // Rebuilds every surface's traces, cut partners and `SoloMonte` for an
 // excavation of depth h (negative: H). With `resetMarcatori` the label points

@@ -1031,6 +1031,7 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   RicordaFileDati(*file, stato, bytes.Bytes());
   // The results came with this model: what they read is what it holds.
   AdottaLetture();
+  FissaLettureNonLette();
   if (verificheDaRifare) VerificheLetteDaRifare();
   LavoroModificato = 0;
   return 1;

@@ -275,8 +275,10 @@ void StampaConfigurazione(RelazioneQOR& r) {
     const bool costruibile = SezioneCostruibile();
     r.Scrivi("\\par\\tab\\tab Numero di file di pali\\tab " +
              (costruibile ? FormatF("%d", Tipologia.nFile) : std::string(kND)));
+    // One row has no spacing between rows: the one stored is no one's, as
+    // for the walls of no piles.
     RigaValore(r, "\\par\\tab\\tab Interasse delle file di pali [cm]",
-               Se(costruibile, Tipologia.interasseFile * 100));
+               Se(costruibile, Tipologia.nFile > 1 ? Tipologia.interasseFile * 100 : 0.0));
     RigaValore(r, "\\par\\tab\\tab Interasse dei pali per fila [cm]", Se(costruibile, Tipologia.interasse * 100));
   } else {
     r.Scrivi("\\par\\tab\\tab Numero di file di pali\\tab 1");

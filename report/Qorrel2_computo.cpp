@@ -105,7 +105,9 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   r.ScriviF("\\par Numero di %s\\tab %d", micropali ? "micropali" : "pali", n);
   r.ScriviF("\\par\\par {\\b \\ul Quantità per il singolo %s}", micropali ? "micropalo" : "palo");
   RigaQuantita(r, "\\par\\par Perforazione", le, LUNG1);
-  RigaQuantita(r, "\\par Diametro perforazione", Tipologia.diametro * 0.01, LUNG1);
+  // A hole of no positive width is none: it has no diameter to measure.
+  RigaQuantita(r, "\\par Diametro perforazione", Tipologia.diametro > 0 ? Tipologia.diametro * 0.01 : kSenzaValore,
+               LUNG1);
   RigaQuantita(r, "\\par Volume calcestruzzo", q.VolumeElemento, VOLUME);
   if (micropali) {
     r.ScriviF("\\par Peso del tubolare (D=%s %s; s=%s %s)\\tab %s\\tab %s",

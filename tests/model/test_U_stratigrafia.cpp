@@ -254,8 +254,16 @@ TEST_F(ModelloTerreno, AGroundEditTakesOnlyTheWaterOfTheSidesItLeftWithoutGround
   EXPECT_EQ(Superfici[2].FaldaMonte, 1);
 }
 
-TEST_F(ModelloTerreno, MovingTheDownhillProfileRebuildsWithoutWater) {
+// The wall's height above ground moves the downhill profile: the layers'
+// own water stays where the layer keeps its side, and goes only from a
+// side the deeper excavation leaves without ground (layer 2 downhill).
+TEST_F(ModelloTerreno, MovingTheDownhillProfileKeepsTheWaterOfTheSidesLeft) {
   Superfici[3].FaldaMonte = 1;
+  Superfici[3].PressioneMonte = 10;
+  Superfici[3].FaldaValle = 1;
+  Superfici[3].PressioneValle = 20;
+  Superfici[2].FaldaValle = 1;
+  Superfici[2].PressioneValle = 30;
   Superfici[3].MarcatoreMonte = {5, -6};
   SetPuntoValleParatia(0);
   EXPECT_EQ(Superfici[3].FaldaMonte, 1) << "no change, no rebuild";
@@ -264,7 +272,12 @@ TEST_F(ModelloTerreno, MovingTheDownhillProfileRebuildsWithoutWater) {
   SetPuntoValleParatia(-2);
   EXPECT_EQ(ProfiloValle.Get(0), cPoint2D(-20, -5));
   EXPECT_EQ(ProfiloValle.Last(), cPoint2D(0, -5));
-  EXPECT_EQ(Superfici[3].FaldaMonte, 0);
+  EXPECT_EQ(Superfici[3].FaldaMonte, 1);
+  EXPECT_EQ(Superfici[3].PressioneMonte, 10.0);
+  EXPECT_EQ(Superfici[3].FaldaValle, 1);
+  EXPECT_EQ(Superfici[3].PressioneValle, 20.0);
+  EXPECT_EQ(Superfici[2].FaldaValle, 0) << "its side is gone";
+  EXPECT_EQ(Superfici[2].PressioneValle, 0.0);
   EXPECT_EQ(Superfici[3].MarcatoreMonte, cPoint2D(5, -6));
   EXPECT_EQ(Superfici[2].SoloMonte, 1);
 }

@@ -396,6 +396,28 @@ TEST(Organizzazione, ASectionNoOneCanBuildFilesItsPilesAsNotDefined) {
   }
 }
 
+// The spacing between rows is filed for rows that have one: a single row
+// files none, whatever spacing the file keeps unread beside it.
+TEST(Organizzazione, ASingleRowOfPilesFilesNoSpacingBetweenRows) {
+  const struct {
+    const char* nome;
+    TipoProva tipo;
+    double interasse;  // m
+    const char* filato;
+  } casi[] = {
+      {"one row", TipoProva::Pali, 0.8, "0.00"},
+      {"one row, a spacing no window takes", TipoProva::Pali, 1e300, "0.00"},
+      {"two rows", TipoProva::PaliSfalsati, 0.8, "80.00"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ParatiaProva progetto(c.tipo);
+    Tipologia.interasseFile = c.interasse;
+    const std::string t = Sezione(&RelazioneQOR::StampaOrganizzazioneStrutturale);
+    EXPECT_EQ(ValoreRiga(t, "Interasse delle file di pali [cm]"), std::optional<std::string>(c.filato));
+  }
+}
+
 TEST(Organizzazione, AnchorsTableAndTheMaterialsAnswersByWallType) {
   ParatiaProva progetto(TipoProva::Acciaio);
   Lavoro.nCordoli = 1;

@@ -175,6 +175,25 @@ double Elementi(TipoProva tipo) {
   }
 }
 
+// A pile or micropile whose hole no one can build (a diameter a file holds
+// below zero or not a number) measures no hole: its drilling diameter
+// prints "--" with the concrete and steel it leaves, never a negative
+// figure, "nan" or "inf".
+TEST(Computo, AHoleNoOneCanDrillHasNoDrillingDiameter) {
+  static const std::regex negativo(R"(\t-\d)");
+  static const std::regex nonNumero(R"(nan|inf)", std::regex::icase);
+  for (const TipoProva tipo : {TipoProva::Pali, TipoProva::Micropali})
+    for (const double diametro : {-80.0, std::numeric_limits<double>::quiet_NaN()}) {
+      SCOPED_TRACE(std::to_string(int(tipo)) + " " + std::to_string(diametro));
+      ParatiaProva progetto(tipo);
+      Tipologia.diametro = diametro;
+      const std::string testo = Computo();
+      EXPECT_TRUE(Contiene(testo, "Diametro perforazione\t[m]\t--"));
+      EXPECT_FALSE(std::regex_search(testo, negativo)) << testo;
+      EXPECT_FALSE(std::regex_search(testo, nonNumero)) << testo;
+    }
+}
+
 // What follows `etichetta` up to the line's end, in the whole-wall block.
 std::string TuttaLaParatia(const std::string& testo, const std::string& etichetta) {
   const std::size_t blocco = testo.find("Computo delle quantità per tutta la paratia");

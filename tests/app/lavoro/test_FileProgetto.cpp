@@ -32,8 +32,12 @@
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
+#include "model/Materiali.h"
+#include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
 #include "model/SezioneCostruibile.h"
+#include "model/Terreno.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "model/Zu_filesrisultati.h"
@@ -601,6 +605,61 @@ TEST_F(FileProgetto, ResultsNotReadStayInTheFileUntilAChangeClearsThemAndThenSal
   ui.QueueAnswer(IDNO);  // the save question before the open
   Apri(zuq);
   EXPECT_EQ(Lavoro.risultati, 1) << "opened whole, the results are there";
+}
+
+// Results opened unread read the model as the file gave it: a change of
+// what they read (the water, the stability's grid, the piles' bearing
+// options, a soil, the checks' steel factor) leaves them no longer the
+// model's, however the model changed and though nothing of them is shown; Salva then asks before it deletes them,
+// No by default, and writes nothing. A change they did not read (the
+// project's name) keeps them written back.
+TEST_F(FileProgetto, ResultsNotReadGoWithAChangeOfWhatTheyRead) {
+  struct Ripristina {
+    ~Ripristina() { OpzLetturaRisultati = 1; }
+  } ripristina;
+  struct Cambio {
+    const char* nome;
+    std::function<void()> cambia;
+    bool letto;
+  };
+  const Cambio kCambi[] = {
+      {"water", [] { Falda.profonditaMonte += 0.5; }, true},
+      {"stability grid", [] { OpzioniAnalisi.passoMaglia += 1; }, true},
+      {"bearing", [] { OpzioniPortanza.aliquotaPunta += 5; }, true},
+      {"soil", [] { Terreni[0].phi += 2; }, true},
+      {"steel factor", [] { MetodoVerifica.gammaS += 0.05; }, true},
+      {"name", [] { DatiGenerali.progetto = "altro"; }, false},
+  };
+  const std::string zuq = ApriMuro();
+  const std::vector<std::uint8_t> intero = ReadBytes(Dati());
+  ui.QueueDialog([](QDialog& d) {
+    kit::Click(kit::FindWidget(&d, "CbRisultati"));
+    return kit::PressAccept(d);
+  });
+  Clic({"&File", "Opzioni lettura file", "&File", ""});
+  ASSERT_EQ(OpzLetturaRisultati, 0);
+  // The change declined before is not saved as the next case opens.
+  ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
+  for (const Cambio& c : kCambi) {
+    SCOPED_TRACE(c.nome);
+    WriteBytes(Dati(), intero);
+    Apri(zuq);
+    ASSERT_EQ(Lavoro.risultati, 0);
+    c.cambia();
+    SendDataChange(DataChangeMainWindow(), MSG_DATACNG, 0);
+    const std::size_t prima = ui.Messages().size();
+    Salva();
+    const std::vector<ScriptedServices::Message> detti = Messaggi(prima);
+    if (!c.letto) {
+      EXPECT_TRUE(detti.empty()) << detti.front().text;
+      EXPECT_EQ(ReadBytes(Dati()).size(), intero.size()) << "the results are still there";
+      continue;
+    }
+    EXPECT_EQ(detti.size(), 1u) << "asked before the results go";
+    if (detti.size() != 1) continue;
+    EXPECT_EQ(detti[0].text, "Il progetto è stato aperto senza risultati: salvando saranno cancellati. Continuare?");
+    EXPECT_TRUE(ReadBytes(Dati()) == intero) << "No writes nothing";
+  }
 }
 
 // A data file whose stored results were damaged, opened by File > Apri. Its
