@@ -273,6 +273,16 @@ void AdottaLetture() {
   b.adottata = true;
 }
 
+void LettureSeguite(const std::function<void()>& spostamento) {
+  BASE_LETTURE& b = Archivio.letture;
+  if (!b.adottata) AdottaLetture();
+  std::array<bool, kLettori> attuali{};
+  for (std::size_t i = 0; i < kLettori; ++i) attuali[i] = b.adottata && b.letture[i] == LettureDi(GenereLetto(i));
+  spostamento();
+  for (std::size_t i = 0; i < kLettori; ++i)
+    if (attuali[i]) b.letture[i] = LettureDi(GenereLetto(i));
+}
+
 void VerificheLetteDaRifare() {
   BASE_LETTURE& b = Archivio.letture;
   if (b.adottata) b.letture[std::size_t(GenereLetto::Verifiche)].clear();
