@@ -48,6 +48,7 @@
 #include "app/Progetto.h"
 #include "app/U_frmgrafica.h"
 #include "section/Qor_verifica_armature.h"
+#include "section/Qor_verifica_cordoli.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/ProgettoParatia.h"
@@ -457,7 +458,11 @@ ARMATURA_CORDOLO RecordCordolo(std::int32_t barre, bool eccessive) {
   ARMATURA_CORDOLO a;
   a.nv = barre;
   a.dv = 16;
+  a.nh = 3;
+  a.dh = 16;
   a.dst = 10;
+  a.Nbh = 2;
+  a.Nbv = 4;
   a.sst = 20;
   a.Mh = eccessive ? 1e7 : 100;
   a.Th = 100;
@@ -489,11 +494,17 @@ const Spostamento kSpostamenti[] = {
          if (f.cordolo == 2) f.cordolo = 3;
        RisCordoli = {RecordCordolo(4, false), RecordCordolo(6, false), RecordCordolo(8, true)};
        Lavoro.risultatiArmature = 1;
+       CheckCordoli(1);
+       std::int32_t colore = 0;
+       EXPECT_EQ(ErrorText(ElencoErrori.Count() - 1, colore), "Sezione del cordolo n° 3 insufficiente");
      },
      [](Spostamenti& t) { t.InElenco("&Geometria", "Cordoli", 2, "btElimina"); }, false, 1},
     // the same beam inserted: its design actions and bars are the engine's
     {"CordoloInserito",
-     [] { RisCordoli = {RecordCordolo(4, false), RecordCordolo(8, true)}; },
+     [] {
+       RisCordoli = {RecordCordolo(4, false), RecordCordolo(8, true)};
+       CheckCordoli(1);
+     },
      [](Spostamenti& t) {
        t.Dialogo([](QDialog& d) {
          auto& f = static_cast<TZUForm&>(d);
@@ -591,6 +602,11 @@ TEST_F(Spostamenti, EachRecordFollowsItsRowOrGoesAfterTheQuestion) {
       EXPECT_EQ(dopo.size() + s.tolti, legami.size());
       for (const std::string& l : dopo)
         EXPECT_TRUE(std::binary_search(legami.begin(), legami.end(), l)) << "a record or entry left its row";
+      // the file holds them so
+      ASSERT_TRUE(ApriProgetto(*finestra, SalvaProgetto(s.nome)));
+      QApplication::processEvents();
+      EXPECT_NE(Lavoro.risultati, 0) << "reopened";
+      EXPECT_EQ(Legami(), dopo) << "reopened";
       break;  // nothing asked: one answer is enough
     }
   progetto.Ripristina();
