@@ -60,10 +60,11 @@ struct BASE_LETTURE {
 void AdottaLetture();
 // `spostamento` moves items of the model with every stored record indexed
 // by them and every reference to them (a capping beam nothing bears on,
-// deleted with its record): each kind of stored result that read the model
-// as it stood before reads it as it stands after, so nothing of theirs goes
-// or runs again. A kind that a change made before had already reached
-// still sees it.
+// deleted with its record): each kind of the engine's stored results that
+// read the model as it stood before reads it as it stands after, so
+// nothing of theirs goes. A kind that a change made before had already
+// reached still sees it. The program's checks, which list items by their
+// numbers, run again over the items as they now stand.
 void LettureSeguite(const std::function<void()>& spostamento);
 // After AdottaLetture on opening: the program's own stored checks were made
 // before a value they read was counted again, so the next follow

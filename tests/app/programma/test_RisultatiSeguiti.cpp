@@ -8,6 +8,7 @@
 // homogenisation, the stem's or the beams' materials.
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -47,6 +48,8 @@
 #include "model/VerificheMuro.h"
 #include "app/Progetto.h"
 #include "app/U_frmgrafica.h"
+#include "foundation/Zu_unita.h"
+#include "results/U_frmrisultatitiranti.h"
 #include "section/Qor_verifica_armature.h"
 #include "section/Qor_verifica_cordoli.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
@@ -581,6 +584,8 @@ TEST_F(Spostamenti, EachRecordFollowsItsRowOrGoesAfterTheQuestion) {
       const ArchivioAnalisi analisi = AnalisiSenzaTiranti();
       const std::vector<std::string> legami = Legami();
       const StatoModello modello = StatoModello::Cattura();
+      // the anchor rows' results window held open on the first row
+      frmRisultatiTiranti.Show([this] { return new TfrmRisultatiTiranti(finestra.get()); });
       const std::size_t messaggi = ui.Messages().size();
       ui.AnswerWhen("La modifica", risposta);
       s.atto(*this);
@@ -593,11 +598,17 @@ TEST_F(Spostamenti, EachRecordFollowsItsRowOrGoesAfterTheQuestion) {
           EXPECT_EQ(StatoModello::Cattura().Differenze(modello), std::vector<std::string>{}) << "after No";
         else
           EXPECT_EQ(Lavoro.risultati, 0);
+        if (frmRisultatiTiranti) frmRisultatiTiranti->close();
         continue;
       }
       EXPECT_EQ(domande, 0u) << "asked";
       ASSERT_NE(Lavoro.risultati, 0) << "the analysis went";
       EXPECT_TRUE(AnalisiSenzaTiranti() == analisi) << "the stored analysis changed";
+      ASSERT_NE(frmRisultatiTiranti.Get(), nullptr);
+      const QString titolo = frmRisultatiTiranti->GroupBox1->title();
+      EXPECT_TRUE(titolo.contains(QString::fromStdString("y = " + FormatInUnit(FileTiranti[0].quota, LUNG1, 2))))
+          << titolo.toStdString() << ": the results window shows a row as it stood";
+      frmRisultatiTiranti->close();
       const std::vector<std::string> dopo = Legami();
       EXPECT_EQ(dopo.size() + s.tolti, legami.size());
       for (const std::string& l : dopo)
