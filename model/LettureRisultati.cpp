@@ -227,12 +227,18 @@ void ScriviStabilita(ZuWriter& w) {
 // The checks read the analysis and everything of the sections, their
 // materials and options; the required factor too, since it writes their
 // verdicts; the anchor rows and types in their order, since they list them
-// by number. Not the stem's bars: no run here checks the stem again, its
+// by number (not a type's name or colour). Not the stem's bars: no run here checks the stem again, its
 // stored records mark what the bars changed by their own basis.
 void ScriviVerifiche(ZuWriter& w) {
   ScriviAnalisi(w);
   Scrivi(w, Materiali, TabellaAcciai, MetodoVerifica, OpzioniArmature, OpzioniSLE, OpzioniAnalisi, CoeffParziali);
-  Scrivi(w, Tipologia, TrattiParatia, FilePuntoni, Cordoli, FileTiranti, TipiTiranti);
+  Scrivi(w, Tipologia, TrattiParatia, FilePuntoni, Cordoli, FileTiranti);
+  Lista<cTipoTirante> tipi = TipiTiranti;
+  for (cTipoTirante& t : tipi) {
+    t.nome.clear();
+    t.colore = 0;
+  }
+  Scrivi(w, tipi);
   ScriviArmatura(w);
 }
 
