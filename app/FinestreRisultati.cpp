@@ -304,7 +304,7 @@ std::vector<Osservata> FinestreOsservate() {
       Osserva<TfrmResIdr>("idraulica", frmResIdr),
       Osserva<TfrmDettagliSpinta>("dettagli spinta", frmDettagliSpinta),
       Osserva<TfrmRisultatiPuntoni>("puntoni", frmRisultatiPuntoni),
-      Osserva<TfrmRisultatiTiranti>("tiranti", frmRisultatiTiranti),
+      Osserva<TfrmRisultatiTiranti>("tiranti", frmRisultatiTiranti, &TfrmRisultatiTiranti::Aggiorna),
       Osserva<TfrmRisultatiVincoli>("vincoli", frmRisultatiVincoli),
       Osserva<TfrmRisPortanza>("portanza", frmRisPortanza),
       Osserva<TfrmRisGerarchia>("gerarchia", frmRisGerarchia),

@@ -1,5 +1,6 @@
 #include "foundation/U_errori.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/U_messaggi.h"
@@ -153,6 +154,24 @@ void RemoveCordoloError(std::int32_t beam) {
     RemoveErrors(kCordolo);
   else
     RemoveError(kCordolo, 1, 0, beam, -1, -1, -1);
+}
+
+void SeguiErrori(std::initializer_list<std::int32_t> codici, const std::function<std::int32_t(std::int32_t)>& numero) {
+  bool mosse = false;
+  for (std::int32_t i = ElencoErrori.Count() - 1; i >= 0; --i) {
+    REC_ERRORE& e = ElencoErrori[i];
+    if (std::find(codici.begin(), codici.end(), e.codice) == codici.end() || e.argomenti[0] < 1) continue;
+    const std::int32_t ora = numero(e.argomenti[0]);
+    if (ora == e.argomenti[0]) continue;
+    mosse = true;
+    if (ora < 1)
+      ElencoErrori.Delete(i);
+    else
+      e.argomenti[0] = ora;
+  }
+  // A copy: the window may close and unregister itself while it is told.
+  const auto handler = errorsRemoved;
+  if (mosse && handler) handler(ElencoErrori.Count());
 }
 
 void WriteErrori(ZuWriter& w) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 
@@ -75,6 +76,12 @@ void RemoveArmatureErrors();
 // The capping-beam error of beam number `beam` (from 1, as the entries store
 // it), or of every beam with -1.
 void RemoveCordoloError(std::int32_t beam);
+
+// The entries of the codes `codici` that name an item of a collection by its
+// number from 1 in their first argument follow the item as the collection
+// moves: `numero` gives the item's number now, or 0 when it went, and its
+// entries go with it. The errors window is told as after a removal.
+void SeguiErrori(std::initializer_list<std::int32_t> codici, const std::function<std::int32_t(std::int32_t)>& numero);
 
 // The entries as the project data file stores them: consecutive records, the
 // count kept elsewhere (in the project header).

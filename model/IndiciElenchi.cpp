@@ -1,13 +1,19 @@
 #include "model/IndiciElenchi.h"
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "foundation/U_errori.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/LettureRisultati.h"
 #include "model/Puntoni.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tiranti.h"
+#include "model/U_check.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
 
@@ -27,11 +33,44 @@ bool Dentro(const Lista<T>& lista, int i) {
 
 int CordoliInUso() { return std::clamp(Lavoro.nCordoli, 0, std::int32_t(Cordoli.size())); }
 
+// The error entries that name an item by its number from 1 (their first
+// argument), per collection: those the analysis stores (an anchor row's
+// lengths, steel, pull, bond length, profile crossing, free length and
+// hierarchy; a strut row's buckling and steel; a constraint's place) and
+// the program's own (a beam's section, an anchor type, a row or strut row
+// that cannot be built, a row without its type).
+const std::initializer_list<std::int32_t> kErroriFila = {1108, 1110, 1120, 1139, 1140, 1149, 1155,
+                                                         kErroreFilaSenzaTipo, kErroreFilaTiranti};
+const std::initializer_list<std::int32_t> kErroriCordolo = {kErroreCordolo};
+const std::initializer_list<std::int32_t> kErroriPuntone = {1147, 1148, kErrorePuntone};
+const std::initializer_list<std::int32_t> kErroriVincolo = {1119};
+const std::initializer_list<std::int32_t> kErroriTipo = {kErroreTipoTirante};
+
+// Item p inserted: the numbers from p + 1 on move up.
+void ErroriInserito(std::initializer_list<std::int32_t> codici, int p) {
+  SeguiErrori(codici, [p](std::int32_t n) { return n > p ? n + 1 : n; });
+}
+
+// Item i deleted: its entries go, the numbers after it move down.
+void ErroriEliminato(std::initializer_list<std::int32_t> codici, int i) {
+  SeguiErrori(codici, [i](std::int32_t n) { return n == i + 1 ? 0 : n > i + 1 ? n - 1 : n; });
+}
+
+// The stored results are held in the rows' order: each row's go with it.
+void ScambiaRisultatiTiranti(int i, int j) {
+  const std::size_t a = std::size_t(i), b = std::size_t(j);
+  if (a >= RisTiranti.size() || b >= RisTiranti.size()) return;
+  std::swap(RisTiranti[a], RisTiranti[b]);
+  RisTiranti[a].fila = i;
+  RisTiranti[b].fila = j;
+}
+
 }  // namespace
 
 bool InserisciFilaTiranti(int p, const FILE_TIRANTI& fila) {
   if (!Inserisci(FileTiranti, p, fila)) return false;
   InsertFasiElemento(FASE_TIRANTE, p);
+  ErroriInserito(kErroriFila, p);
   return true;
 }
 
@@ -39,6 +78,16 @@ bool EliminaFilaTiranti(int i) {
   if (!Dentro(FileTiranti, i)) return false;
   RemoveFasiElemento(FASE_TIRANTE, i);
   FileTiranti.Delete(i);
+  ErroriEliminato(kErroriFila, i);
+  return true;
+}
+
+bool ScambiaFileTiranti(int i, int j) {
+  if (!Dentro(FileTiranti, i) || !Dentro(FileTiranti, j)) return false;
+  std::swap(FileTiranti[i], FileTiranti[j]);
+  if (!OperazioniFase.empty()) RimappaTirantiFasi(i, j);
+  ScambiaRisultatiTiranti(i, j);
+  SeguiErrori(kErroriFila, [i, j](std::int32_t n) { return n == i + 1 ? j + 1 : n == j + 1 ? i + 1 : n; });
   return true;
 }
 
@@ -51,6 +100,8 @@ bool InserisciCordolo(int p, const CORDOLO& cordolo) {
   Lavoro.nCordoli = n + 1;
   for (FILE_TIRANTI& f : FileTiranti)
     if (f.cordolo >= p + 1) ++f.cordolo;
+  if (std::size_t(p) <= RisCordoli.size()) RisCordoli.insert(RisCordoli.begin() + p, ARMATURA_CORDOLO());
+  ErroriInserito(kErroriCordolo, p);
   return true;
 }
 
@@ -60,12 +111,16 @@ bool CordoloUsato(std::int32_t numero) {
 
 bool EliminaCordolo(int i) {
   const int n = CordoliInUso();
-  if (i < 1 || i >= n) return false;
-  std::copy(Cordoli.begin() + i + 1, Cordoli.begin() + n, Cordoli.begin() + i);
-  Cordoli[std::size_t(n - 1)] = CORDOLO();
-  Lavoro.nCordoli = n - 1;
-  for (FILE_TIRANTI& f : FileTiranti)
-    if (f.cordolo > i + 1) --f.cordolo;
+  if (i < 1 || i >= n || CordoloUsato(i + 1)) return false;
+  LettureSeguite([i, n] {
+    std::copy(Cordoli.begin() + i + 1, Cordoli.begin() + n, Cordoli.begin() + i);
+    Cordoli[std::size_t(n - 1)] = CORDOLO();
+    Lavoro.nCordoli = n - 1;
+    for (FILE_TIRANTI& f : FileTiranti)
+      if (f.cordolo > i + 1) --f.cordolo;
+    if (std::size_t(i) < RisCordoli.size()) RisCordoli.erase(RisCordoli.begin() + i);
+    ErroriEliminato(kErroriCordolo, i);
+  });
   return true;
 }
 
@@ -74,6 +129,7 @@ bool InserisciFilaPuntoni(int p, const cFilePuntoni& fila) {
   FilePuntoni.insert(FilePuntoni.begin() + p, fila);
   Lavoro.nPuntoni = std::int32_t(FilePuntoni.size());
   InsertFasiElemento(FASE_PUNTONE, p);
+  ErroriInserito(kErroriPuntone, p);
   return true;
 }
 
@@ -83,12 +139,14 @@ bool EliminaFilaPuntoni(int i) {
   FilePuntoni.erase(FilePuntoni.begin() + i);
   if (FilePuntoni.empty()) std::vector<cFilePuntoni>().swap(FilePuntoni);
   Lavoro.nPuntoni = std::int32_t(FilePuntoni.size());
+  ErroriEliminato(kErroriPuntone, i);
   return true;
 }
 
 bool InserisciVincolo(int p, const VINCOLO& vincolo) {
   if (!Inserisci(Vincoli, p, vincolo)) return false;
   InsertFasiElemento(FASE_VINCOLO, p);
+  ErroriInserito(kErroriVincolo, p);
   return true;
 }
 
@@ -96,6 +154,7 @@ bool EliminaVincolo(int i) {
   if (!Dentro(Vincoli, i)) return false;
   RemoveFasiElemento(FASE_VINCOLO, i);
   Vincoli.Delete(i);
+  ErroriEliminato(kErroriVincolo, i);
   return true;
 }
 
@@ -114,6 +173,7 @@ bool EliminaTipoTirante(int i) {
   TipiTiranti.Delete(i);
   for (FILE_TIRANTI& f : FileTiranti)
     if (f.tipo > i) --f.tipo;
+  ErroriEliminato(kErroriTipo, i);
   return true;
 }
 

@@ -8,7 +8,9 @@
 // Each operation moves the references with the items, so every reference
 // keeps naming the same item; a reference to a deleted item is the caller's
 // to refuse or remove first (phase operations on a deleted element go with
-// it, through RemoveFasiElemento).
+// it, through RemoveFasiElemento). The entries of the error list that name
+// an item by its number (the analysis' and the checks') are references
+// too: they follow their item, and go with it.
 //
 // Indexes are 0-based. An index outside the collection, or a collection
 // that is full, changes nothing and gives false.
@@ -25,14 +27,21 @@ struct VINCOLO;
 bool InserisciFilaTiranti(int p, const FILE_TIRANTI& fila);
 // Row i with its phase operations.
 bool EliminaFilaTiranti(int i);
+// Rows i and j change places, each with its phase operations and its stored
+// results.
+bool ScambiaFileTiranti(int i, int j);
 
 // Beam `cordolo` at place p of the table (p = count appends; the first beam
 // of an empty table is the top one); the top beam never gets one before it,
-// and the table holds NUMERO_CORDOLI.
+// and the table holds NUMERO_CORDOLI. Among stored beam records it gets an
+// empty one: its design actions and bars are the engine's to make, so the
+// stored analysis no longer covers the beams (LettureRisultati).
 bool InserisciCordolo(int p, const CORDOLO& cordolo);
 // Some anchor row bears on beam number `numero` (from 1).
 bool CordoloUsato(std::int32_t numero);
-// Beam i (not the top one, i > 0).
+// Beam i, which no anchor row bears on (not the top one, i > 0), with its
+// stored record. Nothing else of the stored results read it, so what they
+// read of the model is what they read before (LettureSeguite).
 bool EliminaCordolo(int i);
 
 // Strut row `fila` before row p, counted in `nPuntoni`.

@@ -226,12 +226,19 @@ void ScriviStabilita(ZuWriter& w) {
 
 // The checks read the analysis and everything of the sections, their
 // materials and options; the required factor too, since it writes their
-// verdicts. Not the stem's bars: no run here checks the stem again, its
+// verdicts; the anchor rows and types in their order, since they list them
+// by number (not a type's name or colour). Not the stem's bars: no run here checks the stem again, its
 // stored records mark what the bars changed by their own basis.
 void ScriviVerifiche(ZuWriter& w) {
   ScriviAnalisi(w);
   Scrivi(w, Materiali, TabellaAcciai, MetodoVerifica, OpzioniArmature, OpzioniSLE, OpzioniAnalisi, CoeffParziali);
-  Scrivi(w, Tipologia, TrattiParatia, FilePuntoni, Cordoli);
+  Scrivi(w, Tipologia, TrattiParatia, FilePuntoni, Cordoli, FileTiranti);
+  Lista<cTipoTirante> tipi = TipiTiranti;
+  for (cTipoTirante& t : tipi) {
+    t.nome.clear();
+    t.colore = 0;
+  }
+  Scrivi(w, tipi);
   ScriviArmatura(w);
 }
 
@@ -271,6 +278,20 @@ void AdottaLetture() {
   }
   for (std::size_t i = 0; i < kLettori; ++i) b.letture[i] = LettureDi(GenereLetto(i));
   b.adottata = true;
+}
+
+void LettureSeguite(const std::function<void()>& spostamento) {
+  BASE_LETTURE& b = Archivio.letture;
+  if (!b.adottata) AdottaLetture();
+  // The engine's kinds; the checks list items by their numbers, and run
+  // again over what moved.
+  constexpr std::array kMotore = {GenereLetto::Analisi, GenereLetto::Stabilita, GenereLetto::Portanza};
+  std::array<bool, kMotore.size()> attuali{};
+  for (std::size_t i = 0; i < kMotore.size(); ++i)
+    attuali[i] = b.adottata && b.letture[std::size_t(kMotore[i])] == LettureDi(kMotore[i]);
+  spostamento();
+  for (std::size_t i = 0; i < kMotore.size(); ++i)
+    if (attuali[i]) b.letture[std::size_t(kMotore[i])] = LettureDi(kMotore[i]);
 }
 
 void VerificheLetteDaRifare() {

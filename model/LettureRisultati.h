@@ -20,7 +20,10 @@
 // settings, the water loads the input window draws, prices, captions, the
 // base combinations (the calculation combinations are made from them only
 // on "Genera"), the psi table (a catalogue a condition copies its factors
-// from), soils and anchor types nothing uses, names and colours; of the
+// from), soils and anchor types nothing uses, names and colours; a
+// capping beam no anchor row bears on, beyond its own stored record, which
+// goes with it when it is deleted (a new beam has none: its design actions
+// and bars are the engine's to make); of the
 // wall's section, struts and capping beams, what only the checks and the
 // report read (section moduli, a micropile's resisting moment, design
 // stresses, the capping beams' switch and widths, the reinforcement options
@@ -28,6 +31,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +58,14 @@ struct BASE_LETTURE {
 // The model as it stands is what the stored results read: after reading a
 // project, after results were made in code, after a change was followed.
 void AdottaLetture();
+// `spostamento` moves items of the model with every stored record indexed
+// by them and every reference to them (a capping beam nothing bears on,
+// deleted with its record): each kind of the engine's stored results that
+// read the model as it stood before reads it as it stands after, so
+// nothing of theirs goes. A kind that a change made before had already
+// reached still sees it. The program's checks, which list items by their
+// numbers, run again over the items as they now stand.
+void LettureSeguite(const std::function<void()>& spostamento);
 // After AdottaLetture on opening: the program's own stored checks were made
 // before a value they read was counted again, so the next follow
 // (VerificheDaRifare) makes them again.

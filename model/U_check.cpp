@@ -16,6 +16,7 @@
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
+#include "model/IndiciElenchi.h"
 #include "model/MaterialiVerifiche.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
@@ -328,15 +329,6 @@ bool FileAlterneDistinte(const TIPOLOGIA_PARATIA& t, std::int32_t diametro) {
   return Millimetri(2 * t.interasseFile) >= diametro;
 }
 
-// The stored results are held in the rows' order: each row's go with it.
-void ScambiaRisultatiTiranti(int i, int j) {
-  const std::size_t a = std::size_t(i), b = std::size_t(j);
-  if (a >= RisTiranti.size() || b >= RisTiranti.size()) return;
-  std::swap(RisTiranti[a], RisTiranti[b]);
-  RisTiranti[a].fila = i;
-  RisTiranti[b].fila = j;
-}
-
 }  // namespace
 
 int SortTiranti(int segui) {
@@ -345,9 +337,7 @@ int SortTiranti(int segui) {
   for (int i = 0; i < n; ++i) {
     for (int j = i + 1; j < n; ++j) {
       if (Millimetri(FileTiranti[j].quota) >= Millimetri(FileTiranti[i].quota)) continue;
-      std::swap(FileTiranti[i], FileTiranti[j]);
-      if (!OperazioniFase.empty()) RimappaTirantiFasi(i, j);
-      ScambiaRisultatiTiranti(i, j);
+      ScambiaFileTiranti(i, j);
       segui = segui == i ? j : segui == j ? i : segui;
       spostate = true;
     }

@@ -65,8 +65,8 @@ int CheckPuntoni(const cFilePuntoni* fila, int indice);
 // *numero (when given), else 0 with *numero 0. Drill holes are those of the
 // rows' anchor types; a row without a type has none.
 int CheckDistanzaTiranti(int* numero, const FILE_TIRANTI* riga, int indice);
-// Orders the anchor rows by depth, carrying the phase operations' references
-// and the stored anchor results with them, and says so when any row moved.
+// Orders the anchor rows by depth, each carrying with it what names it
+// (ScambiaFileTiranti), and says so when any row moved.
 // Returns where row `segui` (from 0) stands after the sort; -1 for -1.
 int SortTiranti(int segui = -1);
 // Swaps the anchor rows i and j in the phase operations.

@@ -233,6 +233,12 @@ void TfrmRisultatiTiranti::ZUGrid2DblClick() {
   frmDettRisTiranti.Show([&] { return new TfrmDettRisTiranti(this, passo, Fila); });
 }
 
+void TfrmRisultatiTiranti::Aggiorna() {
+  ZUGrid1->SetDataRowCount(FileTiranti.Count());
+  ZUGrid1->RefreshData();
+  ZUGrid1RowChanged(std::min(Fila, FileTiranti.Count() - 1));
+}
+
 void TfrmRisultatiTiranti::FormClose() {
   if (frmDettRisTiranti) frmDettRisTiranti->close();
 }

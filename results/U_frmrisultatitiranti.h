@@ -38,6 +38,9 @@ class TfrmRisultatiTiranti : public TZUForm {
   void ZUGrid2RowChanged(int passo);
   // Opens the details of the selected row at the step grid's current step.
   void ZUGrid2DblClick();
+  // Shows the rows as they now stand (the checks made again over rows
+  // that moved), the same place chosen.
+  void Aggiorna();
 
   std::int32_t Fila = 0;
   ZUGrid* ZUGrid1 = nullptr;

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/U_errori.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/StatoModello.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
@@ -25,6 +27,7 @@ constexpr double kNuovo = 99;
 struct Collezione {
   const char* nome;
   std::int32_t tipoFase;
+  std::int32_t codiceErrore;  // an error entry naming an item by its number
   std::function<int()> conta;
   std::function<double(int)> identita;
   std::function<bool(int, double)> inserisci;
@@ -57,18 +60,22 @@ void Riempi() {
       OperazioniFase.push_back(op);
     }
   Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+  // an entry of the analysis naming each item
+  ClearErrors();
+  for (std::int32_t codice : {1108, 1147, 1119})
+    for (std::int32_t k = 1; k <= 3; ++k) AddError(codice, 1, 0, k, -1, -1, -1);
 }
 
 const std::vector<Collezione>& Collezioni() {
   static const std::vector<Collezione> c = {
-      {"anchorRows", FASE_TIRANTE, [] { return FileTiranti.Count(); }, [](int i) { return FileTiranti[i].quota; },
+      {"anchorRows", FASE_TIRANTE, 1108, [] { return FileTiranti.Count(); }, [](int i) { return FileTiranti[i].quota; },
        [](int p, double q) {
          FILE_TIRANTI t;
          t.quota = q;
          return InserisciFilaTiranti(p, t);
        },
        EliminaFilaTiranti},
-      {"strutRows", FASE_PUNTONE, [] { return int(FilePuntoni.size()); },
+      {"strutRows", FASE_PUNTONE, 1147, [] { return int(FilePuntoni.size()); },
        [](int i) { return FilePuntoni[std::size_t(i)].Ordinata; },
        [](int p, double q) {
          cFilePuntoni f;
@@ -76,7 +83,7 @@ const std::vector<Collezione>& Collezioni() {
          return InserisciFilaPuntoni(p, f);
        },
        EliminaFilaPuntoni},
-      {"constraints", FASE_VINCOLO, [] { return Vincoli.Count(); }, [](int i) { return Vincoli[i].quota; },
+      {"constraints", FASE_VINCOLO, 1119, [] { return Vincoli.Count(); }, [](int i) { return Vincoli[i].quota; },
        [](int p, double q) {
          VINCOLO v;
          v.quota = q;
@@ -88,11 +95,17 @@ const std::vector<Collezione>& Collezioni() {
 }
 
 // What each phase operation names: the identity of its item for the kind
-// of the collection, the raw element for the other kinds.
+// of the collection, the raw element for the other kinds; then what each
+// error entry names in the same way.
 std::vector<double> Nominati(const Collezione& c) {
   std::vector<double> out;
   for (const REC_FASE& op : OperazioniFase)
     out.push_back(op.tipo == c.tipoFase ? c.identita(op.elemento) : 1000.0 * op.tipo + op.elemento);
+  for (const REC_ERRORE& e : ElencoErrori) {
+    const std::int32_t n = e.argomenti[0];
+    out.push_back(e.codice == c.codiceErrore && n >= 1 && n <= c.conta() ? c.identita(n - 1)
+                                                                           : 10000.0 * e.codice + n);
+  }
   return out;
 }
 
@@ -136,10 +149,18 @@ TEST(IndiciElenchi, IndexesOutsideTheCollectionChangeNothing) {
   }
 }
 
-// Three beams at levels 0, 2, 4 and a row on each, numbered from 1.
+// Three beams at levels 0, 2, 4 and a row on each, numbered from 1; each
+// beam's stored record holds as many bars as its level, and an entry of the
+// error list names each one.
 void TreCordoli() {
   InitCordoli(3);
-  for (int k = 0; k < 3; ++k) Cordoli[std::size_t(k)].Quota = 2.0 * k;
+  RisCordoli.assign(3, ARMATURA_CORDOLO());
+  ClearErrors();
+  for (int k = 0; k < 3; ++k) {
+    Cordoli[std::size_t(k)].Quota = 2.0 * k;
+    RisCordoli[std::size_t(k)].nv = 2 * k;
+    AddError(1107, 1, 0, k + 1, -1, -1, -1);
+  }
   FileTiranti.Clear();
   for (int k = 1; k <= 3; ++k) {
     FILE_TIRANTI t;
@@ -154,25 +175,52 @@ std::vector<double> QuoteDeiCordoliDelleFile() {
   return out;
 }
 
+// Per beam: its level, the bars of its record (-1 for an empty one) and
+// the levels of the beams the error entries name.
+std::vector<double> CordoliConRecord() {
+  std::vector<double> out;
+  for (int k = 0; k < Lavoro.nCordoli; ++k) {
+    out.push_back(Cordoli[std::size_t(k)].Quota);
+    if (std::size_t(k) >= RisCordoli.size()) {
+      out.push_back(-2);
+      continue;
+    }
+    const ARMATURA_CORDOLO& a = RisCordoli[std::size_t(k)];
+    out.push_back(a == ARMATURA_CORDOLO() ? -1 : a.nv);
+  }
+  for (const REC_ERRORE& e : ElencoErrori) {
+    const std::int32_t n = e.argomenti[0];
+    out.push_back(n >= 1 && n <= Lavoro.nCordoli ? Cordoli[std::size_t(n - 1)].Quota : -2);
+  }
+  return out;
+}
+
 TEST(IndiciElenchi, CappingBeamsMoveTheRowsBeamNumbersWithThem) {
   for (int p : {1, 2, 3}) {
     TreCordoli();
     CORDOLO nuovo;
     nuovo.Quota = kNuovo;
+    std::vector<double> attesi = CordoliConRecord();
+    attesi.insert(attesi.begin() + 2 * p, {kNuovo, -1});
     ASSERT_TRUE(InserisciCordolo(p, nuovo)) << p;
     EXPECT_EQ(Lavoro.nCordoli, 4);
     EXPECT_EQ(Cordoli[std::size_t(p)].Quota, kNuovo);
     EXPECT_EQ(QuoteDeiCordoliDelleFile(), (std::vector<double>{0, 2, 4})) << "insert at " << p;
+    EXPECT_EQ(CordoliConRecord(), attesi) << "insert at " << p;
   }
   for (int i : {1, 2}) {
     TreCordoli();
     FileTiranti.Delete(i);  // the beam's own row goes first: it is in use otherwise
     EXPECT_FALSE(CordoloUsato(i + 1));
+    std::vector<double> attesi = CordoliConRecord();
+    attesi.erase(attesi.begin() + 6 + i);
+    attesi.erase(attesi.begin() + 2 * i, attesi.begin() + 2 * i + 2);
     ASSERT_TRUE(EliminaCordolo(i)) << i;
     EXPECT_EQ(Lavoro.nCordoli, 2);
     std::vector<double> attese = {0, 2, 4};
     attese.erase(attese.begin() + i);
     EXPECT_EQ(QuoteDeiCordoliDelleFile(), attese) << "delete " << i;
+    EXPECT_EQ(CordoliConRecord(), attesi) << "delete " << i;
   }
 }
 
@@ -182,6 +230,7 @@ TEST(IndiciElenchi, TheTopBeamAndAFullTableRefuse) {
   EXPECT_FALSE(InserisciCordolo(0, CORDOLO())) << "nothing goes before the top beam";
   EXPECT_FALSE(EliminaCordolo(0));
   EXPECT_FALSE(EliminaCordolo(3));
+  EXPECT_FALSE(EliminaCordolo(1)) << "a row bears on it";
   InitCordoli(NUMERO_CORDOLI);
   const std::vector<CORDOLO> pieno = Cordoli;
   EXPECT_FALSE(InserisciCordolo(NUMERO_CORDOLI, CORDOLO())) << "a 33rd beam";
@@ -190,12 +239,23 @@ TEST(IndiciElenchi, TheTopBeamAndAFullTableRefuse) {
   EXPECT_EQ(Cordoli, pieno);
 }
 
+// The error entries that name an anchor type (a type its rule refuses).
+std::vector<std::string> TipiNominati() {
+  std::vector<std::string> out;
+  for (const REC_ERRORE& e : ElencoErrori) {
+    const std::int32_t n = e.argomenti[0];
+    out.push_back(n >= 1 && n <= TipiTiranti.Count() ? TipiTiranti[n - 1].nome : "?");
+  }
+  return out;
+}
+
 TEST(IndiciElenchi, SoilsAndAnchorTypesKeepTheirUsersPointingAtTheSameItem) {
   for (int i : {0, 1, 2}) {
     Terreni.Clear();
     TipiTiranti.Clear();
     Superfici.Clear();
     FileTiranti.Clear();
+    ClearErrors();
     for (int k = 0; k < 3; ++k) {
       TERRENOBASE t;
       t.nome = "T" + std::to_string(k);
@@ -203,7 +263,10 @@ TEST(IndiciElenchi, SoilsAndAnchorTypesKeepTheirUsersPointingAtTheSameItem) {
       cTipoTirante tipo;
       tipo.nome = "A" + std::to_string(k);
       TipiTiranti.Add(tipo);
+      AddError(1160, 1, 0, k + 1, -1, -1, -1);
     }
+    std::vector<std::string> tipi = TipiNominati();
+    tipi.erase(tipi.begin() + i);
     for (int k = 0; k < 3; ++k) {
       if (k == i) continue;
       cSUPERFICIE s;
@@ -224,6 +287,7 @@ TEST(IndiciElenchi, SoilsAndAnchorTypesKeepTheirUsersPointingAtTheSameItem) {
       EXPECT_EQ(TipiTiranti[FileTiranti[n].tipo].nome, "A" + std::to_string(k)) << "delete " << i;
       ++n;
     }
+    EXPECT_EQ(TipiNominati(), tipi) << "delete " << i;
   }
   EXPECT_FALSE(EliminaTerreno(2));
   EXPECT_FALSE(EliminaTipoTirante(-1));

@@ -8,19 +8,29 @@
 // homogenisation, the stem's or the beams' materials.
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "controls/Zu_form.h"
+#include "controls/Zugrid.h"
 #include "controls/Zucheck.h"
 #include "controls/Zucombo.h"
 #include "controls/Radiog.h"
 #include "controls/Zuedit.h"
+#include "dialogs/lists/Elenco.h"
+#include "dialogs/lists/U_frmelencotiranti.h"
+#include "foundation/FormaMemorizzata.h"
+#include "foundation/U_errori.h"
 #include "model/ArchivioRisultati.h"
+#include "model/Cordoli.h"
 #include "model/Armatura.h"
 #include "model/Dati.h"
 #include "model/Inviluppi.h"
@@ -29,11 +39,19 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
 #include "model/StatoModello.h"
+#include "model/Terreno.h"
+#include "model/Superficie.h"
 #include "model/Tipologia.h"
+#include "model/Tiranti.h"
+#include "model/U_check.h"
+#include "model/U_gestionefasi.h"
 #include "model/VerificheMuro.h"
 #include "app/Progetto.h"
 #include "app/U_frmgrafica.h"
+#include "foundation/Zu_unita.h"
+#include "results/U_frmrisultatitiranti.h"
 #include "section/Qor_verifica_armature.h"
+#include "section/Qor_verifica_cordoli.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/ProgettoParatia.h"
@@ -356,6 +374,253 @@ TEST_F(TuboMicropali, OpeningAFileWithAnOldMomentMakesItsChecksAgain) {
   EXPECT_EQ(Tipologia.momentoUltimo, momento) << "the tube's moment";
   EXPECT_NE(Lavoro.risultati, 0) << "the analysis read the tube's size, not its moment";
   EXPECT_TRUE(VerificheDelModello()) << "the checks were made with the old moment";
+}
+
+// A list act that moves rows, on the tests' pile wall with its stored
+// results and error entries naming rows: where nothing the stored analysis
+// read changed, each stored record indexed by a row (an anchor row's
+// results, a capping beam's design record, an error entry naming a row, a
+// beam or a type) follows its row, or goes with it, and nothing is asked;
+// where the analysis read what moved, it goes only after the question, and
+// No keeps the project as it was.
+class Spostamenti : public programma::ProgrammaTest {
+ public:
+  // The list window of the menu item, row `riga` current, `bottone` pressed.
+  void InElenco(const char* menu, const char* voce, int riga, const char* bottone) {
+    TfrmElenco* elenco = Elenco(menu, voce);
+    ASSERT_NE(elenco, nullptr) << voce;
+    elenco->Griglia()->SetCurrentDataRow(riga);
+    kit::Click(kit::Find<QPushButton>(elenco, bottone));
+    elenco->close();
+  }
+  // The next modal dialog, shown, played by `gioca`.
+  void Dialogo(std::function<int(QDialog&)> gioca) {
+    ui.QueueDialog([gioca = std::move(gioca)](QDialog& d) {
+      kit::Show(d);
+      return gioca(d);
+    });
+  }
+  TfrmElenco* Elenco(const char* menu, const char* voce) {
+    Menu(menu, voce);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* e = dynamic_cast<TfrmElenco*>(w); e && e->isVisible()) {
+        kit::Show(*e);
+        return e;
+      }
+    return nullptr;
+  }
+
+ protected:
+  void SetUp() override {
+    ProgrammaTest::SetUp();
+    Avvia();
+    CostruisciParatiaProva();
+  }
+};
+
+// Each item of the lists with what names it, told by what it is: a beam
+// with its stored record and its error entries, an anchor row (its beam and
+// type by what they are) with its stored results and entries, an anchor
+// type with its entries. Sorted: the order of the lists is not compared.
+std::vector<std::string> Legami() {
+  const auto voci = [](std::initializer_list<std::int32_t> codici, int numero) {
+    std::string v;
+    for (const REC_ERRORE& e : ElencoErrori)
+      if (std::find(codici.begin(), codici.end(), e.codice) != codici.end() && e.argomenti[0] == numero)
+        v += " e" + std::to_string(e.codice) + "/" + std::to_string(e.argomenti[1]);
+    return v;
+  };
+  const auto testo = [](const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); };
+  std::vector<std::string> l;
+  for (int k = 0; k < Lavoro.nCordoli; ++k)
+    l.push_back("cordolo " + testo(StoredForm(Cordoli[std::size_t(k)])) +
+                (std::size_t(k) < RisCordoli.size() ? testo(StoredForm(RisCordoli[std::size_t(k)])) : "-") +
+                voci({1107}, k + 1));
+  for (int k = 0; k < FileTiranti.Count(); ++k) {
+    FILE_TIRANTI f = FileTiranti[k];
+    const int cordolo = f.cordolo, tipo = f.tipo;
+    f.cordolo = f.tipo = 0;
+    std::string v = "fila " + testo(StoredForm(f));
+    if (cordolo >= 1 && cordolo <= Lavoro.nCordoli) v += testo(StoredForm(Cordoli[std::size_t(cordolo - 1)]));
+    if (tipo >= 0 && tipo < TipiTiranti.Count()) v += TipiTiranti[tipo].nome;
+    if (std::size_t(k) < RisTiranti.size()) {
+      const RISULTATI_TIRANTE& r = RisTiranti[std::size_t(k)];
+      v += " ris" + std::to_string(r.indice) + "/" + std::to_string(r.valori[0]);
+    }
+    l.push_back(v + voci({1108, 1110, 1120, 1139, 1140, 1149, 1155, kErroreFilaSenzaTipo, kErroreFilaTiranti}, k + 1));
+  }
+  for (int k = 0; k < TipiTiranti.Count(); ++k)
+    l.push_back("tipo " + TipiTiranti[k].nome + voci({kErroreTipoTirante}, k + 1));
+  std::sort(l.begin(), l.end());
+  return l;
+}
+
+// A beam record the tests tell from the others by its bars, with design
+// actions that a steel beam's section does not bear when `eccessive`.
+ARMATURA_CORDOLO RecordCordolo(std::int32_t barre, bool eccessive) {
+  ARMATURA_CORDOLO a;
+  a.nv = barre;
+  a.dv = 16;
+  a.nh = 3;
+  a.dh = 16;
+  a.dst = 10;
+  a.Nbh = 2;
+  a.Nbv = 4;
+  a.sst = 20;
+  a.Mh = eccessive ? 1e7 : 100;
+  a.Th = 100;
+  return a;
+}
+
+struct Spostamento {
+  const char* nome;
+  // What the act needs beyond the tests' wall; the stored results read it.
+  std::function<void()> prepara;
+  std::function<void(Spostamenti&)> atto;
+  // The stored analysis read what moved: the act asks, and Yes takes it.
+  bool letto;
+  // How many items go with the act (their records and entries with them).
+  std::size_t tolti;
+};
+
+const Spostamento kSpostamenti[] = {
+    // a beam at 2.5 m that no row bears on, between the top beam and the
+    // steel beam at 4 m, whose record fails (1107 on beam 3)
+    {"CordoloSenzaTirantiEliminato",
+     [] {
+       CORDOLO c;
+       c.Quota = 2.5;
+       std::copy_backward(Cordoli.begin() + 1, Cordoli.begin() + 2, Cordoli.begin() + 3);
+       Cordoli[1] = c;
+       Lavoro.nCordoli = 3;
+       for (FILE_TIRANTI& f : FileTiranti)
+         if (f.cordolo == 2) f.cordolo = 3;
+       RisCordoli = {RecordCordolo(4, false), RecordCordolo(6, false), RecordCordolo(8, true)};
+       Lavoro.risultatiArmature = 1;
+       CheckCordoli(1);
+       std::int32_t colore = 0;
+       EXPECT_EQ(ErrorText(ElencoErrori.Count() - 1, colore), "Sezione del cordolo n° 3 insufficiente");
+     },
+     [](Spostamenti& t) { t.InElenco("&Geometria", "Cordoli", 2, "btElimina"); }, false, 1},
+    // the same beam inserted: its design actions and bars are the engine's
+    {"CordoloInserito",
+     [] {
+       RisCordoli = {RecordCordolo(4, false), RecordCordolo(8, true)};
+       CheckCordoli(1);
+     },
+     [](Spostamenti& t) {
+       t.Dialogo([](QDialog& d) {
+         auto& f = static_cast<TZUForm&>(d);
+         kit::Type(f.Edit("ZUEdit1"), "2.5");
+         kit::Leave(f.Edit("ZUEdit1"));
+         return kit::PressAccept(d);
+       });
+       t.InElenco("&Geometria", "Cordoli", 2, "btInserisci");
+     },
+     true, 0},
+    // the rows stored out of depth order, each with its results and the
+    // analysis' entries naming it, sorted by the double click outside the grid
+    {"TirantiRiordinati",
+     [] {
+       std::swap(FileTiranti[0], FileTiranti[1]);
+       RimappaTirantiFasi(0, 1);
+       std::swap(RisTiranti[0], RisTiranti[1]);
+       RisTiranti[0].fila = 0;
+       RisTiranti[1].fila = 1;
+       AddError(1108, 1, 0, 1, -1, -1, -1);
+       AddError(1139, 1, 0, 2, 3, -1, -1);
+     },
+     [](Spostamenti& t) {
+       auto* elenco = dynamic_cast<TfrmElencoTiranti*>(t.Elenco("&Geometria", "Tiranti"));
+       ASSERT_NE(elenco, nullptr);
+       elenco->FormDblClick();
+       elenco->close();
+     },
+     false, 0},
+    // two types no row uses before the others, the second one refused by
+    // its rule (its expansion below 1), which the list of errors names
+    {"TipoTiranteNonUsatoEliminato",
+     [] {
+       cTipoTirante libero = TipiTiranti[0], rifiutato = TipiTiranti[1];
+       libero.nome = "Libero";
+       rifiutato.nome = "Rifiutato";
+       rifiutato.coeffEspansione = 0.5;
+       TipiTiranti.Insert(0, rifiutato);
+       TipiTiranti.Insert(0, libero);
+       for (FILE_TIRANTI& f : FileTiranti) f.tipo += 2;
+       SegnalaTipiTiranti();
+     },
+     [](Spostamenti& t) { t.InElenco("&Dati", "Tipologia Tiranti", 1, "btCancella"); }, false, 1},
+    {"TerrenoNonUsatoEliminato",
+     [] {
+       TERRENOBASE libero = Terreni[0];
+       libero.nome = "Libero";
+       Terreni.Insert(0, libero);
+       for (cSUPERFICIE& s : Superfici) {
+         ++s.TerrenoMonte;
+         ++s.TerrenoValle;
+       }
+     },
+     [](Spostamenti& t) { t.InElenco("&Dati", "Terreno", 1, "btelimina"); }, false, 0},
+};
+
+// The engine's stored analysis but the anchor rows' results, which follow
+// their rows (Legami).
+ArchivioAnalisi AnalisiSenzaTiranti() {
+  ArchivioAnalisi a = Motore::Ora().analisi;
+  a.tiranti.clear();
+  return a;
+}
+
+TEST_F(Spostamenti, EachRecordFollowsItsRowOrGoesAfterTheQuestion) {
+  const StatoModello progetto = StatoModello::Cattura();
+  for (const Spostamento& s : kSpostamenti)
+    for (const int risposta : {IDNO, IDYES}) {
+      SCOPED_TRACE(std::string(s.nome) + (risposta == IDYES ? " Yes" : " No"));
+      progetto.Ripristina();
+      s.prepara();
+      AdottaLetture();
+      ASSERT_NE(Lavoro.risultati, 0);
+      const ArchivioAnalisi analisi = AnalisiSenzaTiranti();
+      const std::vector<std::string> legami = Legami();
+      const StatoModello modello = StatoModello::Cattura();
+      // the anchor rows' results window held open on the first row
+      frmRisultatiTiranti.Show([this] { return new TfrmRisultatiTiranti(finestra.get()); });
+      const std::size_t messaggi = ui.Messages().size();
+      ui.AnswerWhen("La modifica", risposta);
+      s.atto(*this);
+      std::size_t domande = 0;
+      for (std::size_t m = messaggi; m < ui.Messages().size(); ++m)
+        domande += ui.Messages()[m].text.find("La modifica") != std::string::npos;
+      if (s.letto) {
+        EXPECT_EQ(domande, 1u);
+        if (risposta == IDNO)
+          EXPECT_EQ(StatoModello::Cattura().Differenze(modello), std::vector<std::string>{}) << "after No";
+        else
+          EXPECT_EQ(Lavoro.risultati, 0);
+        if (frmRisultatiTiranti) frmRisultatiTiranti->close();
+        continue;
+      }
+      EXPECT_EQ(domande, 0u) << "asked";
+      ASSERT_NE(Lavoro.risultati, 0) << "the analysis went";
+      EXPECT_TRUE(AnalisiSenzaTiranti() == analisi) << "the stored analysis changed";
+      ASSERT_NE(frmRisultatiTiranti.Get(), nullptr);
+      const QString titolo = frmRisultatiTiranti->GroupBox1->title();
+      EXPECT_TRUE(titolo.contains(QString::fromStdString("y = " + FormatInUnit(FileTiranti[0].quota, LUNG1, 2))))
+          << titolo.toStdString() << ": the results window shows a row as it stood";
+      frmRisultatiTiranti->close();
+      const std::vector<std::string> dopo = Legami();
+      EXPECT_EQ(dopo.size() + s.tolti, legami.size());
+      for (const std::string& l : dopo)
+        EXPECT_TRUE(std::binary_search(legami.begin(), legami.end(), l)) << "a record or entry left its row";
+      // the file holds them so
+      ASSERT_TRUE(ApriProgetto(*finestra, SalvaProgetto(s.nome)));
+      QApplication::processEvents();
+      EXPECT_NE(Lavoro.risultati, 0) << "reopened";
+      EXPECT_EQ(Legami(), dopo) << "reopened";
+      break;  // nothing asked: one answer is enough
+    }
+  progetto.Ripristina();
 }
 
 }  // namespace test_RisultatiSeguiti
