@@ -6,6 +6,7 @@
 #include "foundation/U_errori.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/LettureRisultati.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
@@ -37,14 +38,14 @@ int CordoliInUso() { return std::clamp(Lavoro.nCordoli, 0, std::int32_t(Cordoli.
 // argument), per collection: those the analysis stores (an anchor row's
 // lengths, steel, pull, bond length, profile crossing, free length and
 // hierarchy; a strut row's buckling and steel; a constraint's place) and
-// the program's own (a beam's section, an anchor type, a row or strut row
-// that cannot be built, a row without its type).
+// the program's own (a beam's section, an anchor type or its materials, a
+// row or strut row that cannot be built, a row without its type).
 const std::initializer_list<std::int32_t> kErroriFila = {1108, 1110, 1120, 1139, 1140, 1149, 1155,
                                                          kErroreFilaSenzaTipo, kErroreFilaTiranti};
 const std::initializer_list<std::int32_t> kErroriCordolo = {kErroreCordolo};
 const std::initializer_list<std::int32_t> kErroriPuntone = {1147, 1148, kErrorePuntone};
 const std::initializer_list<std::int32_t> kErroriVincolo = {1119};
-const std::initializer_list<std::int32_t> kErroriTipo = {kErroreTipoTirante};
+const std::initializer_list<std::int32_t> kErroriTipo = {kErroreTipoTirante, kErroreMaterialiTirante};
 
 // Item p inserted: the numbers from p + 1 on move up.
 void ErroriInserito(std::initializer_list<std::int32_t> codici, int p) {

@@ -263,10 +263,12 @@ TEST(IndiciElenchi, SoilsAndAnchorTypesKeepTheirUsersPointingAtTheSameItem) {
       cTipoTirante tipo;
       tipo.nome = "A" + std::to_string(k);
       TipiTiranti.Add(tipo);
+      // A type that cannot be built, and one whose steel no window takes.
       AddError(1160, 1, 0, k + 1, -1, -1, -1);
+      AddError(1166, 1, 0, k + 1, -1, -1, -1);
     }
     std::vector<std::string> tipi = TipiNominati();
-    tipi.erase(tipi.begin() + i);
+    std::erase(tipi, "A" + std::to_string(i));
     for (int k = 0; k < 3; ++k) {
       if (k == i) continue;
       cSUPERFICIE s;
