@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/CampiSezioni.h"
+#include "model/Superficie.h"
 
 struct CARICO;
 struct DIMENSIONI_PARATIA;
@@ -32,7 +33,6 @@ struct OPZIONI_SLE;
 struct TERRENOBASE;
 struct cPoint2D;
 struct cPoint3D;
-class cSUPERFICIE;
 class cTipoTirante;
 
 namespace limiti {
@@ -95,7 +95,7 @@ inline constexpr Intervallo kYValle{-100000, 0};
 // subgrade moduli (kg/cm2 per cm) and the lateral thrust coefficient of the
 // bearing capacity.
 inline constexpr Intervallo kSpessoreStrato{0.5, 1000};
-inline constexpr Intervallo kInclinazioneStrato{-80, 80};
+inline constexpr Intervallo kInclinazioneStrato{-kInclinazioneMassimaSuperficie, kInclinazioneMassimaSuperficie};
 inline constexpr Intervallo kKw{0, 50};
 inline constexpr Intervallo kSpintaLaterale{0, 10};
 // The wall's height above ground and its embedment (m); the total the
