@@ -1,5 +1,6 @@
 #include "model/CampiDati.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -14,10 +15,12 @@
 #include "model/OpzioniSLE.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Sisma.h"
+#include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_check.h"
+#include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
 
 namespace {
@@ -33,6 +36,19 @@ bool DatiDistribuito(const CARICO& c) { return c.IsConcentrato() == 0; }
 bool DatiVariabile(const CONDIZIONE& c) { return c.IsVariabile() != 0; }
 bool DatiClsParatia(const MATERIALI&) { return Tipologia.HaCalcestruzzo(); }
 bool DatiLunghezzaData(const DIMENSIONI_PARATIA&) { return Tipologia.tipo != PARATIA_T; }
+// In design the analysis finds the embedment: the window leaves it to it.
+bool DatiVerifica() { return Lavoro.tipoProblema == PROBLEMA_VERIFICA; }
+bool DatiInVerifica(const DIMENSIONI_PARATIA&) { return DatiVerifica(); }
+bool DatiInProgetto(const DIMENSIONI_PARATIA&) { return !DatiVerifica(); }
+constexpr Intervallo kLunghezzaTrovata{0, limiti::kGrande};
+// A load condition a ground load belongs to, from 1.
+double DatiCondizioni() { return Lavoro.nCondizioni; }
+constexpr Intervallo kCondizioneCarico{1, 0, DatiCondizioni};
+// An anchor type takes its interaction from the layers' soils by shares.
+constexpr std::int32_t kInterazionePerTipologia = 1;
+bool DatiAliquote(const cTipoTirante& t) {
+  return t.bustamante == 0 && t.parametriInterazione != kInterazionePerTipologia;
+}
 // A wall load stands anywhere along the wall, head (0) to toe.
 double DatiPiedeParatia() { return -Dimensioni.altezzaTotale; }
 constexpr Intervallo kOrdinataParatia{0, 0, nullptr, DatiPiedeParatia};
@@ -75,6 +91,29 @@ void ElencaCombinazioni(std::vector<ValoreFuoriLimiti>& v, const std::vector<cCO
         nomeEn += pezzo;
       v.push_back({nomeIt, nomeEn, coefficienti[j], k.Minimo(), k.Massimo(), UDIM, 2});
     }
+  }
+}
+
+// A profile's vertices but the wall's, which the profile's window keeps.
+void ElencaVertici(std::vector<ValoreFuoriLimiti>& v, const cPolilinea& p, int parete,
+                   const std::vector<CampoDato<cPoint2D>>& campi, const std::string& it, const std::string& en) {
+  for (int i = 0; i < p.Count(); ++i) {
+    if (i == parete) continue;
+    const std::string n = DatiNumero(std::size_t(i));
+    ElencaCampiDato(v, campi, p.Get(i), it + ", vertice n° " + n, en + ", vertex n° " + n);
+  }
+}
+
+// The ground profiles, and the downhill one of each phase in the sequence.
+void ElencaProfili(std::vector<ValoreFuoriLimiti>& v) {
+  ElencaVertici(v, ProfiloMonte, 0, CampiVerticeMonte(), "Profilo di monte", "Retained profile");
+  ElencaVertici(v, ProfiloValle, ProfiloValle.Count() - 1, CampiVerticeValle(), "Profilo di valle",
+                "Downstream profile");
+  const std::size_t fasi = std::min(ProfiliFase.size(), std::size_t(std::max(Lavoro.nFasi, 0)));
+  for (std::size_t f = 0; f < fasi; ++f) {
+    const cPolilinea& p = ProfiliFase[f];
+    ElencaVertici(v, p, p.Count() - 1, CampiVerticeValle(), "Profilo di valle fase n° " + DatiNumero(f),
+                  "Downstream profile phase n° " + DatiNumero(f));
   }
 }
 
@@ -162,13 +201,19 @@ const std::vector<CampoDato<CARICO>>& CampiCaricoProfilo() {
   namespace l = limiti;
   using R = CARICO;
   static const std::vector<CampoDato<R>> campi = {
+      {"Tipo", "Type", [](const R& c) { return double(c.tipo); }, UDIM, Intervallo{0, 1}, nullptr, 0},
+      {"Condizione", "Condition", [](const R& c) { return double(c.condizione) + 1; }, UDIM, kCondizioneCarico,
+       nullptr, 0},
       {"Ascissa", "X", [](const R& c) { return c.punto.x; }, LUNG1, l::kAscissaProfilo, DatiConcentrato},
+      {"Quota", "Level", [](const R& c) { return c.punto.y; }, LUNG1, l::kQuotaProfilo, DatiConcentrato},
       {"Componente verticale", "Vertical component", [](const R& c) { return c.fy; }, FORZA1, l::kForzaProfilo,
        DatiConcentrato},
       {"Componente orizzontale", "Horizzontal component", [](const R& c) { return c.fx; }, FORZA1,
        l::kForzaOrizzontaleProfilo, DatiConcentrato},
       {"Ascissa iniziale", "X first", [](const R& c) { return c.p1.x; }, LUNG1, l::kAscissaProfilo, DatiDistribuito},
       {"Ascissa finale", "X last", [](const R& c) { return c.p2.x; }, LUNG1, l::kAscissaProfilo, DatiDistribuito},
+      {"Quota iniziale", "First level", [](const R& c) { return c.p1.y; }, LUNG1, l::kQuotaProfilo, DatiDistribuito},
+      {"Quota finale", "Last level", [](const R& c) { return c.p2.y; }, LUNG1, l::kQuotaProfilo, DatiDistribuito},
       {"Valore iniziale", "First value", [](const R& c) { return c.q1; }, QAREA, l::kForzaProfilo, DatiDistribuito},
       {"Valore finale", "Last value", [](const R& c) { return c.q2; }, QAREA, l::kForzaProfilo, DatiDistribuito},
   };
@@ -251,6 +296,62 @@ const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni() {
   static const std::vector<CampoDato<R>> campi = {
       {"Lunghezza", "Length", [](const R& d) { return d.lunghezza; }, LUNG1, limiti::kLunghezzaParatia,
        DatiLunghezzaData},
+      {"Altezza fuori terra", "Height above ground", [](const R& d) { return d.altezzaFuoriTerra; }, LUNG1,
+       limiti::kAltezzaFuoriTerra},
+      {"Profondità di infissione", "Embedded height", [](const R& d) { return d.infissione; }, LUNG1,
+       limiti::kInfissione, DatiInVerifica},
+      {"Profondità di infissione", "Embedded height", [](const R& d) { return d.infissione; }, LUNG1,
+       kLunghezzaTrovata, DatiInProgetto},
+      {"Altezza totale", "Total height", [](const R& d) { return d.altezzaTotale; }, LUNG1, limiti::kAltezzaTotale,
+       DatiInVerifica},
+      {"Altezza totale", "Total height", [](const R& d) { return d.altezzaTotale; }, LUNG1, kLunghezzaTrovata,
+       DatiInProgetto},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<cPoint2D>>& CampiVerticeMonte() {
+  using R = cPoint2D;
+  static const std::vector<CampoDato<R>> campi = {
+      {"X", "X", [](const R& p) { return p.x; }, LUNG1, limiti::kXMonte},
+      {"Y", "Y", [](const R& p) { return p.y; }, LUNG1, limiti::kYMonte},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<cPoint2D>>& CampiVerticeValle() {
+  using R = cPoint2D;
+  static const std::vector<CampoDato<R>> campi = {
+      {"X", "X", [](const R& p) { return p.x; }, LUNG1, limiti::kXValle},
+      {"Y", "Y", [](const R& p) { return p.y; }, LUNG1, limiti::kYValle},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<cSUPERFICIE>>& CampiStrato() {
+  namespace l = limiti;
+  using R = cSUPERFICIE;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Spessore", "Thickness", [](const R& s) { return s.Spessore; }, LUNG1, l::kSpessoreStrato},
+      {"Inclinazione monte", "Retained slope", [](const R& s) { return s.InclinazioneMonte; }, UDIM,
+       l::kInclinazioneStrato},
+      {"Inclinazione valle", "Downstream slope", [](const R& s) { return s.InclinazioneValle; }, UDIM,
+       l::kInclinazioneStrato},
+      {"Kw monte", "Retained Kw", [](const R& s) { return s.KwMonte; }, UDIM, l::kKw},
+      {"Kw valle", "Downstream Kw", [](const R& s) { return s.KwValle; }, UDIM, l::kKw},
+      {"Coeff. di spinta contributo laterale", "Lateral thrust coefficient",
+       [](const R& s) { return s.CoeffSpintaLaterale; }, UDIM, l::kSpintaLaterale},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<cTipoTirante>>& CampiInterazioneTirante() {
+  using R = cTipoTirante;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Aliquota angolo attrito", "Friction angle rate", [](const R& t) { return t.aliquotaPhi; }, UDIM,
+       limiti::kAliquota, DatiAliquote},
+      {"Aliquota coesione", "Cohesion rate", [](const R& t) { return t.aliquotaC; }, UDIM, limiti::kAliquota,
+       DatiAliquote},
   };
   return campi;
 }
@@ -364,6 +465,20 @@ void ElencaFuoriLimitiDati(std::vector<ValoreFuoriLimiti>& v) {
     ElencaRegole(v, RegoleTerreno(t), "Terreno n° " + n, "Soil n° " + n);
   }
   if (Lavoro.falda) ElencaCampiDato(v, CampiFalda(), Falda, "Falda", "Water");
+  ElencaProfili(v);
+  for (std::int32_t i = 0; i < Superfici.Count(); ++i) {
+    const std::string n = DatiNumero(std::size_t(i));
+    ElencaCampiDato(v, CampiStrato(), Superfici[i], "Strato n° " + n, "Layer n° " + n);
+  }
+  for (std::int32_t i = 0; i < TipiTiranti.Count(); ++i) {
+    const std::string n = DatiNumero(std::size_t(i));
+    ElencaCampiDato(v, CampiInterazioneTirante(), TipiTiranti[i], "Tipologia tirante n° " + n,
+                    "Anchor type n° " + n);
+    // The type's rule (its bulb no narrower than its hole, its fields
+    // such as any type may have), which the report would echo unjudged.
+    if (const std::optional<Impedimento> r = ImpedimentoTipoTirante(TipiTiranti[i]))
+      ElencaRegole(v, {{r->it, r->en}}, "Tipologia tirante n° " + n, "Anchor type n° " + n);
+  }
   for (std::int32_t i = 0; i < CarichiParatia.Count(); ++i) {
     const std::string n = DatiNumero(std::size_t(i));
     ElencaCampiDato(v, CampiCaricoParatia(), CarichiParatia[i], "Carico paratia n° " + n, "Wall load n° " + n);

@@ -4,8 +4,9 @@
 // refuses by on accepting), the water, the loads on the wall and on the
 // ground profile, the load conditions' psi factors and group, the psi
 // table, the combinations' coefficients, the seismic data, the
-// constraints, the wall's length, the materials, the steel grades and the
-// serviceability limits. The analysis
+// constraints, the wall's length and heights, the ground profiles, the
+// layers, the anchor types' interaction with them, the materials, the
+// steel grades and the serviceability limits. The analysis
 // reads them as they are; a value outside its window's range or a soil its
 // window would refuse is told on opening and import (ValoriFuoriLimiti),
 // and kept, with the results stored with it.
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "model/CampiSezioni.h"
+#include "model/Superficie.h"
 
 struct CARICO;
 struct DIMENSIONI_PARATIA;
@@ -29,7 +31,9 @@ struct FALDA;
 struct OPZIONI_SISMA;
 struct OPZIONI_SLE;
 struct TERRENOBASE;
+struct cPoint2D;
 struct cPoint3D;
+class cTipoTirante;
 
 namespace limiti {
 // A soil.
@@ -80,6 +84,29 @@ inline constexpr Intervallo kTensioneAcciaio{100, 999999};  // kg/cm2
 // crack widths (mm).
 inline constexpr Intervallo kFrazioneTensione{0.01, 1};
 inline constexpr Intervallo kApertura{0, 10};
+// The ground profiles' vertices (m): uphill from the wall outwards,
+// downhill (and each excavation phase's) from afar to short of the wall and
+// not above the uphill ground's top.
+inline constexpr Intervallo kXMonte{0, 100000};
+inline constexpr Intervallo kYMonte{-100000, 100000};
+inline constexpr Intervallo kXValle{-100000, -0.1};
+inline constexpr Intervallo kYValle{-100000, 0};
+// A layer: its thickness at the wall (m), its sides' slopes (degrees), its
+// subgrade moduli (kg/cm2 per cm) and the lateral thrust coefficient of the
+// bearing capacity.
+inline constexpr Intervallo kSpessoreStrato{0.5, 1000};
+inline constexpr Intervallo kInclinazioneStrato{-kInclinazioneMassimaSuperficie, kInclinazioneMassimaSuperficie};
+inline constexpr Intervallo kKw{0, 50};
+inline constexpr Intervallo kSpintaLaterale{0, 10};
+// The wall's height above ground and its embedment (m); the total the
+// geometry window recounts from them.
+inline constexpr Intervallo kAltezzaFuoriTerra{0.1, 100};
+inline constexpr Intervallo kInfissione{0, 100};
+inline constexpr Intervallo kAltezzaTotale{0.1, 200};
+// A ground load's level, on the ground the profiles' vertices bound.
+inline constexpr Intervallo kQuotaProfilo{-100000, 100000};
+// An anchor type's shares of a layer's friction and cohesion (%).
+inline constexpr Intervallo kAliquota{0, 100};
 }  // namespace limiti
 
 // One field of a record of type R, read through `leggi` (a field may be an
@@ -107,7 +134,8 @@ const std::vector<CampoDato<FALDA>>& CampiFalda();
 // A load on the wall, by its kind: a concentrated one's point and forces, a
 // distributed one's ends and intensities.
 const std::vector<CampoDato<CARICO>>& CampiCaricoParatia();
-// A load on the ground profile, by its kind.
+// A load on the ground profile, by its kind: its kind, its load condition
+// (from 1), its abscissas, levels and intensities.
 const std::vector<CampoDato<CARICO>>& CampiCaricoProfilo();
 // A load condition: its psi factors and group, read for a variable one.
 const std::vector<CampoDato<CONDIZIONE>>& CampiCondizione();
@@ -119,8 +147,19 @@ const std::vector<CampoDato<OPZIONI_SISMA>>& CampiSisma();
 // it holds.
 const std::vector<CampoDato<VINCOLO>>& CampiVincolo();
 // The wall's length in plan, which the bill measures by (a T wall's
-// follows from its panels).
+// follows from its panels); its height above ground, its embedment and
+// total height (in design the analysis sets these two: any length not
+// below zero).
 const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni();
+// A ground profile's vertex, uphill or downhill (a phase's as downhill).
+const std::vector<CampoDato<cPoint2D>>& CampiVerticeMonte();
+const std::vector<CampoDato<cPoint2D>>& CampiVerticeValle();
+// A layer: its thickness, slopes, subgrade moduli (the report prints them
+// whichever source the modulus has) and lateral thrust.
+const std::vector<CampoDato<cSUPERFICIE>>& CampiStrato();
+// An anchor type's shares of its layer's friction and cohesion, read when
+// it takes its interaction from the layers.
+const std::vector<CampoDato<cTipoTirante>>& CampiInterazioneTirante();
 // The wall's concrete, read for a wall cast in the ground; the concrete of
 // the capping beams and the stem.
 const std::vector<CampoDato<MATERIALI>>& CampiMaterialiParatia();

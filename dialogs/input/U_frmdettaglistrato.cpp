@@ -6,6 +6,7 @@
 #include "controls/Zu_runner.h"
 #include "controls/Zuedit.h"
 #include "dialogs/input/U_frmcarichifalda.h"
+#include "model/CampiDati.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
@@ -63,9 +64,9 @@ TfrmDettagliStrato::TfrmDettagliStrato(QWidget* owner, int strato, cSUPERFICIE* 
   const auto pressioni = [this] { CalcolaPressioni(); };
   Build({
       {.name = "ZUEdit1", .label = {"Kw monte [kg/cmq/cm]", "Retained Kw [kg/cmq/cm]"}, .var = &s.KwMonte,
-       .unit = UDIM, .max = 50, .enabled = RegolaWinkler, .group = "GroupBox1"},
+       .unit = UDIM, .min = limiti::kKw.minimo, .max = limiti::kKw.massimo, .enabled = RegolaWinkler, .group = "GroupBox1"},
       {.name = "ZUEdit2", .label = {"Kw valle [kg/cmq/cm]", "Downstream Kw [kg/cmq/cm]"}, .var = &s.KwValle,
-       .unit = UDIM, .max = 50, .enabled = RegolaWinkler, .group = "GroupBox1"},
+       .unit = UDIM, .min = limiti::kKw.minimo, .max = limiti::kKw.massimo, .enabled = RegolaWinkler, .group = "GroupBox1"},
       {.name = "ZUCheck1", .kind = kCheckRow, .label = {"Strato di monte in falda", "Retained layer with water"},
        .var = &s.FaldaMonte, .handler = pressioni, .enabled = RegolaFalda},
       Pressione("ZUEdit3", &s.PressioneMonte, pressioni, [this] { return RegolaFalda() && superficie_->FaldaMonte; }),
@@ -75,7 +76,8 @@ TfrmDettagliStrato::TfrmDettagliStrato(QWidget* owner, int strato, cSUPERFICIE* 
       Pressione("ZUEdit4", &s.PressioneValle, pressioni, [this] { return RegolaFalda() && superficie_->FaldaValle; }),
       PressioneFinale("ZUEdit6", &pressioneFinaleValle_),
       {.name = "ZUEdit7", .label = {"Coeff. di spinta contributo laterale calcolo carico limite verticale"},
-       .var = &s.CoeffSpintaLaterale, .unit = UDIM, .max = 10},
+       .var = &s.CoeffSpintaLaterale, .unit = UDIM, .min = limiti::kSpintaLaterale.minimo,
+       .max = limiti::kSpintaLaterale.massimo},
   });
   for (const char* nome : {"ZUEdit5", "ZUEdit6"}) Edit(nome)->setReadOnly(true);
   CalcolaPressioni();

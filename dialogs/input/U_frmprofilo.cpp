@@ -16,6 +16,7 @@
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
+#include "model/CampiDati.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
@@ -54,9 +55,10 @@ FormSpec Spec() {
 std::vector<ColonnaGriglia> Colonne(bool monte) {
   return {{.intestazione = {"N", "N"}, .tipoDato = TINT, .decimali = 0, .allineamento = taCenter,
            .modificabile = false, .larghezza = 36},
-          {.intestazione = {"X ", "X "}, .unita = LUNG1, .min = monte ? 0.0 : -100000.0, .max = monte ? 100000.0 : -0.1,
-           .larghezza = 90},
-          {.intestazione = {"Y ", "Y "}, .unita = LUNG1, .min = -100000, .max = monte ? 100000.0 : 0.0, .larghezza = 90},
+          {.intestazione = {"X ", "X "}, .unita = LUNG1, .min = (monte ? limiti::kXMonte : limiti::kXValle).minimo,
+           .max = (monte ? limiti::kXMonte : limiti::kXValle).massimo, .larghezza = 90},
+          {.intestazione = {"Y ", "Y "}, .unita = LUNG1, .min = (monte ? limiti::kYMonte : limiti::kYValle).minimo,
+           .max = (monte ? limiti::kYMonte : limiti::kYValle).massimo, .larghezza = 90},
           {.intestazione = {"A[°]", "A[°]"}, .tipoDato = TSTRING, .allineamento = taCenter, .modificabile = false,
            .larghezza = 130}};
 }

@@ -17,6 +17,7 @@
 #include "dialogs/input/U_frmdettaglistrato.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_stream.h"
+#include "model/CampiDati.h"
 #include "model/Carico.h"
 #include "model/IndiciElenchi.h"
 #include "model/Superficie.h"
@@ -32,8 +33,8 @@ enum Colonna { kNumero = 1, kSpessore, kInclinazioneMonte, kInclinazioneValle, k
 
 ColonnaGriglia Inclinazione(const char* intestazione) {
   return {.intestazione = {intestazione, intestazione},
-          .min = -kInclinazioneMassimaSuperficie,
-          .max = kInclinazioneMassimaSuperficie,
+          .min = limiti::kInclinazioneStrato.minimo,
+          .max = limiti::kInclinazioneStrato.massimo,
           .larghezza = 72};
 }
 
@@ -106,7 +107,8 @@ TfrmStratigrafia::TfrmStratigrafia(QWidget* owner)
   DefinisciColonne(grid_, *this,
                    {{.intestazione = {"Nr.", "Nr."}, .tipoDato = TINT, .decimali = 0, .allineamento = taCenter,
                      .modificabile = false, .larghezza = 40},
-                    {.intestazione = {"sp ", "sp "}, .unita = LUNG1, .min = 0.5, .max = 1000, .larghezza = 70},
+                    {.intestazione = {"sp ", "sp "}, .unita = LUNG1, .min = limiti::kSpessoreStrato.minimo,
+                     .max = limiti::kSpessoreStrato.massimo, .larghezza = 70},
                     Inclinazione("inc M [°]"), Inclinazione("inc V [°]"),
                     Terreno({"Terreno monte", "Retained profile"}), Terreno({"Terreno valle", "Downstream profile"}),
                     {.intestazione = {"Dettagli", "Details"}, .tipo = ctButton, .tipoDato = TSTRING,

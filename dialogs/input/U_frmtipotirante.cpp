@@ -11,6 +11,7 @@
 #include "dialogs/input/U_frmcomuni.h"
 #include "dialogs/input/U_frmdefacciaio.h"
 #include "foundation/Zu_help.h"
+#include "model/CampiDati.h"
 #include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
@@ -156,9 +157,9 @@ TfrmTipoTirante::TfrmTipoTirante(QWidget* owner, cTipoTirante* tipo, int indice,
        .items = {{"Da strato con aliquote    ", "Per tipologia"}, {"Layer rate", "By tipology"}},
        .enabled = senzaBustamante, .page = "TsInterazione", .column = 1},
       {.name = "ZUEdit5", .label = {"Aliquota angolo attrito", "Friction angle rate"}, .var = &t.aliquotaPhi,
-       .unit = UDIM, .enabled = perStrato, .page = "TsInterazione", .column = 1},
+       .unit = UDIM, .min = l::kAliquota.minimo, .max = l::kAliquota.massimo, .enabled = perStrato, .page = "TsInterazione", .column = 1},
       {.name = "ZUEdit6", .label = {"Aliquota coesione", "Cohesion rate"}, .var = &t.aliquotaC, .unit = UDIM,
-       .enabled = perStrato, .page = "TsInterazione", .column = 1},
+       .min = l::kAliquota.minimo, .max = l::kAliquota.massimo, .enabled = perStrato, .page = "TsInterazione", .column = 1},
       {.name = "LabelMedio", .kind = kLabelRow, .label = {"Medio", "Average"},
        .visible = [] { return Lavoro.IsNTC() != 0; }, .group = "GbParametri"},
       {.name = "ZUEdit9", .label = {"Angolo attrito [°]", "Friction angle"}, .var = &t.phiTipo, .unit = UDIM,

@@ -9,6 +9,7 @@
 #include "dialogs/input/U_frmcomuni.h"
 #include "foundation/Zu_help.h"
 #include "model/Armatura.h"
+#include "model/CampiDati.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/SezioneCostruibile.h"
@@ -67,8 +68,8 @@ void TfrmGeometria::MostraValore(TRadioG* group, std::int32_t value) {
 }
 
 FormRow TfrmGeometria::RigaAltezza(Texts label) {
-  return {.name = "EdAltezza", .label = std::move(label), .var = &Dimensioni.altezzaFuoriTerra, .min = 0.1,
-          .max = 100, .tipomsg = kMsgGeometria, .toMain = false};
+  return {.name = "EdAltezza", .label = std::move(label), .var = &Dimensioni.altezzaFuoriTerra,
+          .min = limiti::kAltezzaFuoriTerra.minimo, .max = limiti::kAltezzaFuoriTerra.massimo, .tipomsg = kMsgGeometria, .toMain = false};
 }
 
 FormRow TfrmGeometria::RigaLunghezza(std::function<void()> onExit) {
@@ -78,7 +79,8 @@ FormRow TfrmGeometria::RigaLunghezza(std::function<void()> onExit) {
 
 FormRow TfrmGeometria::RigaInfissione(Texts hint) {
   return {.name = "EdInfissione", .label = {"Profondità di infissione", "Embedded height"},
-          .var = &Dimensioni.infissione, .tipomsg = kMsgGeometria, .enabled = InfissioneAttiva,
+          .var = &Dimensioni.infissione, .min = limiti::kInfissione.minimo,
+          .max = limiti::kInfissione.massimo, .tipomsg = kMsgGeometria, .enabled = InfissioneAttiva,
           .hint = std::move(hint)};
 }
 

@@ -1,7 +1,9 @@
 // The analysis options, the advanced options, the water's kind and the
 // hydraulic switches, the bearing capacity and load display options, the
-// phase operations, the strut rows' levels and supports and the captions,
-// swept through the data file's own layout: each field is written into the
+// phase operations, the strut rows' levels and supports, the captions, the
+// ground profiles' vertices, a layer, the wall's heights, a ground load's
+// kind, condition and levels and an anchor type's interaction shares and
+// expansion, swept through the data file's own layout: each field is written into the
 // saved file at its offset within its record (the offsets the file's tables
 // give), at the edges of its window's range, just past them, negative,
 // zero, not a number, infinite and absurdly large, and the file opened; and
@@ -23,14 +25,17 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FormaMemorizzata.h"
 #include "model/CampiSezioni.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
+#include "model/Carico.h"
 #include "model/Dati2.h"
 #include "model/Didascalia.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
+#include "model/Superficie.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
@@ -69,6 +74,10 @@ struct Campo {
   // A value within the range that a section rule still refuses (a row off
   // the wall), for which the import refuses the whole text.
   std::function<bool(double)> rifiutato = {};
+  // Whether the value, within its range, put another record of the wall
+  // opened outside its own (a constraint below a shallower excavation),
+  // told for that record.
+  std::function<bool()> trascina = {};
 };
 
 double Massimo(const Campo& c) { return c.massimoDi ? c.massimoDi() : c.massimo; }
@@ -94,6 +103,34 @@ void Scrivi(Bytes& b, std::size_t offset, Tipo tipo, double x) {
 }
 
 double Valore(const Campo& c) { return Leggi(c.record(), c.offset, c.tipo); }
+
+// What a shorter wall or a narrower ground leaves outside: a ground load
+// past the profiles' ends, a constraint below the excavation, a wall load
+// below the toe.
+bool CaricoFuoriDalProfilo() {
+  const double da = ProfiloValle.Get(0).x, a = ProfiloMonte.Get(ProfiloMonte.Count() - 1).x;
+  for (std::int32_t i = 0; i < CarichiProfilo.Count(); ++i) {
+    const CARICO& k = CarichiProfilo[i];
+    const double inizio = k.tipo == CARICO_CONCENTRATO ? k.punto.x : k.p1.x;
+    const double fine = k.tipo == CARICO_CONCENTRATO ? k.punto.x : k.p2.x;
+    if (inizio < da || fine > a) return true;
+  }
+  return false;
+}
+
+bool VincoloSottoLoScavo() {
+  for (std::int32_t i = 0; i < Vincoli.Count(); ++i)
+    if (Vincoli[i].quota < -Dimensioni.altezzaFuoriTerra) return true;
+  return false;
+}
+
+bool CaricoSottoIlPiede() {
+  for (std::int32_t i = 0; i < CarichiParatia.Count(); ++i) {
+    const CARICO& k = CarichiParatia[i];
+    if (std::min({k.punto.y, k.p1.y, k.p2.y}) < -Dimensioni.altezzaTotale) return true;
+  }
+  return false;
+}
 
 // The fields, record by record as the file's tables lay them out.
 std::vector<Campo> Campi() {
@@ -234,6 +271,63 @@ std::vector<Campo> Campi() {
   auto didascalia = di("caption", [] { return DidascalieInput.IsEmpty() ? Bytes(280) : Blocco(DidascalieInput[0]); });
   didascalia("rotation", 272, I, -360, 360);
   didascalia("visible", 268, I, 0, 1);
+
+  // The ground profiles' window: an uphill vertex 0 to 100000 m out and
+  // within 100000 m of the top; a downhill one from -100000 m to 0.1 m
+  // short of the wall, not above the top. The wall's vertex is the window's.
+  auto monte = di("uphill profile", [] { return Blocco(ProfiloMonte); });
+  monte("x", 4 + 16, D, 0, 100000);
+  c.back().trascina = CaricoFuoriDalProfilo;
+  monte("y", 4 + 16 + 8, D, -100000, 100000);
+  auto valle = di("downhill profile", [] { return Blocco(ProfiloValle); });
+  valle("x", 4, D, -100000, -0.1);
+  c.back().trascina = CaricoFuoriDalProfilo;
+  valle("y", 4 + 8, D, -100000, 0);
+
+  // The stratigraphy window: a thickness of 0.5 to 1000 m, slopes within 80
+  // degrees either way; the layer's details: Kw 0 to 50, the lateral thrust
+  // coefficient 0 to 10.
+  auto strato = di("layer", [] { return Superfici.IsEmpty() ? Bytes(192) : StoredForm(Superfici[0]); });
+  strato("thickness", 0, D, 0.5, 1000);
+  strato("slope uphill", 8, D, -80, 80);
+  strato("slope downhill", 16, D, -80, 80);
+  strato("Kw uphill", 24, D, 0, 50);
+  strato("Kw downhill", 32, D, 0, 50);
+  strato("lateral thrust", 40, D, 0, 10);
+
+  // The geometry windows: the height above ground 0.1 to 100 m, the
+  // embedment 0 to 100 m (the tests' wall is checked, not designed), the
+  // total they make.
+  auto dimensioni = di("wall", [] { return Blocco(Dimensioni); });
+  dimensioni("height above ground", 0, D, 0.1, 100);
+  c.back().trascina = VincoloSottoLoScavo;
+  dimensioni("embedment", 8, D, 0, 100);
+  dimensioni("total height", 16, D, 0.1, 200);
+  c.back().trascina = CaricoSottoIlPiede;
+  // The old text's rows stand on its 10 m wall.
+  c.back().rifiutato = [](double v) { return v < 10; };
+
+  // A ground load: two kinds, a load condition of the list, its levels on
+  // the ground the profiles bound (the first of the tests' wall is spread,
+  // the second concentrated).
+  auto carico = [](std::size_t i) {
+    return [i] { return std::int32_t(i) < CarichiProfilo.Count() ? Blocco(CarichiProfilo[std::int32_t(i)]) : Bytes(104); };
+  };
+  auto distribuito = di("ground load", carico(0));
+  distribuito("kind", 0, I, 0, 1);
+  c.push_back({"ground load condition", carico(0), 8, I, 0, 0, [] { return Lavoro.nCondizioni - 1.0; }, {}});
+  distribuito("first level", 24, D, -100000, 100000);
+  distribuito("last level", 40, D, -100000, 100000);
+  di("concentrated ground load", carico(1))("level", 72, D, -100000, 100000);
+
+  // The anchor type's window: the shares of the layer's friction and
+  // cohesion 0 to 100 % while it takes them from the layers; the expansion
+  // coefficient at least 1 (no bulb narrower than its hole) and at most 10.
+  auto tirante = di("anchor type", [] { return TipiTiranti.IsEmpty() ? Bytes(272) : Blocco(TipiTiranti[0]); });
+  auto perStrato = [] { return TipiTiranti[0].bustamante == 0 && TipiTiranti[0].parametriInterazione == 0; };
+  tirante("cohesion share", 40, D, 0, 100, perStrato);
+  tirante("friction share", 48, D, 0, 100, perStrato);
+  tirante("expansion", 88, D, 1, 10);
   return c;
 }
 
@@ -261,7 +355,9 @@ bool UnaRegolaRifiuta() {
   return false;
 }
 
-bool Atteso(const Campo& c, double v) { return (Fuori(c, v) && (!c.letto || c.letto())) || UnaRegolaRifiuta(); }
+bool Atteso(const Campo& c, double v) {
+  return (Fuori(c, v) && (!c.letto || c.letto())) || UnaRegolaRifiuta() || (c.trascina && c.trascina());
+}
 
 int Avvisi(const ScriptedServices& ui) {
   int n = 0;
@@ -282,6 +378,10 @@ void TuttoInUso() {
   OpzioniAvanzate.riduzioneMolle = 1;
   OpzioniPortanza.metodo = 6;
   OpzioniQuoteCarichi.scalaAutomaticaParatia = OpzioniQuoteCarichi.scalaAutomaticaProfilo = 0;
+  // A vertex of the downhill ground of its own, apart from the phases'.
+  const double fondo = ProfiloValle.Get(0).y;
+  ProfiloValle.Clear();
+  for (double x : {-15.0, -7.5, 0.0}) ProfiloValle.Add({x, fondo});
   DIDASCALIA d;
   d.testo = "Prova";
   d.vista = 0;
@@ -457,6 +557,42 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
          DidascalieGrafica.Add(d);
        },
        "Didascalia grafica n° 1 - Rotazione (°): 720"},
+      {"a layer's thickness", [] { Superfici[0].Spessore = 1e300; }, "Strato n° 1 - Spessore: "},
+      {"a layer's Kw", [] { Superfici[1].KwValle = -1; }, "Strato n° 2 - Kw valle: -1.00 (0.00 - 50.00"},
+      {"an uphill vertex", [] { ProfiloMonte.Get(2).y = kNaN; }, "Profilo di monte, vertice n° 3 - Y"},
+      {"the wall's vertex: the window's own", [] { ProfiloMonte.Get(0).x = -3; }, nullptr},
+      {"a phase's downhill vertex", [] { ProfiliFase[1].Get(0).x = 5; },
+       "Profilo di valle fase n° 2, vertice n° 1 - X: 5"},
+      {"the embedment of a checked wall", [] { Dimensioni.infissione = 150; },
+       "Paratia - Profondità di infissione: 150"},
+      {"the embedment a design found: any length", [] {
+         Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+         Dimensioni.infissione = 150;
+         Dimensioni.altezzaTotale = Dimensioni.altezzaFuoriTerra + 150;
+       },
+       nullptr},
+      {"the embedment a design holds below zero", [] {
+         Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+         Dimensioni.infissione = -1;
+       },
+       "Paratia - Profondità di infissione: -1"},
+      {"a total not the sum, within its range: not recounted", [] { Dimensioni.altezzaTotale = 15; }, nullptr},
+      {"a total height not a number", [] { Dimensioni.altezzaTotale = kNaN; }, "Paratia - Altezza totale"},
+      {"a ground load of no condition", [] { CarichiProfilo[0].condizione = 8; },
+       "Carico profilo n° 1 - Condizione: 9"},
+      {"a ground load's level", [] { CarichiProfilo[1].punto.y = 1e12; }, "Carico profilo n° 2 - Quota"},
+      {"an anchor type's share of cohesion", [] {
+         TipiTiranti[0].parametriInterazione = 0;
+         TipiTiranti[0].aliquotaC = 250;
+       },
+       "Tipologia tirante n° 1 - Aliquota coesione: 250"},
+      {"a share of a type that takes its own parameters", [] {
+         TipiTiranti[0].parametriInterazione = 1;
+         TipiTiranti[0].aliquotaC = 250;
+       },
+       nullptr},
+      {"a bulb narrower than its hole", [] { TipiTiranti[0].coeffEspansione = 0.5; },
+       "Tipologia tirante n° 1: Il coefficiente di espansione deve essere almeno 1"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
