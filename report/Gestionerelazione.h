@@ -50,7 +50,7 @@ class GeneratoreRelazione {
   // styles of OpzioniFormato. `sigla` is the product tag of the page header; `titolo`,
   // when not empty, replaces the page header's title ("Relazione di calcolo",
   // "Calculation report", "Esportazione dati" for the data export, whose
-// numbers ScriviF prints "N.D." where the report prints "--"). When the
+  // numbers ScriviF prints "N.D." where the report prints "--"). When the
   // file cannot be created the user is told which and why, ok is false and
   // the object stays without a file.
   GeneratoreRelazione(bool& ok, const std::string& percorso, std::string_view sigla, bool inglese,
