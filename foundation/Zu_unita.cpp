@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -111,16 +112,25 @@ void ConvertAngle(double& value, int toDisplay) {
   }
 }
 
+bool Stampabile(double value) { return std::fabs(value) < kMassimoStampabile; }
+
+std::string NumeroFisso(double value, int decimals, std::string_view altrimenti) {
+  if (!Stampabile(value)) return std::string(altrimenti);
+  // Below kMassimoStampabile: 16 integer digits, a sign, a point, 17 decimals.
+  char buf[40];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::clamp(decimals, 0, 17));
+  return std::string(buf, r.ptr);
+}
+
 std::string FormatInUnit(double value, TipoUnita type, int decimals) {
   constexpr int kPrecision = 15;
-  if (!std::isfinite(value)) return kNumeroNonCalcolabile;
-  if (type == ANGOLI) {
+  if (!Stampabile(value)) return kNumeroNonCalcolabile;
+  int shown = decimals;
+  if (type == ANGOLI)
     ConvertAngle(value, 1);
-    return FormatFixed(value, kPrecision, decimals);
-  }
-  int shown = 0;
-  const double f = GetUnitFactor(type, decimals, &shown);
-  return FormatFixed(value / f, kPrecision, shown);
+  else
+    value /= GetUnitFactor(type, decimals, &shown);
+  return Stampabile(value) ? FormatFixed(value, kPrecision, shown) : kNumeroNonCalcolabile;
 }
 
 std::string FormatFattore(double fs, double richiesto) {

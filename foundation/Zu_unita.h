@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The kind of a value. Stored and passed as a plain int32: a value outside the
 // members converts with factor 1 and has no label.
@@ -78,10 +79,28 @@ void ConvertAngle(double& value, int toDisplay);
 // What FormatInUnit shows for a value that is not a number.
 inline constexpr const char* kNumeroNonCalcolabile = "--";
 
+// The least magnitude a document no longer prints as a number. Every input
+// range of the program ends below 1e9 and no quantity or cost summed from
+// them comes near 1e15, while at 1e15 a double no longer holds the units and
+// decimals printed (FormatInUnit's 15 digits would turn to exponent form): a
+// value this large comes only from a damaged or hand-written file.
+inline constexpr double kMassimoStampabile = 1e15;
+
+// Whether a document prints `value` as a number: finite and below
+// kMassimoStampabile in magnitude. The one rule of every number in the
+// report, the summary, the filing, the bill and the phases' descriptions.
+bool Stampabile(double value);
+
+// `value` in fixed notation with `decimals` decimals (0..17) and ".", as
+// printf's %.Nf in the C locale, for documents and files; `altrimenti` for a
+// value that is not Stampabile.
+std::string NumeroFisso(double value, int decimals, std::string_view altrimenti = kNumeroNonCalcolabile);
+
 // The value (internal units) in the display unit of `type`, fixed notation
 // with the display decimals for `decimals` internal ones and the decimal
-// separator of shown numbers. An infinite or NaN value (a stress on a section
-// that has none) is kNumeroNonCalcolabile, never a number.
+// separator of shown numbers. A value that is not Stampabile, before or
+// after its conversion (an infinite or NaN stress on a section that has
+// none, a damaged file's 1e300), is kNumeroNonCalcolabile, never a number.
 std::string FormatInUnit(double value, TipoUnita type, int decimals);
 
 // A safety factor shown beside its verdict, against the required factor

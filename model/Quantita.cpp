@@ -177,6 +177,7 @@ void Volumi(QUANTITA_PARATIA& q, double L) {
     const double l = ImpedimentoInterasse() ? kNonCalcolabile : L;
     q.VolumeElemento = kPiQuarti * Sqr(t.diametro * 0.01) * l;
     q.VolumeTotale = q.Calcestruzzo().totale;
+    q.PerforazioneElemento = l;
     q.Perforazione = MisuraParatia(l).totale;
     return;
   }

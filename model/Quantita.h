@@ -48,6 +48,7 @@ struct QUANTITA_PARATIA {
   double VolumeElemento = 0;  // m3 per element (MisuraParatia)
   double VolumeTotale = 0;    // m3
   double Perforazione = 0;    // m of drilling (diaphragm and T: as VolumeTotale)
+  double PerforazioneElemento = 0;  // m of drilling per pile or micropile
   double AcciaioElemento = 0;  // kg per element, stirrups included
   double AcciaioStaffe = 0;    // kg
   double AcciaioTotale = 0;    // kg, the stem wall's bars included

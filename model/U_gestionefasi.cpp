@@ -38,6 +38,8 @@ bool DiElemento(const REC_FASE& op, std::int32_t tipo, std::int32_t elemento) {
 }
 
 // Values come from files, so a text is sized to what it needs, however long.
+// Numbers come as texts (NumeroFisso), so that one a file holds damaged
+// reads "--" as in every document.
 [[gnu::format(printf, 1, 2)]] std::string Formato(const char* formato, ...) {
   std::va_list args;
   va_start(args, formato);
@@ -76,10 +78,10 @@ constexpr TestiFase kInglese = {"Excavation to a depth of", "m", "Water level: d
                                 "Input anchor", "Delete anchor", "Stretching anchor", "Relaxation anchor",
                                 "Input prop", "Delete prop", "Water at layers", "Hexc"};
 
-// "<testo> %d (X=%.2f)" with the element's level, or without the level when
+// "<testo> %d (X=<level>)" with the element's level, or without the level when
 // the element no longer exists.
 std::string ConQuota(const char* testo, std::int32_t numero, const double* quota) {
-  return quota ? Formato("%s %d (X=%.2f)", testo, numero, *quota)
+  return quota ? Formato("%s %d (X=%s)", testo, numero, NumeroFisso(*quota, 2).c_str())
                : Formato("%s %d", testo, numero);
 }
 
@@ -100,7 +102,7 @@ std::string TestoTirante(const REC_FASE& op, std::int32_t n, const TestiFase& t)
     case AZIONE_RIMOZIONE:
       return ConQuota(t.rimuoviTirante, n, QuotaTirante(op.elemento));
     case AZIONE_TESATURA:
-      return Formato("%s %d  N=%.0f", t.tesatura, n, op.tiro);
+      return Formato("%s %d  N=%s", t.tesatura, n, NumeroFisso(op.tiro, 0).c_str());
     case AZIONE_CADUTE:
       return Formato("%s %d ", t.cadute, n);
     default:
@@ -120,10 +122,10 @@ std::string TestoPrincipale(const REC_FASE& op, const TestiFase& t) {
   const std::int32_t n = DaUno(op.elemento);
   switch (op.tipo) {
     case FASE_SCAVO:
-      return Formato("%s %.2f %s", t.scavo, op.hScavo, t.metri);
+      return Formato("%s %s %s", t.scavo, NumeroFisso(op.hScavo, 2).c_str(), t.metri);
     case FASE_FALDA:
-      return Formato("%s %.2f %s - %s %.2f %s", t.faldaValle, op.quotaFaldaValle, t.metri, t.faldaMonte,
-                     op.quotaFaldaMonte, t.metri);
+      return Formato("%s %s %s - %s %s %s", t.faldaValle, NumeroFisso(op.quotaFaldaValle, 2).c_str(), t.metri,
+                     t.faldaMonte, NumeroFisso(op.quotaFaldaMonte, 2).c_str(), t.metri);
     case FASE_CARICO:
       return InserisciRimuovi(op, Formato("%s %d", t.inserisciCarico, n), Formato("%s %d", t.rimuoviCarico, n));
     case FASE_SISMA:
@@ -145,7 +147,7 @@ std::string TestoPrincipale(const REC_FASE& op, const TestiFase& t) {
 std::string Suffisso(const REC_FASE& op, const TestiFase& t) {
   if (op.tipo == FASE_SCAVO) return {};
   if (op.tipo == FASE_SISMA) return " ";
-  return Formato(" [%s=%.2f]", t.hScavo, op.hScavo);
+  return Formato(" [%s=%s]", t.hScavo, NumeroFisso(op.hScavo, 2).c_str());
 }
 
 }  // namespace

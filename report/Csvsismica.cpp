@@ -76,7 +76,7 @@ double PendenzaMedia(const cPolilinea& profilo, double* lunghezza) {
 const TERRENOBASE* TerrenoStrato(const cSUPERFICIE& s) { return s.Terreno(LATO_MONTE); }
 
 // A coefficient, or "N.D." for one that cannot be stated.
-std::string Coefficiente(std::optional<double> k) { return k ? FormatF("%.2f", *k) : std::string("N.D."); }
+std::string Coefficiente(std::optional<double> k) { return k ? FormatND("%.2f", *k) : std::string(kNonDefinito); }
 
 // A stored value, or none for one outside its window's range: the filing
 // takes no such value as sound.
@@ -101,7 +101,7 @@ std::string RigaTerrenoCsv(int i, double z, const TERRENOBASE& t, double beta, d
   const auto se = [](bool sano, std::optional<double> v) { return sano ? v : std::nullopt; };
   const std::optional<double> cu = se(coesione, t.phi == 0.0 ? t.c * kKpa : 0.0);
   const std::optional<double> c = se(coesione, t.phi != 0.0 ? t.c * kKpa : 0.0);
-  return FormatF("%d;%.2f;%s;%s;%s;%s;%s;%s;%s;%s;%s;%s;%s", i + 1, z,
+  return FormatND("%d;%.2f;%s;%s;%s;%s;%s;%s;%s;%s;%s;%s;%s", i + 1, z,
                  Coefficiente(InUnita(Entro(t.gamma, limiti::kPesoVolume), kKnM3)),
                  Coefficiente(InUnita(Entro(t.gammaSat, limiti::kPesoVolumeSaturo), kKnM3)), Coefficiente(cu),
                  Coefficiente(c), Coefficiente(se(attrito, t.phi)),
@@ -121,7 +121,7 @@ std::string RigaCalcestruzzo(int id, int classe, double rbk, double e) {
       limiti::kGammaC.Contiene(m.gammaC) && limiti::kAlfaCC.Contiene(m.alfaCC)
           ? std::optional<double>(DividiOZero(m.gammaC, m.alfaCC))
           : std::nullopt;
-  return FormatF("%d;%d;%d;%s;%s;%s;%s", id, classe != 0 ? 1 : 2, classe,
+  return FormatND("%d;%d;%d;%s;%s;%s;%s", id, classe != 0 ? 1 : 2, classe,
                  Coefficiente(InUnita(Entro(rbk, limiti::kRck), kMpa)),
                  Coefficiente(InUnita(Entro(e, limiti::kModuloCls), kMpa)), Coefficiente(gamma), Coefficiente(gamma));
 }
@@ -138,7 +138,7 @@ std::string RigaBarre(int id, int grado) {
   const int classe = GetCodiceAcciaio(grado);
   const std::optional<double> fy = Snervamento(a), ft = Rottura(a);
   const std::optional<double> rapporto = fy && ft ? std::optional<double>(DividiOZero(*ft, *fy)) : std::nullopt;
-  return FormatF("%d;%d;%d;%s;%s;%s;%.2f;%.2f;%s", id, classe != 0 ? 1 : 2, classe, Coefficiente(InUnita(fy, kMpa)),
+  return FormatND("%d;%d;%d;%s;%s;%s;%.2f;%.2f;%s", id, classe != 0 ? 1 : 2, classe, Coefficiente(InUnita(fy, kMpa)),
                  Coefficiente(InUnita(ft, kMpa)), Coefficiente(rapporto), 0.0, kModuloAcciaio,
                  Coefficiente(Entro(MetodoVerifica.gammaS, limiti::kGammaS)));
 }
@@ -146,7 +146,7 @@ std::string RigaBarre(int id, int grado) {
 // Row of a structural steel of grade `grado`.
 std::string RigaAcciaio(int id, int grado) {
   const TIPO_ACCIAIO* a = GetAcciaio(grado);
-  return FormatF("%d;%d;%d;%d;%s;%s;%.2f;%s", id, 2, 0, 0, Coefficiente(InUnita(Snervamento(a), kMpa)),
+  return FormatND("%d;%d;%d;%d;%s;%s;%.2f;%s", id, 2, 0, 0, Coefficiente(InUnita(Snervamento(a), kMpa)),
                  Coefficiente(InUnita(Rottura(a), kMpa)), kModuloAcciaio,
                  Coefficiente(Entro(MetodoVerifica.gammaM0, limiti::kGammaM0)));
 }
@@ -238,7 +238,7 @@ std::string CsvProfiloGeo() {
   double qb = 0.0;
   double qs = 0.0;
   CalcolaResistenzePalo(&qb, &qs);
-  t.Riga(FormatF("%d;%.2f;%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", 1, -Dimensioni.altezzaTotale,
+  t.Riga(FormatND("%d;%.2f;%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", 1, -Dimensioni.altezzaTotale,
                  OpzioniPortanza.modalitaEsecutiva != 0 ? 1 : 2, 2, CorrelazionePali.classe + 1, 0.0, 0.0, qb, qs,
                  qs, 0.0, CorrelazionePali.xi3, CorrelazionePali.xi4, CalcolaKwMedio() * kDaN));
   return t.Testo();
@@ -273,7 +273,7 @@ std::string CsvCalcestruzzo() {
 std::string CsvBarre() {
   TabellaCsv t;
   t.Riga("ID;TIPO;CLASSE;FY;FT;FT/FY;AGT;ES;GAM_S");
-  t.Riga(FormatF(";;;[MPa];[MPa];;[%%];[MPa];"));
+  t.Riga(FormatND(";;;[MPa];[MPa];;[%%];[MPa];"));
   t.Riga(RigaBarre(kRigaCsvCordoli, Materiali.acciaioMuro));
   t.Riga(RigaBarre(kRigaCsvParatia, Materiali.acciaio));
   return t.Testo();

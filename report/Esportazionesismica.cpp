@@ -50,7 +50,7 @@ namespace {
 constexpr double kG = 9.81;
 // kg/m and kg/m2 to kN/m and kN/m2.
 constexpr double kKn = 0.00980665;
-constexpr const char* kND = "N.D.";
+constexpr const char* kND = kNonDefinito;
 
 constexpr std::array<const char*, 3> kTipiOpera = {"Opera provvisoria", "Opera ordinaria",
                                                    "Opera di importanza strategica"};
@@ -140,7 +140,7 @@ const ELEMENTO* PrimoElemento() {
 
 // "<testo>\tab %.2f" with the value, or "<testo>\tab N.D." without one.
 void RigaValore(RelazioneQOR& r, const std::string& testo, std::optional<double> valore) {
-  if (valore) r.Scrivi(testo + FormatF("\\tab %.2f", *valore));
+  if (valore) r.Scrivi(testo + FormatND("\\tab %.2f", *valore));
   else r.Scrivi(testo + "\\tab N.D.");
 }
 
@@ -214,7 +214,7 @@ void StampaCordoloSismica(RelazioneQOR& r) {
       "\\par\\tab\\tab Identificatore del materiale strutturale riportato nella tabella dei calcestruzzi\\tab ";
   const std::string barre =
       "\\par\\tab\\tab Identificatore del materiale strutturale riportato nella tabella degli acciai d'armatura\\tab ";
-  const std::string riga = FormatF("%d", kRigaCsvCordoli);
+  const std::string riga = FormatND("%d", kRigaCsvCordoli);
   r.Scrivi(cls + (c ? riga : kND));
   r.Scrivi(barre + (c ? riga : kND));
 }
@@ -245,7 +245,7 @@ void StampaTiranti(RelazioneQOR& r) {
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
     const FILE_TIRANTI& f = FileTiranti[i];
     const std::optional<double> libera = LunghezzaLibera(i);
-    t.WriteRiga(r, FormatF("%.2f#%.2f#%s#%.2f", f.quota, f.interasse, libera ? FormatF("%.2f", *libera) : kND,
+    t.WriteRiga(r, FormatND("%.2f#%.2f#%s#%.2f", f.quota, f.interasse, libera ? FormatND("%.2f", *libera) : kND,
                            f.inclinazione));
   }
   t.EndTabella(r);
@@ -262,7 +262,7 @@ void StampaPuntoniSismica(RelazioneQOR& r) {
   t.SetLarghezze({15, 15});
   t.WriteTestata(r, "Y#I");
   t.WriteUnita(r, "[m]#[m]");
-  for (const cFilePuntoni& f : FilePuntoni) t.WriteRiga(r, FormatF("%.2f#%.2f", f.Profondita(), f.Interasse));
+  for (const cFilePuntoni& f : FilePuntoni) t.WriteRiga(r, FormatND("%.2f#%.2f", f.Profondita(), f.Interasse));
   t.EndTabella(r);
   r.Scrivi("\\par\\tab\\tab\\tab Y, Quota relativa del punto di contrasto sul paramento [m]");
   r.Scrivi("\\par\\tab\\tab\\tab I, Interasse dei contrasti [m]");
@@ -274,7 +274,7 @@ void StampaConfigurazione(RelazioneQOR& r) {
   if (Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI) {
     const bool costruibile = SezioneCostruibile();
     r.Scrivi("\\par\\tab\\tab Numero di file di pali\\tab " +
-             (costruibile ? FormatF("%d", Tipologia.nFile) : std::string(kND)));
+             (costruibile ? FormatND("%d", Tipologia.nFile) : std::string(kND)));
     // One row has no spacing between rows: the one stored is no one's, as
     // for the walls of no piles.
     RigaValore(r, "\\par\\tab\\tab Interasse delle file di pali [cm]",
@@ -484,10 +484,10 @@ void RelazioneQOR::StampaEffettiSito() {
     t.WriteUnita(*this, " # #[anni]#[g]# # ");
     const std::int32_t vr = ParametriSito.VitaRiferimento;
     if (o.AgSLUms > 0)
-      t.WriteRiga(*this, FormatF("SLV#0.10#%d#%.2f#%.2f#%.2f", std::int32_t(vr * 9.5), o.AgSLUms / kG, o.F0SLU,
+      t.WriteRiga(*this, FormatND("SLV#0.10#%d#%.2f#%.2f#%.2f", std::int32_t(vr * 9.5), o.AgSLUms / kG, o.F0SLU,
                                  o.SsSLU));
     if (o.AgSLEms > 0)
-      t.WriteRiga(*this, FormatF("SLD#0.63#%d#%.2f#%.2f#%.2f", vr, o.AgSLEms / kG, o.F0SLE, o.SsSLE));
+      t.WriteRiga(*this, FormatND("SLD#0.63#%d#%.2f#%.2f#%.2f", vr, o.AgSLEms / kG, o.F0SLE, o.SsSLE));
     t.EndTabella(*this);
   }
   Scrivi("\\par ");
@@ -604,7 +604,7 @@ namespace {
 
 // "<testo>\tab %.2f" with the uniform action of one kind and side in kN/m2.
 void RigaAzione(RelazioneQOR& r, const char* testo, double azione) {
-  r.Scrivi(std::string(testo) + FormatF("\\tab %.2f", azione * kKn));
+  r.Scrivi(std::string(testo) + FormatND("\\tab %.2f", azione * kKn));
 }
 
 // The questions of one kind of variable action on one side: "SI" with the

@@ -215,10 +215,10 @@ void StampaCoefficientiBlocco(RelazioneQOR& r, bool strutturale) {
   constexpr int kFavorevoli[] = {0, 2, 6, 4};
   r.Scrivi("\\par\\tab\\tab\\tab {\\i Definizione dei coefficienti parziali delle azioni sfavorevoli per la "
            "sicurezza}");
-  for (int i = 0; i < 4; ++i) r.Scrivi(kAzioni[i] + FormatF("\\tab %.2f", a(kSfavorevoli[i])));
+  for (int i = 0; i < 4; ++i) r.Scrivi(kAzioni[i] + FormatND("\\tab %.2f", a(kSfavorevoli[i])));
   r.Scrivi("\\par\\tab\\tab\\tab {\\i Definizione dei coefficienti parziali delle azioni favorevoli per la "
            "sicurezza}");
-  for (int i = 0; i < 4; ++i) r.Scrivi(kAzioni[i] + FormatF("\\tab %.2f", a(kFavorevoli[i])));
+  for (int i = 0; i < 4; ++i) r.Scrivi(kAzioni[i] + FormatND("\\tab %.2f", a(kFavorevoli[i])));
   r.Scrivi("\\par\\tab\\tab\\tab {\\i Definizione dei coefficienti parziali dei parametri geomeccanici}");
   r.ScriviF("\\par\\tab\\tab\\tab Coefficiente parziale della tangente dell'angolo d'attrito interno\\tab %.2f", m(0));
   r.ScriviF("\\par\\tab\\tab\\tab Coefficiente parziale della coesione interna o efficace\\tab %.2f", m(1));
@@ -276,9 +276,9 @@ void StampaStatiEsercizio(RelazioneQOR& r) {
 // reach the factor it fails against is cut instead, so that the form never
 // files a failure as the factor that passes.
 std::string FattoreModulo(double fs, std::optional<double> richiesto) {
-  const std::string testo = FormatF("%.2f", fs);
+  const std::string testo = FormatND("%.2f", fs);
   if (!richiesto || !(fs < *richiesto) || std::strtod(testo.c_str(), nullptr) < *richiesto) return testo;
-  return FormatF("%.2f", std::floor(fs * 100.0) / 100.0);
+  return FormatND("%.2f", std::floor(fs * 100.0) / 100.0);
 }
 
 // The capacity lines; the smallest factor printed, nothing when none was.

@@ -1,26 +1,10 @@
 #include "report/FormatoF.h"
 
-#include <charconv>
-#include <cmath>
+#include "foundation/Zu_unita.h"
 
 namespace formato_f {
 
-namespace {
-
-void AppendReale(std::string& out, double v, int decimali) {
-  if (!std::isfinite(v)) {
-    out += "--";
-    return;
-  }
-  // Wide enough for the fixed form of the largest double with 17 decimals.
-  char buf[360];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimali);
-  out.append(buf, r.ptr);
-}
-
-}  // namespace
-
-std::string Formatta(std::string_view formato, std::span<const Argomento> argomenti) {
+std::string Formatta(std::string_view formato, std::span<const Argomento> argomenti, std::string_view nonStampabile) {
   std::string out;
   out.reserve(formato.size() + 16 * argomenti.size());
   std::size_t k = 0;
@@ -43,7 +27,7 @@ std::string Formatta(std::string_view formato, std::span<const Argomento> argome
         out += n;
         break;
       }
-      case Tipo::Reale: AppendReale(out, a.reale, c.decimali); break;
+      case Tipo::Reale: out += NumeroFisso(a.reale, c.decimali, nonStampabile); break;
       case Tipo::Testo: out += a.testo; break;
     }
     i += c.lunghezza;

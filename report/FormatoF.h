@@ -4,8 +4,9 @@
 // The report's texts are written as the printf formats they were designed
 // with ("Fase n° %d - %s", "%.2f"). FormatF takes the same formats but knows
 // only %d (an integer), %s (a text, inserted as it is), %.Nf (a floating
-// value with N decimals, N up to 17; "--" for an infinite or NaN value,
-// which no report prints as a number) and %%; a format that asks for another
+// value with N decimals, N up to 17; "--" for a value no document prints as
+// a number, infinite, NaN or past kMassimoStampabile: Stampabile in
+// foundation/Zu_unita.h) and %%; a format that asks for another
 // conversion, or whose conversions do not match the arguments in number and
 // kind, does not compile. Numbers always use "." and never depend on the
 // process's locale: these are RTF and printf numbers, not numbers for people
@@ -19,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "foundation/Zu_unita.h"
 
 namespace formato_f {
 
@@ -97,8 +100,10 @@ Argomento ArgomentoDi(const T& v) {
   return a;
 }
 
-// The format filled with arguments already checked against it.
-std::string Formatta(std::string_view formato, std::span<const Argomento> argomenti);
+// The format filled with arguments already checked against it; a number
+// that is not Stampabile is `nonStampabile`.
+std::string Formatta(std::string_view formato, std::span<const Argomento> argomenti,
+                     std::string_view nonStampabile = kNumeroNonCalcolabile);
 
 }  // namespace formato_f
 
@@ -123,4 +128,14 @@ template <class... Args>
 std::string FormatF(FormatoF<std::type_identity_t<Args>...> formato, const Args&... args) {
   const std::array<formato_f::Argomento, sizeof...(Args)> argomenti{formato_f::ArgomentoDi(args)...};
   return formato_f::Formatta(formato.Testo(), argomenti);
+}
+
+// The seismic filing's form: a number it cannot print is "N.D.", the
+// questionnaire's own answer for a value not given.
+inline constexpr const char* kNonDefinito = "N.D.";
+
+template <class... Args>
+std::string FormatND(FormatoF<std::type_identity_t<Args>...> formato, const Args&... args) {
+  const std::array<formato_f::Argomento, sizeof...(Args)> argomenti{formato_f::ArgomentoDi(args)...};
+  return formato_f::Formatta(formato.Testo(), argomenti, kNonDefinito);
 }

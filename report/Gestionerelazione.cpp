@@ -92,7 +92,7 @@ GeneratoreRelazione::GeneratoreRelazione() = default;
 
 GeneratoreRelazione::GeneratoreRelazione(bool& ok, const std::string& percorso, std::string_view sigla,
                                          bool inglese, bool esportazione, std::string_view titolo)
-    : inglese_(inglese) {
+    : inglese_(inglese), nonStampabile_(esportazione ? kNonDefinito : kNumeroNonCalcolabile) {
   ok = true;
   const std::filesystem::path p(percorso);
   cartella_ = std::make_shared<const CartellaAperta>(p.parent_path().string());

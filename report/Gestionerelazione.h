@@ -49,7 +49,8 @@ class GeneratoreRelazione {
   // Starts the report at `percorso` and writes the document head with the
   // styles of OpzioniFormato. `sigla` is the product tag of the page header; `titolo`,
   // when not empty, replaces the page header's title ("Relazione di calcolo",
-  // "Calculation report", "Esportazione dati" for the data export). When the
+  // "Calculation report", "Esportazione dati" for the data export, whose
+  // numbers ScriviF prints "N.D." where the report prints "--"). When the
   // file cannot be created the user is told which and why, ok is false and
   // the object stays without a file.
   GeneratoreRelazione(bool& ok, const std::string& percorso, std::string_view sigla, bool inglese,
@@ -72,7 +73,8 @@ class GeneratoreRelazione {
   // Appends a fragment made from a printf-style format (FormatoF.h).
   template <class... Args>
   void ScriviF(FormatoF<std::type_identity_t<Args>...> formato, const Args&... args) {
-    Scrivi(FormatF<Args...>(formato, args...));
+    const std::array<formato_f::Argomento, sizeof...(Args)> argomenti{formato_f::ArgomentoDi(args)...};
+    Scrivi(formato_f::Formatta(formato.Testo(), argomenti, nonStampabile_));
   }
   // A file that goes with the document (a table it tells the user to
   // upload): `testo` is written to `path` when the report is closed, and
@@ -149,6 +151,7 @@ class GeneratoreRelazione {
   std::shared_ptr<const CartellaAperta> cartella_;  // the document's folder
   std::unique_ptr<FileAtomico> file_;
   bool inglese_ = false;
+  std::string_view nonStampabile_ = kNumeroNonCalcolabile;  // a number ScriviF cannot print
   std::vector<std::string> titoli_;
   std::vector<int> livelli_;
   std::array<std::string, NUMERO_STILI> prefissi_;

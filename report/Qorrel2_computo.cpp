@@ -104,7 +104,9 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   const double pianta = LunghezzaInPianta();
   r.ScriviF("\\par Numero di %s\\tab %d", micropali ? "micropali" : "pali", n);
   r.ScriviF("\\par\\par {\\b \\ul Quantità per il singolo %s}", micropali ? "micropalo" : "palo");
-  RigaQuantita(r, "\\par\\par Perforazione", le, LUNG1);
+  // Piles their section rule refuses are drilled no more than cast.
+  const double perforazione = q.PerforazioneElemento;
+  RigaQuantita(r, "\\par\\par Perforazione", perforazione, LUNG1);
   // A hole of no positive width is none: it has no diameter to measure.
   RigaQuantita(r, "\\par Diametro perforazione", Tipologia.diametro > 0 ? Tipologia.diametro * 0.01 : kSenzaValore,
                LUNG1);
@@ -120,7 +122,7 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   }
   r.Scrivi("\\par\\par {\\b \\ul Computo delle quantità per tutta la paratia}");
   const double acciaioTotale = q.AcciaioParatia().totale;
-  r.ScriviF("\\par\\par Perforazione\\tab (m)\\tab %.2f", n * le);
+  r.ScriviF("\\par\\par Perforazione\\tab (m)\\tab %.2f", n * perforazione);
   r.ScriviF("\\par Volume calcestruzzo\\tab (m{\\super 3})\\tab %.2f", q.VolumeTotale);
   r.ScriviF("\\par Quantità acciaio\\tab (Kg)\\tab %.2f", acciaioTotale);
   Costi c;
@@ -129,12 +131,12 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   r.Scrivi("\\par\\par {\\b \\ul Analisi dei prezzi}");
   RigaSoldi(r, "\\par\\par Prezzo perforazione\\tab (Euro/ml)", PrezziValidi().prezzoPerforazione);
   PrezziComuni(r, c);
-  const double perforazione = n * PrezziValidi().prezzoPerforazione * le;
+  const double costoPerforazione = n * PrezziValidi().prezzoPerforazione * perforazione;
   const double cls = PrezziValidi().prezzoCls * q.VolumeTotale;
   const double acciaio = (micropali ? PrezziValidi().prezzoProfilato : PrezziValidi().prezzoTondini) * acciaioTotale;
-  const double w = perforazione + cls + acciaio;
+  const double w = costoPerforazione + cls + acciaio;
   r.Scrivi("\\par\\par {\\b \\ul Computo metrico}");
-  RigaSoldi(r, "\\par\\par Costo perforazione\\tab Euro", perforazione);
+  RigaSoldi(r, "\\par\\par Costo perforazione\\tab Euro", costoPerforazione);
   RigaSoldi(r, "\\par Costo calcestruzzo (paratia)\\tab Euro", cls);
   RigaSoldi(r, "\\par Costo acciaio (paratia)\\tab Euro", acciaio);
   RigaSoldi(r, "\\par\\par Costo totale pali della paratia\\tab Euro", w);

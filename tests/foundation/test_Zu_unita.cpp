@@ -179,7 +179,13 @@ TEST_F(Unita, FormatsInTheDisplayUnitWithAdjustedDecimals) {
       {"pure number", [](UNITCHOICE& u) { u.Lung1 = MM; }, UDIM, 3.14159, 2, "3.14", "3,14"},
       {"small negative shows no sign", nullptr, LUNG1, -0.001, 2, "0.00", "0,00"},
       {"half rounds away from zero", nullptr, UDIM, -2.5, 0, "-3", "-3"},
-      {"huge value in exponent form", nullptr, UDIM, 1.5e20, 2, "1.5E+20", "1,5E+20"},
+      // Past any wall's quantity, stored or once shown: a damaged file's value.
+      {"past any quantity", nullptr, UDIM, 1.5e20, 2, "--", "--"},
+      {"1e300 in cm", [](UNITCHOICE& u) { u.Lung1 = CM; }, LUNG1, -1e300, 2, "--", "--"},
+      {"at the bound", nullptr, UDIM, 1e15, 2, "--", "--"},
+      {"just below the bound", nullptr, UDIM, 999999999999999.0, 2, "999999999999999.00", "999999999999999,00"},
+      {"past the bound once in Pa", [](UNITCHOICE& u) { u.Press1 = PA; }, PRESS1, 1e11, 0, "--", "--"},
+      {"90 degrees in percent", [](UNITCHOICE& u) { u.Angoli = PERCENT; }, ANGOLI, 90, 2, "--", "--"},
       // A stress on a section that has none: shown as not computable, never "INF".
       {"infinite stress", [](UNITCHOICE& u) { u.Press1 = MPA; }, PRESS1, HUGE_VAL, 2, "--", "--"},
       {"minus infinity", nullptr, FORZA1, -HUGE_VAL, 0, "--", "--"},
@@ -208,6 +214,7 @@ TEST_F(Unita, AFailingFactorNeverReadsAsTheRequiredOne) {
       {"failing by a millionth is cut, not rounded", 0.9999999, 1.0, "0.999999", "0,999999"},
       {"a required factor of 1.15", 1.1496, 1.15, "1.1496", "1,1496"},
       {"not computed", NAN, 1.0, "--", "--"},
+      {"a damaged file's", 1e300, 1.0, "--", "--"},
   };
   for (const Case& c : cases) {
     SetDecimalSeparator('.');

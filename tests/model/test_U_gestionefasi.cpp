@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ModelTestUtil.h"
 #include "tests/fixture/ProgettoDiProva.h"
 #include "foundation/Zu_lingua.h"
@@ -408,6 +410,40 @@ TEST_F(Fasi, DescriptionsItalianInBothInterfaceLanguagesAndEnglishForAnEnglishRe
   EXPECT_EQ(GetDescrizioneFase(1), "");
   EXPECT_EQ(GetDescrizioneFase(1, true), "");
   EXPECT_EQ(GetDescrizioneFase(-1), "");
+}
+
+// A level, depth or force a damaged file holds, where a number can be no
+// wall's: "--" in both languages, as in every document. Just below the bound
+// the number prints whole.
+TEST_F(Fasi, DescriptionsPrintNoNumberForAValueNoWallHas) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    REC_FASE op;
+    const char* atteso;
+    const char* inglese;
+  } modelli[] = {
+      {OperazioneFase(0, FASE_SCAVO, AZIONE_INSERIMENTO, -1), "Scavo fino alla profondità di -- metri",
+       "Excavation to a depth of -- m"},
+      {Falda(0, AZIONE_INSERIMENTO, 0, 0), "Quota falda valle -- metri - Quota falda monte -- metri [Hscavo=--]",
+       "Water level: downstream -- m - retained side -- m [Hexc=--]"},
+      {OperazioneFase(2, FASE_TIRANTE, AZIONE_INSERIMENTO, 0), "Inserimento tirante 1 (X=--) [Hscavo=--]",
+       "Input anchor 1 (X=--) [Hexc=--]"},
+      {OperazioneFase(2, FASE_TIRANTE, AZIONE_TESATURA, 0), "Tesatura tirante 1  N=-- [Hscavo=--]",
+       "Stretching anchor 1  N=-- [Hexc=--]"},
+  };
+  for (double v : {1e300, -1e300, inf, -inf, nan, 1e15, -1e15}) {
+    for (const auto& m : modelli) {
+      REC_FASE op = m.op;
+      op.hScavo = op.quotaFaldaValle = op.quotaFaldaMonte = op.tiro = v;
+      FileTiranti[0].quota = v;
+      OperazioniFase = {op};
+      EXPECT_EQ(GetDescrizioneFase(0), m.atteso) << v;
+      EXPECT_EQ(GetDescrizioneFase(0, true), m.inglese) << v;
+    }
+  }
+  OperazioniFase = {OperazioneFase(0, FASE_SCAVO, AZIONE_INSERIMENTO, -1, 999999999999999.0)};
+  EXPECT_EQ(GetDescrizioneFase(0), "Scavo fino alla profondità di 999999999999999.00 metri");
 }
 
 }  // namespace test_U_gestionefasi

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 
@@ -32,7 +33,28 @@ TEST(FormatF, FormatsLikePrintfWithAPointWhateverTheLocale) {
   EXPECT_EQ(FormatF("%.6f", 1.0 / 3.0), "0.333333");
   EXPECT_EQ(FormatF("%d %d", std::int64_t{-9000000000}, std::size_t{42}), "-9000000000 42");
   EXPECT_EQ(FormatF("100%% of %s", std::string("{\\b x}")), "100% of {\\b x}");
-  EXPECT_EQ(FormatF("%.1f", 1e300).size(), 303u);
+}
+
+// Past 1e15 (and not finite) no wall's quantity can be: "--" in the report,
+// "N.D." in the filing. Below it a number prints byte for byte as printf.
+TEST(FormatF, AValueNoWallHasPrintsAsNotComputableAndOrdinaryOnesAsPrintf) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double v : {1e300, -1e300, 1e15, -1e15, std::numeric_limits<double>::max(), inf, -inf, std::nan("")}) {
+    EXPECT_EQ(FormatF("[%.1f]", v), "[--]") << v;
+    EXPECT_EQ(FormatND("[%.1f]", v), "[N.D.]") << v;
+    EXPECT_EQ(NumeroFisso(v, 2), "--") << v;
+  }
+  for (double v : {999999999999999.0, -999999999999999.9, 123456789.125, 2.5, 1.005, -0.004, 1e-300, 0.0}) {
+    for (int decimali : {0, 2, 6, 17}) {
+      char atteso[64];
+      std::snprintf(atteso, sizeof atteso, "%.*f", decimali, v);
+      EXPECT_EQ(NumeroFisso(v, decimali), atteso) << v;
+    }
+    char atteso[64];
+    std::snprintf(atteso, sizeof atteso, "%.2f|%.0f", v, v);
+    EXPECT_EQ(FormatF("%.2f|%.0f", v, v), atteso);
+    EXPECT_EQ(FormatND("%.2f|%.0f", v, v), atteso);
+  }
 }
 
 TEST(FormatF, AValueThatIsNoNumberPrintsAsNotComputable) {

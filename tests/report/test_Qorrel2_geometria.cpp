@@ -11,6 +11,7 @@
 #include "model/Materiali.h"
 #include "model/Puntoni.h"
 #include "model/Tipologia.h"
+#include "model/Tiranti.h"
 #include "report/Qorrel2.h"
 #include "tests/report/CapitoliTestUtil.h"
 #include "tests/fixture/ProgettoRelazione.h"
