@@ -144,9 +144,12 @@ std::vector<Campo> Campi() {
     double TIPO_ACCIAIO::*a = MembroAcciaio(c);
     EXPECT_NE(a, nullptr) << c.it;
     if (!a) continue;
-    for (const auto& [gruppo, tipo, letto, grado] : gradi)
+    for (const auto& [gruppo, tipo, letto, membro] : gradi) {
+      // A structured binding cannot be captured by every compiler we build with.
+      const auto grado = membro;
       campi.push_back({std::string(gruppo) + " - " + c.it, c.it, c.intervallo, tipo, letto,
                        [a, grado](double v) { TabellaAcciai[std::size_t(Materiali.*grado)].*a = v; }});
+    }
   }
   return campi;
 }
