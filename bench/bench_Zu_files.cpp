@@ -4,6 +4,7 @@
 // than a plain read and copy of the same bytes (BM_ReadAndCopy): the load
 // reports its time over that of a plain read made in the same iterations
 // (counter "xRead").
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -27,7 +28,8 @@
 
 namespace {
 
-constexpr int kFasi = 200;
+// As many phases as the phase window numbers (0 to 100), one operation each.
+constexpr int kFasi = 101;
 constexpr int kNodi = 400;
 
 void CostruisciGrande() {
@@ -43,7 +45,8 @@ void CostruisciGrande() {
     o.faldaStrati.Add(FaldaStrato{1, 1, 0.5, 0.5});
     OperazioniFase.push_back(o);
     cPolilinea p;
-    for (int k = 0; k < kNodi; ++k) p.Add(cPoint2D(-10.0 + 10.0 * k / kNodi, -o.hScavo));
+    // Downhill, from 10 m off to within the window's 0.1 m of the wall.
+    for (int k = 0; k < kNodi; ++k) p.Add(cPoint2D(-10.0 + 9.9 * k / kNodi, -o.hScavo));
     ProfiliFase.push_back(p);
     cCOMBINAZIONE c;
     c.AddCondizione(0, 1.0);
@@ -170,6 +173,12 @@ BENCHMARK(BM_ProjectBytes)->Unit(benchmark::kMillisecond);
 // Each load follows a plain read and copy of the same file, timed apart: a
 // machine busy with other work slows both alike, so their ratio holds
 // where the times alone do not.
+// A message on one line: the benchmark's error shows only its first.
+std::string Riga(std::string testo) {
+  std::replace(testo.begin(), testo.end(), '\n', ' ');
+  return testo;
+}
+
 void BM_ProjectLoad(benchmark::State& state) {
   using Orologio = std::chrono::steady_clock;
   ProgettoSalvato progetto;
@@ -195,8 +204,9 @@ void BM_ProjectLoad(benchmark::State& state) {
   state.counters["MB"] = double(dimensione) / 1e6;
   state.counters["xRead"] = lettura.count() > 0 ? double(caricamento.count()) / double(lettura.count()) : 0.0;
   if (Lavoro.risultati != 1) state.SkipWithError("the results were dropped");
-  if (!progetto.ui.Messages().empty() || caricati != std::int64_t(state.iterations()))
-    state.SkipWithError("the load failed or showed a message");
+  if (!progetto.ui.Messages().empty())
+    state.SkipWithError(("the load showed a message: " + Riga(progetto.ui.Messages().front().text)).c_str());
+  if (caricati != std::int64_t(state.iterations())) state.SkipWithError("the load failed");
 }
 BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond);
 
