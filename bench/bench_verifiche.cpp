@@ -55,6 +55,8 @@ void BM_VerificheStrutturali(benchmark::State& state) {
     RelazioneQOR r(ok, percorso, "QOR", false, false);
     r.passoSezioni = 1;
     r.ScriviVerificheStrutturali();
+    // The document is the file only once closed: until then it is a temporary.
+    if (!r.Chiudi()) state.SkipWithError("write failed");
   }
   state.counters["KB"] = benchmark::Counter(static_cast<double>(std::filesystem::file_size(percorso)) / 1e3);
   ClearLavoro();
