@@ -229,15 +229,29 @@ double GetQuotaProfiloValle(double x) {
   return -AltezzaScavo();
 }
 
+namespace {
+
+// The sides with water and ground before a move of the downhill profile by
+// dy, judged at the height before it (the callers have stored the new one).
+std::vector<LatoStrato> AcqueDellAltezzaPrima(double dy) {
+  const double altezza = Dimensioni.altezzaFuoriTerra;
+  Dimensioni.altezzaFuoriTerra = altezza + dy;
+  std::vector<LatoStrato> prima = AcqueConLato();
+  Dimensioni.altezzaFuoriTerra = altezza;
+  return prima;
+}
+
+}  // namespace
+
+std::vector<LatoStrato> AcquePerseAltezza(double dy) {
+  if (dy == 0.0) return {};
+  return AcquePerse(AcqueDellAltezzaPrima(dy));
+}
+
 void SetPuntoValleParatia(double dy) {
   // Any real change of the wall's height moves the profile; only none skips.
   if (dy == 0.0) return;
-  // The sides with ground before the move, judged at the height before it
-  // (the callers have stored the new one).
-  const double altezza = Dimensioni.altezzaFuoriTerra;
-  Dimensioni.altezzaFuoriTerra = altezza + dy;
-  const std::vector<LatoStrato> prima = AcqueConLato();
-  Dimensioni.altezzaFuoriTerra = altezza;
+  const std::vector<LatoStrato> prima = AcqueDellAltezzaPrima(dy);
   ProfiloValle += cPoint2D(0.0, dy);
   // The layers' own water is the user's: only a side the move leaves
   // without ground loses it, as in any other edit of the ground.

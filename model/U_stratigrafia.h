@@ -63,6 +63,9 @@ std::vector<LatoStrato> AcqueConLato();
 // Of `prima` (AcqueConLato taken before an edit), the sides whose water is
 // still on and which the edit left without ground.
 std::vector<LatoStrato> AcquePerse(const std::vector<LatoStrato>& prima);
+// The layer sides whose own water SetPuntoValleParatia(dy) would take, the
+// new height already stored: what the height's window names before it.
+std::vector<LatoStrato> AcquePerseAltezza(double dy);
 // After an edit of the ground profiles or of the surfaces' shape: rebuilds
 // the surfaces at H (label points unplaced with `resetMarcatori`), each
 // layer keeping its own water except the sides of `prima` that the edit

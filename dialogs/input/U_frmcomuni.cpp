@@ -13,6 +13,8 @@
 #include "controls/Zu_form.h"
 #include "controls/Zuedit.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_lingua.h"
+#include "model/U_stratigrafia.h"
 
 namespace {
 
@@ -69,4 +71,21 @@ void MostraTipoCarico(TZUForm& form, bool concentrato) {
 void AvvisoDoppio(const std::string& italiano, const std::string& english, bool inglese) {
   MsgOk(italiano, "");
   if (inglese) MsgOk(english, "");
+}
+
+bool AcquePerseConfermate(const std::vector<LatoStrato>& perse, const std::string& causa,
+                          const std::string& cause) {
+  if (perse.empty()) return true;
+  const bool en = Lingua != 0;
+  std::string lati;
+  for (const LatoStrato& l : perse) {
+    if (!lati.empty()) lati += ", ";
+    lati += (en ? "layer " : "strato ") + std::to_string(l.strato + 1) +
+            (l.lato == PROFILO_MONTE ? (en ? " uphill" : " a monte") : (en ? " downhill" : " a valle"));
+  }
+  const std::string testo = en ? cause + " leaves without ground against the wall: " + lati +
+                                     ". That water will be deleted. Do you want to continue?"
+                               : causa + " lascia senza terreno alla parete: " + lati +
+                                     ". La falda indicata verrà cancellata. Continuo?";
+  return MsgBox(testo, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, en ? "Warning" : "Attenzione") == IDYES;
 }

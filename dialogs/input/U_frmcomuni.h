@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/Panelcolor.h"
 #include "controls/Zu_frecce.h"
@@ -14,6 +15,7 @@
 class QToolButton;
 class TZUEdit;
 class TZUForm;
+struct LatoStrato;
 
 // Runs `azione` on a left click on `widget` (a label), shown with a hand
 // cursor; what its window holds typed is committed first, and a refused
@@ -43,3 +45,10 @@ void MostraTipoCarico(TZUForm& form, bool concentrato);
 // A check message: `italiano` in a box with an OK button and, when
 // `inglese` is true (the window's language), `english` in a second box.
 void AvvisoDoppio(const std::string& italiano, const std::string& english, bool inglese);
+
+// An edit of the ground or of the wall's height that leaves layer sides
+// without ground against the wall takes their own water, which the user
+// typed: asked first, naming the sides (`perse`), No by default; `causa` the
+// question's subject ("Il profilo modificato"). True when none goes or Yes.
+bool AcquePerseConfermate(const std::vector<LatoStrato>& perse, const std::string& causa,
+                          const std::string& cause);

@@ -12,6 +12,7 @@
 #include "controls/Zu_runner.h"
 #include "controls/Zugrid.h"
 #include "dialogs/input/Impaginazione.h"
+#include "dialogs/input/U_frmcomuni.h"
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
@@ -85,24 +86,10 @@ bool ComeMostrato(double nuovo, double vecchio) { return FormatInUnit(nuovo, LUN
 int Lato(TfrmProfilo::Griglia g) { return g == TfrmProfilo::kMonte ? PROFILO_MONTE : PROFILO_VALLE; }
 
 // An edit that leaves layer sides without ground against the wall takes
-// their own water, which the user typed: asked first, naming them, No by
-// default. True when nothing goes or the user said Yes.
+// their own water: asked first, naming them. True when nothing goes or the
+// user said Yes.
 bool AcqueConfermate(const std::vector<LatoStrato>& prima) {
-  const std::vector<LatoStrato> perse = AcquePerse(prima);
-  if (perse.empty()) return true;
-  const bool en = Lingua != 0;
-  std::string lati;
-  for (const LatoStrato& l : perse) {
-    if (!lati.empty()) lati += ", ";
-    lati += (en ? "layer " : "strato ") + std::to_string(l.strato + 1) +
-            (l.lato == PROFILO_MONTE ? (en ? " uphill" : " a monte") : (en ? " downhill" : " a valle"));
-  }
-  const std::string testo =
-      en ? "The edited profile leaves without ground against the wall: " + lati +
-               ". That water will be deleted. Do you want to continue?"
-         : "Il profilo modificato lascia senza terreno alla parete: " + lati +
-               ". La falda indicata verrà cancellata. Continuo?";
-  return MsgBox(testo, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, en ? "Warning" : "Attenzione") == IDYES;
+  return AcquePerseConfermate(AcquePerse(prima), "Il profilo modificato", "The edited profile");
 }
 
 }  // namespace

@@ -186,6 +186,13 @@ void TfrmGeometria::ControllaInterasse(RegolaInterasse regola) {
 void TfrmGeometria::OnDataChange(int kinds, std::intptr_t) {
   const double ora = Dimensioni.altezzaFuoriTerra;
   if (ora == altezzaPrecedente_) return;
+  // A deeper excavation may leave layer sides without ground: their water
+  // is the user's, named before it goes; No keeps the height as it was.
+  if (!AcquePerseConfermate(AcquePerseAltezza(altezzaPrecedente_ - ora), "La nuova altezza", "The new height")) {
+    Dimensioni.altezzaFuoriTerra = altezzaPrecedente_;
+    Ridisegna("EdAltezza");
+    return;
+  }
   SetPuntoValleParatia(altezzaPrecedente_ - ora);
   altezzaPrecedente_ = ora;
   RicalcolaAltezzaTotale();

@@ -19,6 +19,7 @@
 #include "model/Datimuro.h"
 #include "model/Tipologia.h"
 #include "model/U_check.h"
+#include "model/U_stratigrafia.h"
 #include "tests/dialogs/input/FinestreInput.h"
 
 namespace test_U_frmpalimicropali {
@@ -268,6 +269,38 @@ TEST_F(PileWall, ANewHeightMovesTheDownhillProfileOnceAndActivationMovesNothing)
   Enter("EdAltezza", "6");  // the height the window now holds
   EXPECT_DOUBLE_EQ(ProfiloValle.Get(0).y, y0 - 1.5);
   EXPECT_TRUE(main.kinds.empty());
+}
+
+// A deeper excavation that leaves a layer side without ground against the
+// wall asks before that side's water goes, naming it; No keeps the height,
+// the profile and the water; a height that leaves every side asks nothing.
+TEST_F(PileWall, AHeightThatLeavesALayerSideWithoutGroundAsksFirst) {
+  // A new project: H 3 m, layer 2's bottom at -6 m, its water both sides.
+  ASSERT_TRUE(EsisteLatoStrato(1, PROFILO_VALLE));
+  Superfici[1].FaldaMonte = Superfici[1].FaldaValle = 1;
+  Superfici[1].PressioneMonte = 200;
+  Superfici[1].PressioneValle = 300;
+  Open();
+  Enter("EdAltezza", "4.5");
+  EXPECT_EQ(Boxes(), 0u) << "layer 2 still has ground downhill";
+  EXPECT_EQ(Superfici[1].FaldaValle, 1);
+  const auto prima = ProjectBytes();
+  ui.QueueAnswer(IDNO);
+  Enter("EdAltezza", "6");
+  ASSERT_EQ(Boxes(), 1u);
+  EXPECT_EQ(ui.Messages().back().text,
+            "La nuova altezza lascia senza terreno alla parete: strato 2 a valle. La falda indicata verrà "
+            "cancellata. Continuo?");
+  EXPECT_EQ(ui.Messages().back().flags & MB_DEFBUTTON2, MB_DEFBUTTON2) << "No by default";
+  EXPECT_EQ(ProjectBytes(), prima) << "No keeps the height, the profile and the water";
+  EXPECT_EQ(form->Edit("EdAltezza")->text(), "4.50") << "the window shows the height kept";
+  ui.QueueAnswer(IDYES);
+  Enter("EdAltezza", "6");
+  EXPECT_EQ(Dimensioni.altezzaFuoriTerra, 6);
+  EXPECT_EQ(Superfici[1].FaldaValle, 0);
+  EXPECT_EQ(Superfici[1].PressioneValle, 0.0);
+  EXPECT_EQ(Superfici[1].FaldaMonte, 1) << "its uphill side keeps its ground and its water";
+  EXPECT_EQ(Superfici[1].PressioneMonte, 200.0);
 }
 
 TEST_F(PileWall, ACheckProjectEnablesTheEmbedmentAndKeepsTheWallLength) {
