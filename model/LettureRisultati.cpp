@@ -126,10 +126,13 @@ void ScriviFasi(ZuWriter& w) {
   }
 }
 
-// The conditions without their names.
+// The conditions by their kind alone: a condition's ψ factors and group
+// feed only the generator, which writes them into the calculation
+// combinations on "Genera" (read there); the engine takes a combination's
+// own coefficients, or by phases a factor by the kind.
 void ScriviCondizioni(ZuWriter& w) {
   Scrivi(w, std::int32_t(Condizioni.size()));
-  for (const CONDIZIONE& c : Condizioni) Scrivi(w, c.tipo, c.psi0, c.psi1, c.psi2, c.gruppo);
+  for (const CONDIZIONE& c : Condizioni) Scrivi(w, c.tipo);
 }
 
 // The wall's section, struts and capping beams as the analysis takes them:
