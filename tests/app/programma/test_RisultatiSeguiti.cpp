@@ -248,6 +248,40 @@ TEST_F(Seguiti, AConditionsPsiOrGroupKeepsTheAnalysisItsKindGoesAfterTheQuestion
   }
 }
 
+// The calculation combinations are the steps of an analysis by
+// combinations; a phase analysis takes its factors by the conditions' kind
+// and reads none of them. A combination deleted in "Elenco combinazioni"
+// keeps a phase analysis without a question, and takes an analysis by
+// combinations after it.
+TEST_F(Seguiti, ACombinationDeletedKeepsAPhaseAnalysisAndTakesOneByCombinations) {
+  for (const bool combinazioni : {false, true}) {
+    SCOPED_TRACE(combinazioni ? "by combinations" : "by phases");
+    CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro, .combinazioni = combinazioni});
+    AggiungiFerriMuro();
+    AdottaLetture();
+    ASSERT_TRUE(Lavoro.risultati && Lavoro.risultatiStabilita);
+    ASSERT_EQ(Lavoro.nCombinazioni, 2);
+    const Motore prima = Motore::Ora();
+    const std::size_t messaggi = ui.Messages().size();
+    ui.AnswerWhen("La modifica", IDYES);
+    ui.AnswerWhen("Cancellare", IDYES);
+    ui.AnswerWhen("Eliminare", IDYES);
+    GiocaDialogo([&] { Menu("Carichi", "Elenco combinazioni"); },
+                 [](TZUForm& d) {
+                   d.Grid("ZUGrid1")->SetCurrentDataRow(1);
+                   kit::Click(d.Button("Button1"));
+                   d.close();
+                   return d.result();
+                 });
+    ASSERT_EQ(Lavoro.nCombinazioni, 1);
+    bool chiesto = false;
+    for (std::size_t m = messaggi; m < ui.Messages().size(); ++m)
+      chiesto |= ui.Messages()[m].text.find("La modifica") != std::string::npos;
+    EXPECT_EQ(chiesto, combinazioni) << "asked";
+    EXPECT_EQ(Perduto(prima), combinazioni ? Perso::Analisi : Perso::Niente) << Nome(Perduto(prima)) << " went";
+  }
+}
+
 // The piles' bars edited in the graphics window ("Modifica armature"): a
 // stability computed with the wall's shear resistance read them and goes,
 // after a Yes; one computed with the soil's own shear did not, and stays
