@@ -15,14 +15,20 @@ void Scrivi(ZuWriter& w, const T&... valori) {
   (stored_form::Append(w, valori), ...);
 }
 
+// Whether the analysis runs by excavation phases: it then takes each load's
+// factor by its condition's kind and reads no calculation combination
+// (hydraulic and uplift steps are combinations only). The switch is itself
+// read, so a switch changed reaches the analysis whatever this gives.
+bool PerFasi() { return OpzioniAnalisi.tipoAnalisi == ANALISI_FASI; }
+
 // The header's facts of the model: what kind of problem, which code, the
 // switches and the counts of the arrays the analysis was given; not the
 // result switches, the base combinations' count or the node count the
-// results brought.
+// results brought, nor the calculation combinations' count by phases.
 void ScriviLavoro(ZuWriter& w) {
   const REC_LAVORO& l = Lavoro;
-  Scrivi(w, l.falda, l.winklerNota, l.tipoProblema, l.nCordoli, l.nOperazioniFase, l.nCondizioni, l.nCombinazioni,
-         l.nPuntoni, l.normativa, l.nFasi);
+  Scrivi(w, l.falda, l.winklerNota, l.tipoProblema, l.nCordoli, l.nOperazioniFase, l.nCondizioni,
+         PerFasi() ? 0 : l.nCombinazioni, l.nPuntoni, l.normativa, l.nFasi);
 }
 
 // The wall's concrete as the analysis takes it (its stiffness and weight);
@@ -126,10 +132,13 @@ void ScriviFasi(ZuWriter& w) {
   }
 }
 
-// The conditions without their names.
+// The conditions by their kind alone: a condition's ψ factors and group
+// feed only the generator, which writes them into the calculation
+// combinations on "Genera" (read there); the engine takes a combination's
+// own coefficients, or by phases a factor by the kind.
 void ScriviCondizioni(ZuWriter& w) {
   Scrivi(w, std::int32_t(Condizioni.size()));
-  for (const CONDIZIONE& c : Condizioni) Scrivi(w, c.tipo, c.psi0, c.psi1, c.psi2, c.gruppo);
+  for (const CONDIZIONE& c : Condizioni) Scrivi(w, c.tipo);
 }
 
 // The wall's section, struts and capping beams as the analysis takes them:
@@ -180,7 +189,7 @@ void ScriviAnalisi(ZuWriter& w) {
   Scrivi(w, CoeffTiranti, CorrelazioneTiranti);
   // A term worth nothing puts nothing on the wall: the list window drops
   // such terms as it closes.
-  Scrivi(w, CombinazioniSenzaTerminiNulli());
+  if (!PerFasi()) Scrivi(w, CombinazioniSenzaTerminiNulli());
   ScriviFasi(w);
   Scrivi(w, OpzioniIdrauliche.verificheIdrauliche, OpzioniIdrauliche.carichiPermanentiValle);
   // A micropile's tube is its section, which the analysis takes.

@@ -19,8 +19,9 @@
 // Not read by any stored result: descriptive texts, drawing, view and report
 // settings, the water loads the input window draws, prices, captions, the
 // base combinations (the calculation combinations are made from them only
-// on "Genera"), the psi table (a catalogue a condition copies its factors
-// from), soils and anchor types nothing uses, names and colours; a
+// on "Genera"; an analysis by phases reads no calculation combination
+// either), the psi table (a catalogue a condition copies its factors
+// from) and a condition's own ψ factors and group (the generator's), soils and anchor types nothing uses, names and colours; a
 // capping beam no anchor row bears on, beyond its own stored record, which
 // goes with it when it is deleted (a new beam has none: its design actions
 // and bars are the engine's to make); of the

@@ -132,11 +132,15 @@ const Regola kOracolo[] = {
     {"frmCarFase", "", A},  // a phase's depth, water levels; its time is unclear, counted as read
     {"frmDefCarico", "", A},
     {"frmDefCaricoProf", "", A},
-    // A load condition: its name and its group (read only when combinations
-    // are generated) are no read; its kind gives the partial factor of its
+    // A load condition: its name, its group and its ψ factors (read only when
+    // combinations are generated, which write them into the calculation
+    // combinations) are no read; its kind gives the partial factor of its
     // loads in a phase analysis.
     {"frmCondizione", "ZUEdit1", N},
     {"frmCondizione", "ZUEdit2", N},
+    {"frmCondizione", "ZUEdit45", N},
+    {"frmCondizione", "ZUEdit46", N},
+    {"frmCondizione", "ZUEdit47", N},
     {"frmCondizione", "", A},
     // The base combinations become calculation combinations only on
     // "Genera", and a phase analysis reads neither.

@@ -392,7 +392,8 @@ std::vector<Domanda> Domande() {
              });
              t.Menu("Carichi", "Definizione combinazioni");
            },
-       .cancellato = [] { return Lavoro.nCombinazioniBase == 0 && Lavoro.nCombinazioni == 0 && !Lavoro.risultati; }},
+       // the wall's analysis runs by phases, which read no combination: it stays
+       .cancellato = [] { return Lavoro.nCombinazioniBase == 0 && Lavoro.nCombinazioni == 0 && Lavoro.risultati; }},
   };
 }
 

@@ -30,6 +30,7 @@
 #include "foundation/FormaMemorizzata.h"
 #include "foundation/U_errori.h"
 #include "model/ArchivioRisultati.h"
+#include "model/Condizione.h"
 #include "model/Cordoli.h"
 #include "model/Armatura.h"
 #include "model/Dati.h"
@@ -54,6 +55,7 @@
 #include "section/Qor_verifica_cordoli.h"
 #include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/common/WindowKit.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace test_RisultatiSeguiti {
@@ -191,6 +193,92 @@ TEST_F(Seguiti, EachDialogChangeTakesExactlyWhatReadItAfterTheQuestion) {
         EXPECT_EQ(perso, c.letto) << Nome(perso) << " went";
       }
     }
+  }
+}
+
+// A load condition's ψ factors and group feed only the combination
+// generator: the engine takes a calculation combination's own coefficients
+// and, by phases, a factor by the condition's kind. Changed in the
+// condition's dialog (Carichi > Elenco condizioni, "Modifica"), they keep
+// the analysis and the stability without a question; a new kind is read,
+// and goes after the question.
+TEST_F(Seguiti, AConditionsPsiOrGroupKeepsTheAnalysisItsKindGoesAfterTheQuestion) {
+  const Caso kCondizione[] = {
+      {"", "", "ZUEdit45", Perso::Niente},
+      {"", "", "ZUEdit46", Perso::Niente},
+      {"", "", "ZUEdit47", Perso::Niente},
+      {"", "", "ZUEdit2", Perso::Niente},
+      {"", "", "RadioG1", Perso::Analisi},
+  };
+  for (const Caso& c : kCondizione) {
+    SCOPED_TRACE(c.controllo);
+    progetto_.Ripristina();
+    ASSERT_TRUE(Lavoro.risultati && Lavoro.risultatiStabilita);
+    ASSERT_TRUE(Condizioni.at(1).IsVariabile());
+    const Motore prima = Motore::Ora();
+    const std::size_t messaggi = ui.Messages().size();
+    ui.AnswerWhen("La modifica", IDYES);
+    Menu("Carichi", "Elenco condizioni");
+    TZUForm* elenco = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TZUForm*>(w); f && f->isVisible() && f->objectName() == "frmElencoCondizioni") elenco = f;
+    ASSERT_NE(elenco, nullptr);
+    bool cambiato = false;
+    ui.QueueDialog([&](QDialog& d) {
+      kit::Show(d);
+      QWidget* w = d.findChild<QWidget*>(QString::fromLatin1(c.controllo));
+      if (auto* r = qobject_cast<TRadioG*>(w)) {
+        kit::ChooseItem(r, CONDIZIONE_P);
+        cambiato = r->ItemIndex() == CONDIZIONE_P;
+      } else {
+        cambiato = w && w->isEnabled() && Cambia(w);
+      }
+      return kit::PressAccept(d);
+    });
+    elenco->findChild<ZUGrid*>()->SetCurrentDataRow(2);
+    kit::Click(elenco->Button("Button3"));
+    elenco->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(cambiato);
+    bool chiesto = false;
+    for (std::size_t m = messaggi; m < ui.Messages().size(); ++m)
+      chiesto |= ui.Messages()[m].text.find("La modifica") != std::string::npos;
+    EXPECT_EQ(chiesto, c.letto != Perso::Niente) << "asked";
+    EXPECT_EQ(Perduto(prima), c.letto) << Nome(Perduto(prima)) << " went";
+  }
+}
+
+// The calculation combinations are the steps of an analysis by
+// combinations; a phase analysis takes its factors by the conditions' kind
+// and reads none of them. A combination deleted in "Elenco combinazioni"
+// keeps a phase analysis without a question, and takes an analysis by
+// combinations after it.
+TEST_F(Seguiti, ACombinationDeletedKeepsAPhaseAnalysisAndTakesOneByCombinations) {
+  for (const bool combinazioni : {false, true}) {
+    SCOPED_TRACE(combinazioni ? "by combinations" : "by phases");
+    CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro, .combinazioni = combinazioni});
+    AggiungiFerriMuro();
+    AdottaLetture();
+    ASSERT_TRUE(Lavoro.risultati && Lavoro.risultatiStabilita);
+    ASSERT_EQ(Lavoro.nCombinazioni, 2);
+    const Motore prima = Motore::Ora();
+    const std::size_t messaggi = ui.Messages().size();
+    ui.AnswerWhen("La modifica", IDYES);
+    ui.AnswerWhen("Cancellare", IDYES);
+    ui.AnswerWhen("Eliminare", IDYES);
+    GiocaDialogo([&] { Menu("Carichi", "Elenco combinazioni"); },
+                 [](TZUForm& d) {
+                   d.Grid("ZUGrid1")->SetCurrentDataRow(1);
+                   kit::Click(d.Button("Button1"));
+                   d.close();
+                   return d.result();
+                 });
+    ASSERT_EQ(Lavoro.nCombinazioni, 1);
+    bool chiesto = false;
+    for (std::size_t m = messaggi; m < ui.Messages().size(); ++m)
+      chiesto |= ui.Messages()[m].text.find("La modifica") != std::string::npos;
+    EXPECT_EQ(chiesto, combinazioni) << "asked";
+    EXPECT_EQ(Perduto(prima), combinazioni ? Perso::Analisi : Perso::Niente) << Nome(Perduto(prima)) << " went";
   }
 }
 
