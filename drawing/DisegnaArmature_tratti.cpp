@@ -55,6 +55,8 @@ double Apertura(int k, int i) {
 }  // namespace
 
 double RapportoApertura(double apertura, double limite) {
+  // A limit no window takes (NaN) holds nothing.
+  if (std::isnan(limite)) return kOltreLimite;
   if (limite > 0) return apertura / limite;
   return apertura > 0 ? kOltreLimite : 0.0;
 }

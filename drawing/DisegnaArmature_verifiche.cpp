@@ -181,7 +181,8 @@ const VERIFICA_SEZIONE* DisegnaArmature::LetturaEsercizio(double quota) const {
 
 bool DisegnaArmature::TensioneFallita(const VERIFICA_SEZIONE& v, double VERIFICA_SEZIONE::*campo, double limite,
                                       int parte) const {
-  if (InviluppoMostrato() != 2) return v.*campo > limite;
+  // A limit no window takes (NaN) is one no stress holds to.
+  if (InviluppoMostrato() != 2) return v.*campo > limite || (std::isnan(limite) && !std::isnan(v.*campo));
   // The service envelope's stresses come from different steps: each is
   // judged against its own step's limit, as the report judges it.
   double VERIFICA_SEZIONE::*rapporto = RapportoDellaTensione(campo, parte);

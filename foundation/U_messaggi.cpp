@@ -160,6 +160,15 @@ constexpr std::size_t kMaterialiTirante = 1166 - 1100;
 constexpr const char* kMaterialiTiranteIt = "Acciaio della tipologia di tirante n° %d fuori dai limiti";
 constexpr const char* kMaterialiTiranteEn = "Steel of anchor type n° %d outside the limits";
 
+// Service checks whose limits lie outside their window's ranges: the wall's
+// and the stem's.
+constexpr std::size_t kEsercizioParatia = 1167 - 1100;
+constexpr const char* kEsercizioParatiaIt = "Limiti SLE della paratia fuori dai limiti: verifiche di esercizio non eseguite";
+constexpr const char* kEsercizioParatiaEn = "Wall SLS limits outside the limits: serviceability checks not made";
+constexpr std::size_t kEsercizioMuro = 1168 - 1100;
+constexpr const char* kEsercizioMuroIt = "Limiti SLE del muro fuori dai limiti: verifiche di esercizio non eseguite";
+constexpr const char* kEsercizioMuroEn = "Stem SLS limits outside the limits: serviceability checks not made";
+
 template <std::size_t N>
 void FillMessages(const char* const (&texts)[N]) {
   static_assert(N <= std::tuple_size_v<decltype(MessaggiErrore)>);
@@ -181,6 +190,8 @@ void SetErrorMessages() {
   MessaggiErrore[kMaterialiParatia] = kMaterialiParatiaIt;
   MessaggiErrore[kMaterialiCordoli] = kMaterialiCordoliIt;
   MessaggiErrore[kMaterialiTirante] = kMaterialiTiranteIt;
+  MessaggiErrore[kEsercizioParatia] = kEsercizioParatiaIt;
+  MessaggiErrore[kEsercizioMuro] = kEsercizioMuroIt;
 }
 
 void SetErrorMessagesEnglish() {
@@ -192,4 +203,6 @@ void SetErrorMessagesEnglish() {
   MessaggiErrore[kMaterialiParatia] = kMaterialiParatiaEn;
   MessaggiErrore[kMaterialiCordoli] = kMaterialiCordoliEn;
   MessaggiErrore[kMaterialiTirante] = kMaterialiTiranteEn;
+  MessaggiErrore[kEsercizioParatia] = kEsercizioParatiaEn;
+  MessaggiErrore[kEsercizioMuro] = kEsercizioMuroEn;
 }

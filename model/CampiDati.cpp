@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/Zu_utility.h"
+#include "model/CampiOpzioni.h"
 #include "model/Carico.h"
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
@@ -417,6 +418,13 @@ const std::vector<CampoDato<OPZIONI_SLE>>& CampiSLE() {
       {"w1", "w1", [](const R& o) { return o.W1; }, LUNG3, l::kApertura},
       {"w2", "w2", [](const R& o) { return o.W2; }, LUNG3, l::kApertura},
       {"w3", "w3", [](const R& o) { return o.W3; }, LUNG3, l::kApertura},
+      // The choices the crack limits are read by.
+      {"Classe ambiente", "Environment class", [](const R& o) { return double(o.Ambiente); }, UDIM,
+       l::Scelte(int(kEtichetteAmbiente.size())), nullptr, 0},
+      {"Sensibilità armature", "Reinforcement sensitivity", [](const R& o) { return double(o.Sensibilita); }, UDIM,
+       l::Scelte(int(kEtichetteSensibilita.size())), nullptr, 0},
+      {"Limite combinazione rara", "Rare combination limit", [](const R& o) { return double(o.LimiteRara); }, UDIM,
+       l::Scelte(int(kEtichetteLimiteRara.size())), nullptr, 0},
   };
   return campi;
 }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "foundation/U_libgeom.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
@@ -128,7 +130,8 @@ std::optional<NodoPasso> CercaFessure(const RicercaFessure& q) {
       if (!s || !f) break;
       if (!f->Verificata() || (q.quota && RoundInt(f->Y * 100) != RoundInt(*q.quota * 100))) continue;
       const double domanda = std::fabs(s->M) * larghezza;
-      const double fs = f->wk == 0 ? kFSSenzaFessure : limite / f->wk;
+      // A limit no window takes (NaN) holds nothing: the most critical.
+      const double fs = std::isnan(limite) ? 0.0 : f->wk == 0 ? kFSSenzaFessure : limite / f->wk;
       if (fs < migliore || (Uguali(f->wk, aperturaMigliore) && domanda > domandaMigliore)) {
         migliore = fs;
         aperturaMigliore = f->wk;
@@ -171,18 +174,19 @@ void GetLimitiEsercizio(std::int32_t tipo, double Rck, double fyk, double& sigma
                         double& sigmaS, int muro) {
   const double fck = Fck(Rck);
   const OPZIONI_SLE& o = OpzioniSLE[muro ? 1 : 0];
+  // A fraction no window takes gives no limit (MaterialiVerifiche.h).
   switch (tipo) {
     case COMBINAZIONE_SLER:
-      sigmaC = o.SigmaCRara * fck;
-      sigmaS = o.SigmaSRara * fyk;
+      sigmaC = FrazioneLetta(o.SigmaCRara) * fck;
+      sigmaS = FrazioneLetta(o.SigmaSRara) * fyk;
       break;
     case COMBINAZIONE_SLEQ:
-      sigmaC = o.SigmaCQuasiPermanente * fck;
-      sigmaS = o.SigmaSQuasiPermanente * fyk;
+      sigmaC = FrazioneLetta(o.SigmaCQuasiPermanente) * fck;
+      sigmaS = FrazioneLetta(o.SigmaSQuasiPermanente) * fyk;
       break;
     case COMBINAZIONE_SLEF:
-      sigmaC = o.SigmaCFrequente * fck;
-      sigmaS = o.SigmaSFrequente * fyk;
+      sigmaC = FrazioneLetta(o.SigmaCFrequente) * fck;
+      sigmaS = FrazioneLetta(o.SigmaSFrequente) * fyk;
       break;
     default:
       break;
@@ -194,6 +198,13 @@ int GetMaterialiCombinazione(std::int32_t k, MATERIALI* m, int muro) {
   if (m) {
     *m = Materiali;
     if (muro) MaterialiMuro(*m);
+    // The stored allowable stresses, as the allowable-stress checks read
+    // them; a service step left to them by a choice of limits no window
+    // takes has none.
+    const bool scelti = tipo != COMBINAZIONE_ESE || LimitiEsercizioScelti();
+    const double nessuno = std::numeric_limits<double>::quiet_NaN();
+    m->sigmaCls = scelti ? TensioneAmmissibileLetta(m->sigmaCls) : nessuno;
+    m->sigmaFerro = scelti ? TensioneAmmissibileLetta(m->sigmaFerro) : nessuno;
   }
   if (MetodoVerifica.metodo == 1) return VERIFICA_TENSIONI;
   if (Lavoro.normativa == NORMATIVA_DM88_SL && IsAnalisiFasi()) return VERIFICA_ULTIMA;

@@ -486,7 +486,8 @@ bool FessuraOltre(std::int32_t passo, std::int32_t nodo, const OPZIONI_SLE& sle)
   const RISULTATO_FESSURE* f = RecordFessure(passo, nodo);
   const PASSO_ANALISI* p = GetPasso(passo);
   if (!f || !f->Verificata() || !p || InviluppoDelPasso(passo) != false) return false;
-  return f->wk > sle.GetLimiteApertura(*p);
+  // No width passes a limit no window takes (NaN).
+  return !(f->wk <= sle.GetLimiteApertura(*p));
 }
 
 bool VerifichePassoFallite(std::int32_t passo) {

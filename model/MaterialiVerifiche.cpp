@@ -1,5 +1,7 @@
 #include "model/MaterialiVerifiche.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,12 @@
 #include "model/CampiSezioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Estremi.h"
 #include "model/Materiali.h"
+#include "model/OpzioniAnalisi.h"
+#include "model/OpzioniSLE.h"
+#include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 
@@ -36,7 +43,12 @@ std::optional<Impedimento> FattoriFuori(std::initializer_list<const double*> val
   return std::nullopt;
 }
 
+// The sections' checks read the material factors by limit states only:
+// the allowable-stress method (1) judges stresses against allowable ones.
+bool FattoriLetti() { return MetodoVerifica.metodo != 1; }
+
 std::optional<Impedimento> FattoriCalcestruzzo(std::int32_t errore) {
+  if (!FattoriLetti()) return std::nullopt;
   const METODO_VERIFICA& m = MetodoVerifica;
   return FattoriFuori({&m.gammaC, &m.alfaCC, &m.fattoreRck}, errore);
 }
@@ -54,12 +66,12 @@ std::optional<Impedimento> GradoFuori(std::int32_t indice, std::int32_t errore) 
 
 std::optional<Impedimento> Barre(std::int32_t grado, std::int32_t errore) {
   if (auto i = GradoFuori(grado, errore)) return i;
-  return FattoriFuori({&MetodoVerifica.gammaS}, errore);
+  return FattoriLetti() ? FattoriFuori({&MetodoVerifica.gammaS}, errore) : std::nullopt;
 }
 
 std::optional<Impedimento> AcciaioStrutturale(std::int32_t grado, std::int32_t errore) {
   if (auto i = GradoFuori(grado, errore)) return i;
-  return FattoriFuori({&MetodoVerifica.gammaM0}, errore);
+  return FattoriLetti() ? FattoriFuori({&MetodoVerifica.gammaM0}, errore) : std::nullopt;
 }
 
 // The beams' and the stem's concrete with the bars of the stem's grade.
@@ -93,7 +105,12 @@ std::optional<Impedimento> ImpedimentoMaterialiCordolo(const CORDOLO& c) {
 std::optional<Impedimento> ImpedimentoMaterialiMuro() { return CalcestruzzoArmatoCordoli(); }
 
 std::optional<Impedimento> ImpedimentoMaterialiTirante(const cTipoTirante& t) {
-  return Barre(t.acciaio, kErroreMaterialiTirante);
+  constexpr std::int32_t e = kErroreMaterialiTirante;
+  if (auto i = GradoFuori(t.acciaio, e)) return i;
+  // The steel's resistance is its allowable stress under the older editions,
+  // fyk / γs under the technical codes (cTipoTirante::GetResistenzaAcciaio).
+  if (Lavoro.normativa >= NORMATIVA_NTC2008) return FattoriFuori({&MetodoVerifica.gammaS}, e);
+  return std::nullopt;
 }
 
 bool TipoTiranteSenzaVerifiche(const cTipoTirante& t) {
@@ -119,11 +136,104 @@ bool TipoTiranteRifiutato() {
 
 }  // namespace
 
-bool MaterialiRifiutati() { return ImpedimentoMaterialiParatia() || CordoliRifiutati() || TipoTiranteRifiutato(); }
+double FrazioneLetta(double k) {
+  return limiti::kFrazioneTensione.Contiene(k) ? k : std::numeric_limits<double>::quiet_NaN();
+}
+
+double AperturaLetta(double w) {
+  return limiti::kApertura.Contiene(w) ? w : std::numeric_limits<double>::quiet_NaN();
+}
+
+// An allowable stress has no window: it must be a stress, above zero and no
+// larger than the largest a window takes.
+double TensioneAmmissibileLetta(double sigma) {
+  return std::isfinite(sigma) && sigma > 0 && sigma <= limiti::kTensioneAcciaio.Massimo()
+             ? sigma
+             : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool LimitiEsercizioScelti() {
+  const std::int32_t l = OpzioniAnalisi.limitiSLE;
+  return l >= SLE_RARA && l <= SLE_TENSIONI_DM96;
+}
+
+namespace {
+
+// The service checks of stored step `passo` of the wall or the stem, with
+// the step's materials, or nothing for a step the checks skip or check at
+// the ultimate limit state.
+struct PassoServizio {
+  const PASSO_ANALISI* passo = nullptr;
+  MATERIALI materiali;
+};
+
+std::optional<PassoServizio> PassoEsercizio(std::int32_t passo, bool muro) {
+  if (muro && !Tipologia.muro) return std::nullopt;
+  PassoServizio e;
+  e.passo = GetPasso(passo);
+  if (!e.passo || !IsCombinazioneDaVerificare(passo)) return std::nullopt;
+  if (GetMaterialiCombinazione(passo, &e.materiali, muro ? 1 : 0) != VERIFICA_TENSIONI) return std::nullopt;
+  return e;
+}
+
+// A steel or micropile wall reads no concrete limit, and no crack width.
+bool ConCalcestruzzoEsercizio(bool muro) { return muro || Tipologia.IsCementoArmato(); }
+
+Impedimento FuoriEsercizio(bool muro, const char* it, const char* en) {
+  return FuoriLimiti(muro ? kErroreEsercizioMuro : kErroreEsercizioParatia,
+                     std::string(muro ? "Verifiche SLE muro" : "Verifiche SLE paratia") + " - " + it,
+                     std::string(muro ? "SLS checks stem" : "SLS checks wall") + " - " + en);
+}
+
+}  // namespace
+
+std::optional<Impedimento> ImpedimentoTensioniEsercizio(std::int32_t passo, bool muro) {
+  const std::optional<PassoServizio> e = PassoEsercizio(passo, muro);
+  if (!e) return std::nullopt;
+  if (std::isnan(e->materiali.sigmaFerro) || (ConCalcestruzzoEsercizio(muro) && std::isnan(e->materiali.sigmaCls)))
+    return FuoriEsercizio(muro, "limiti tensionali", "stress limits");
+  return std::nullopt;
+}
+
+std::optional<Impedimento> ImpedimentoAperturaEsercizio(std::int32_t passo, bool muro) {
+  // No check computes the stem's crack widths (ClearLavoro.h): none reads its limit.
+  if (muro) return std::nullopt;
+  const std::optional<PassoServizio> e = PassoEsercizio(passo, muro);
+  if (!e || !ConCalcestruzzoEsercizio(muro) || Lavoro.normativa < NORMATIVA_DM88_SL || IsSismicoSenzaVerifiche(*e->passo))
+    return std::nullopt;
+  if (std::isnan(OpzioniSLE[muro ? 1 : 0].GetLimiteApertura(*e->passo)))
+    return FuoriEsercizio(muro, "apertura limite fessure", "crack width limit");
+  return std::nullopt;
+}
+
+std::optional<Impedimento> ImpedimentoEsercizio(std::int32_t passo, bool muro) {
+  if (auto i = ImpedimentoTensioniEsercizio(passo, muro)) return i;
+  return ImpedimentoAperturaEsercizio(passo, muro);
+}
+
+namespace {
+
+bool EsercizioRifiutato(bool muro) {
+  if (muro && !Tipologia.muro) return false;
+  const std::int32_t passi = std::int32_t(NumeroPassiMemorizzati());
+  for (std::int32_t i = 0; i < passi; ++i)
+    if (ImpedimentoEsercizio(i, muro)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool MaterialiRifiutati() {
+  return ImpedimentoMaterialiParatia() || CordoliRifiutati() || TipoTiranteRifiutato() || EsercizioRifiutato(false) ||
+         EsercizioRifiutato(true);
+}
 
 void SegnalaMateriali() {
-  for (std::int32_t codice : {kErroreMaterialiParatia, kErroreMaterialiCordoli, kErroreMaterialiTirante})
+  for (std::int32_t codice : {kErroreMaterialiParatia, kErroreMaterialiCordoli, kErroreMaterialiTirante,
+                              kErroreEsercizioParatia, kErroreEsercizioMuro})
     RemoveErrors(codice);
+  if (EsercizioRifiutato(false)) AddErrorOnce(kErroreEsercizioParatia, 1, 0, -1, -1, -1, -1);
+  if (EsercizioRifiutato(true)) AddErrorOnce(kErroreEsercizioMuro, 1, 0, -1, -1, -1, -1);
   if (ImpedimentoMaterialiParatia()) AddErrorOnce(kErroreMaterialiParatia, 1, 0, -1, -1, -1, -1);
   if (CordoliRifiutati()) AddErrorOnce(kErroreMaterialiCordoli, 1, 0, -1, -1, -1, -1);
   for (std::int32_t i = 0; i < TipiTiranti.Count(); ++i)

@@ -17,15 +17,33 @@
 //   index outside the table is no grade) and γs;
 // - structural steel (a steel wall, a micropile's tube, a steel capping
 //   beam): its grade's row and γM0.
+// The material factors are those of the limit-state method: under the
+// allowable-stress method (`metodo` 1) no check reads them, and none is
+// refused by them.
 // The wall reads its own concrete when it has one, the bars of its grade on
 // a reinforced-concrete type, its grade as structural steel on a steel or
 // micropile wall; a generic wall reads its stretches' own values, none of
 // these. A concrete capping beam and the stem read the beams' and stem's
 // concrete and the bars of the stem's grade; a steel beam the beams' grade.
-// An anchor type reads its grade and γs.
+// An anchor type reads its grade and, under the technical codes, γs (the
+// older editions read the grade's allowable stress instead, whatever the
+// method).
 //
 // Not for the engine's results, which stay as stored with the data they
 // were computed with.
+//
+// The serviceability limits follow the same rule, step by step: a stress
+// step of the wall or of the stem reads the stress limits of its kind (the
+// fractions k of fck and fyk of its service combination, or the stored
+// allowable stresses of the allowable-stress method and of the service steps
+// the analysis options leave to them), a service step with a crack limit
+// reads one of the widths w1..w3 by the window's choices (environment,
+// bars' sensitivity, rare limit). A limit outside its window's range, an
+// allowable stress not above zero, not finite or over the largest stress a
+// window takes, or a choice (those, or `limitiSLE` of the analysis options)
+// outside the window's leaves the checks that read it no limit (NaN, printed
+// "--"), which no stress or width passes; the ultimate checks read none of
+// them.
 
 #include <cstdint>
 #include <optional>
@@ -41,6 +59,31 @@ class cTipoTirante;
 inline constexpr std::int32_t kErroreMaterialiParatia = 1164;
 inline constexpr std::int32_t kErroreMaterialiCordoli = 1165;
 inline constexpr std::int32_t kErroreMaterialiTirante = 1166;
+// The service checks of the wall's and of the stem's steps refused by their
+// limits.
+inline constexpr std::int32_t kErroreEsercizioParatia = 1167;
+inline constexpr std::int32_t kErroreEsercizioMuro = 1168;
+
+// A stress limit as a fraction of fck or fyk, a crack width and a stored
+// allowable stress, as the checks read them: the value, or NaN for one
+// outside its range.
+double FrazioneLetta(double k);
+double AperturaLetta(double w);
+double TensioneAmmissibileLetta(double sigma);
+// Whether the analysis options' choice of the limits of the service steps
+// (`limitiSLE`) is one of the window's.
+bool LimitiEsercizioScelti();
+
+// The first limit the service checks of stored step `passo` read outside
+// its range: the wall's (`muro` false) or the stem's. Error
+// kErroreEsercizioParatia or kErroreEsercizioMuro. Nothing for a step the
+// checks skip or check at the ultimate limit state. The stress check reads
+// the stress limits, the crack check the width limit: each is refused by
+// its own. No check computes the stem's crack widths: none reads its width
+// limits.
+std::optional<Impedimento> ImpedimentoTensioniEsercizio(std::int32_t passo, bool muro);
+std::optional<Impedimento> ImpedimentoAperturaEsercizio(std::int32_t passo, bool muro);
+std::optional<Impedimento> ImpedimentoEsercizio(std::int32_t passo, bool muro);
 
 // The first material the wall's section checks read outside its range.
 // Error kErroreMaterialiParatia.
@@ -62,9 +105,11 @@ bool TipoTiranteSenzaVerifiche(const cTipoTirante& t);
 // (ImpedimentoMuro) or its materials are none a window takes.
 bool MuroSenzaVerifiche();
 // Whether any check above is refused: the wall's, a beam's in use, the
-// stem's on a wall with a stem, an anchor type's.
+// stem's on a wall with a stem, an anchor type's, a stored step's service
+// checks of the wall or of the stem.
 bool MaterialiRifiutati();
 
 // Lists afresh in the project's errors the checks the rule above refuses:
-// the wall, the beams in use, the stem, the anchor types.
+// the wall, the beams in use, the stem, the anchor types, the service checks
+// of the stored steps (once for the wall, once for the stem).
 void SegnalaMateriali();

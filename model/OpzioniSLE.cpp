@@ -1,8 +1,11 @@
 #include "model/OpzioniSLE.h"
 
+#include <limits>
+
 #include "foundation/Zu_stream.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 
@@ -31,21 +34,26 @@ std::int32_t TipoVerifica(const PASSO_ANALISI& passo) {
   }
 }
 
+// Whether `scelta` is one of the window's `n` choices.
+bool SceltaValida(std::int32_t scelta, std::size_t n) { return scelta >= 0 && std::size_t(scelta) < n; }
+
 // Limits for the frequent, quasi-permanent and rare kinds.
 struct LimitiTipo {
   double frequente, quasiPermanente, rara;
 };
 
+// The widths as the checks read them: a width no window takes is no limit.
 LimitiTipo LimitiAmbiente(const OPZIONI_SLE& o) {
   const bool sensibili = o.Sensibilita == 0;
   const double nessuno = APERTURA_NESSUNA, libero = APERTURA_ILLIMITATA;
+  const double w1 = AperturaLetta(o.W1), w2 = AperturaLetta(o.W2), w3 = AperturaLetta(o.W3);
   switch (o.Ambiente) {
-    case 0: return sensibili ? LimitiTipo{o.W2, o.W1, libero} : LimitiTipo{o.W3, o.W2, libero};
-    case 1: return sensibili ? LimitiTipo{o.W1, nessuno, libero} : LimitiTipo{o.W2, o.W1, libero};
+    case 0: return sensibili ? LimitiTipo{w2, w1, libero} : LimitiTipo{w3, w2, libero};
+    case 1: return sensibili ? LimitiTipo{w1, nessuno, libero} : LimitiTipo{w2, w1, libero};
     case 2:
       if (Lavoro.IsNTC())
-        return sensibili ? LimitiTipo{nessuno, nessuno, libero} : LimitiTipo{o.W1, o.W1, libero};
-      return sensibili ? LimitiTipo{nessuno, libero, o.W1} : LimitiTipo{o.W1, libero, o.W2};
+        return sensibili ? LimitiTipo{nessuno, nessuno, libero} : LimitiTipo{w1, w1, libero};
+      return sensibili ? LimitiTipo{nessuno, libero, w1} : LimitiTipo{w1, libero, w2};
     default: return {libero, libero, libero};
   }
 }
@@ -159,8 +167,19 @@ void OPZIONI_SLE::UpdateLimiti() {
 
 double OPZIONI_SLE::GetLimiteApertura(const PASSO_ANALISI& passo) const {
   const std::int32_t t = TipoVerifica(passo);
-  if (t == COMBINAZIONE_SLER && LimiteRara >= 1 && LimiteRara <= 3)
-    return LimiteRara == 1 ? W1 : LimiteRara == 2 ? W2 : W3;
+  // A service step left to a choice no window takes (of the analysis
+  // options' limits, of the rare limit, of the environment or the bars'
+  // sensitivity) has no limit.
+  const double nessuno = std::numeric_limits<double>::quiet_NaN();
+  if (t == COMBINAZIONE_ESE && RisultatiAnalisi.TipoAnalisi == ANALISI_FASI && !LimitiEsercizioScelti())
+    return nessuno;
+  if (t == COMBINAZIONE_SLER && !SceltaValida(LimiteRara, kEtichetteLimiteRara.size())) return nessuno;
+  if (t == COMBINAZIONE_SLER && LimiteRara >= 1)
+    return AperturaLetta(LimiteRara == 1 ? W1 : LimiteRara == 2 ? W2 : W3);
+  const bool servizio = t == COMBINAZIONE_SLEF || t == COMBINAZIONE_SLEQ || t == COMBINAZIONE_SLER;
+  if (servizio && (!SceltaValida(Ambiente, kEtichetteAmbiente.size()) ||
+                   !SceltaValida(Sensibilita, kEtichetteSensibilita.size())))
+    return nessuno;
   const LimitiTipo l = LimitiAmbiente(*this);
   switch (t) {
     case COMBINAZIONE_SLEF: return l.frequente;

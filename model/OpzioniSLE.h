@@ -102,8 +102,12 @@ struct OPZIONI_SLE {
   // the environment class; an unknown class keeps the fractions.
   void UpdateLimiti();
   // The crack-width limit for a step, by its type: APERTURA_NESSUNA when no
-  // crack is allowed, APERTURA_ILLIMITATA when there is no limit. In a phase
-  // analysis a service step is checked as the kind the analysis options name.
+  // crack is allowed, APERTURA_ILLIMITATA when there is no limit, NaN when
+  // the width it reads is none the window takes, or the choice it reads (the
+  // environment, the bars' sensitivity, the rare limit, the analysis options'
+  // limits of a service step of phases) is none of the window's
+  // (MaterialiVerifiche.h): no width passes it. In a phase analysis a service step is checked as the
+  // kind the analysis options name.
   double GetLimiteApertura(const PASSO_ANALISI& passo) const;
 
   void Write(ZuWriter& w) const;

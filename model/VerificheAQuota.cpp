@@ -188,7 +188,8 @@ std::optional<VERIFICA_SEZIONE> VerificaUltimaAQuota(double y, SceltaPassi scelt
 
 bool OffriTensione(TENSIONI_MASSIME& r, int q, double x, double limite, double riferimento, NodoPasso sezione) {
   if (RoundToInt(x, 100) == 0) return false;
-  const double rapporto = std::abs(limite / x);
+  // A limit no window takes (NaN) holds no stress: the most critical.
+  const double rapporto = std::isnan(limite) ? 0.0 : std::abs(limite / x);
   std::optional<TENSIONE_RIFERITA>& coppia = Coppia(r, q);
   if (!(rapporto < RapportoTenuto(coppia))) return false;
   coppia = TENSIONE_RIFERITA{x, riferimento, rapporto, sezione};

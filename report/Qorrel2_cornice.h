@@ -116,7 +116,10 @@ void PerOgniNodo(int primo, int fine, int passo, F&& f) {
 // A safety factor against its requirement: FattoreInsufficiente
 // (model/FattoreRichiesto.h).
 // A stress or crack width fails when strictly above its limit.
-inline bool OltreLimite(double valore, double limite) { return valore > limite; }
+// A limit no window takes (NaN) is one no value holds to.
+inline bool OltreLimite(double valore, double limite) {
+  return valore > limite || (limite != limite && valore == valore);
+}
 
 // A checked value as the group "{" prefix " " value "}": the prefix of
 // style 19 ("Verifiche non soddisfatte") when `fallisce`, a single blank

@@ -155,7 +155,8 @@ std::optional<FESSURA_CRITICA> FessuraCritica(int muro) {
   if (!f || !p || !f->Verificata()) return std::nullopt;
   const double limite = OpzioniSLE[std::size_t(muro ? 1 : 0)].GetLimiteApertura(*p);
   if (limite >= APERTURA_ILLIMITATA) return std::nullopt;
-  const double fs = f->wk > 0 ? limite / f->wk : std::numeric_limits<double>::quiet_NaN();
+  // A limit no window takes (NaN) holds no width: the factor of a failure.
+  const double fs = std::isnan(limite) ? 0.0 : f->wk > 0 ? limite / f->wk : std::numeric_limits<double>::quiet_NaN();
   return FESSURA_CRITICA{c->passo, c->nodo, f->Y, f->wk, limite, fs};
 }
 

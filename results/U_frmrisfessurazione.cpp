@@ -281,7 +281,8 @@ void TfrmRisFessurazione::Cella(bool critico, int c, int r, QVariant& v) {
     }
     case 9: v = ::Cella(f ? &f->sr : nullptr, LUNG3, 2); return;
     case 10: {
-      const TColor fondo = f && f->wk > limite ? kRossoFallito : kBianco;
+      // No width passes a limit no window takes (NaN), which reads "--".
+      const TColor fondo = f && !(f->wk <= limite) ? kRossoFallito : kBianco;
       grid->SetDataCol(c, ::Cella(f ? &f->wk : nullptr, LUNG3, 3), v, &fondo);
       return;
     }

@@ -1,5 +1,7 @@
 #include "results/VerificheSezioni.h"
 
+#include <cmath>
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -200,7 +202,8 @@ std::optional<VERIFICA_SEZIONE> TVerificheSezioni::RigaEsercizio(std::int32_t no
 
 bool TVerificheSezioni::TensioneFallita(const VERIFICA_SEZIONE& x, double VERIFICA_SEZIONE::*campo,
                                        double limite) const {
-  if (Passo >= 0) return x.*campo > limite;
+  // A limit no window takes (NaN) is one no stress holds to.
+  if (Passo >= 0) return x.*campo > limite || (std::isnan(limite) && !std::isnan(x.*campo));
   // In the envelope each stress is judged against its own step's limit.
   double VERIFICA_SEZIONE::*rapporto = RapportoDellaTensione(campo, muro_);
   return rapporto ? x.*rapporto > 1.0 : x.Utilizzo > 1.0;

@@ -618,6 +618,8 @@ constexpr double kTauSuSigmaAcciaio = 0.57735;  // 1/√3
 // A stress over its limit. A zero limit allows only a zero stress; a ratio
 // that cannot be told (an infinite stress, a NaN) is a failure.
 double Rapporto(double tensione, double limite) {
+  // No limit (one no window takes): no stress is shown to hold.
+  if (std::isnan(limite)) return kFsMassimo;
   if (!(limite > 0)) return tensione == 0 ? 0.0 : kFsMassimo;
   const double r = tensione / limite;
   return std::isfinite(r) ? r : kFsMassimo;
@@ -641,8 +643,9 @@ bool ConFessurazione() { return Lavoro.normativa >= NORMATIVA_DM88_SL; }
 // The crack check of a node whose stresses `v` holds: its crack records are
 // made afresh (a skipped node keeps no width of an earlier run), the node's
 // depth goes into the width record, and a width over the step's limit fails
-// (an equal one passes). A section that cannot be built (`senzaSezione`)
-// gets an infinite width, which fails unless the step has no limit.
+// (an equal one passes; no width passes a limit the step has none of, NaN).
+// A section that cannot be built (`senzaSezione`) gets an infinite width,
+// which fails unless the step has no limit.
 bool Fessure(SezioniFessurazione& sezioni, int passo, int nodo, int tratto, double M, double N,
              double y, const VERIFICA_SEZIONE& v, bool senzaSezione) {
   if (!ConFessurazione()) return true;
@@ -660,7 +663,7 @@ bool Fessure(SezioniFessurazione& sezioni, int passo, int nodo, int tratto, doub
   }
   FessurazioneNodo(sezioni, passo, nodo, tratto, M, N, v);
   f->Y = y;
-  return !(f->wk > limite);
+  return f->wk <= limite;
 }
 
 // The stirrups of the older editions: their stress and the shear ratio join
@@ -755,6 +758,13 @@ bool PreparaParatiaAcciaio() {
 
 bool SoloUltime() { return MetodoVerifica.metodo == 2 && !HasVerificheSLE(); }
 
+// The ratios of a stress check judged against limits no window takes: its
+// stresses stand, no ratio of them holds.
+void SenzaLimiti(VERIFICA_SEZIONE& v) {
+  const double oltre = std::numeric_limits<double>::infinity();
+  v.Utilizzo = v.RapportoC = v.RapportoF = v.RapportoF2 = v.RapportoTau = v.RapportoStaffe = oltre;
+}
+
 }  // namespace
 
 template <class Nodo>
@@ -771,6 +781,8 @@ void VerificaArmature::CicloPassi(std::int32_t codice, int addErrors, bool dalla
       CheckSLU(i, 1);
     } else if (tipo == VERIFICA_TENSIONI) {
       const PASSO_ANALISI& p = PassiAnalisi[std::size_t(i)];
+      // Limits no window takes (ImpedimentoTensioniEsercizio): no stress holds.
+      const bool senzaLimiti = ImpedimentoTensioniEsercizio(i, false).has_value();
       const int inizio = dallaParatia ? PrimoNodoSottoMuro(i) : 0;
       for (int j = inizio; j < p.NumeroNodi; ++j) {
         const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
@@ -783,7 +795,11 @@ void VerificaArmature::CicloPassi(std::int32_t codice, int addErrors, bool dalla
           if (RISULTATO_FESSURE* f = GetRecord(RisFessurazione, i, j)) *f = RISULTATO_FESSURE::NonVerificata();
           continue;
         }
-        const ESITO_NODO e = verificaNodo(i, j, tratto, *n, m, *v);
+        ESITO_NODO e = verificaNodo(i, j, tratto, *n, m, *v);
+        if (senzaLimiti) {
+          SenzaLimiti(*v);
+          e.tensioni = false;
+        }
         passo.tensioni &= e.tensioni;
         passo.fessure &= e.fessure;
       }
@@ -1017,7 +1033,6 @@ void SenzaMuro() {
   Sezione z = SezioneDelProgetto();
   z.tipo = PARATIA_SETTO;
   const double nessuno = std::numeric_limits<double>::quiet_NaN();
-  const double oltre = std::numeric_limits<double>::infinity();
   const int passi = static_cast<int>(NumeroPassiMemorizzati());
   for (int i = 0; i < passi; ++i)
     for (int j = 0; j < PrimoNodoSottoMuro(i); ++j) {
@@ -1025,9 +1040,26 @@ void SenzaMuro() {
       if (!v) break;
       SenzaResistenza(z, *v);
       v->Mu = v->Nu = v->VRd = v->AreaFaccia1 = v->AreaFaccia2 = nessuno;
-      v->SigmaC = v->SigmaF = v->SigmaF2 = v->SigmaStaffe = v->Tau = oltre;
-      v->Utilizzo = v->RapportoC = v->RapportoF = v->RapportoF2 = v->RapportoTau = v->RapportoStaffe = oltre;
+      v->SigmaC = v->SigmaF = v->SigmaF2 = v->SigmaStaffe = v->Tau = std::numeric_limits<double>::infinity();
+      SenzaLimiti(*v);
     }
+}
+
+// A stem's service step whose stress limits no window takes
+// (ImpedimentoTensioniEsercizio) checks nothing either: its stored
+// stresses stand, judged against no limit ("--"), and fail; its ultimate
+// steps keep their verdicts.
+void SenzaLimitiMuro() {
+  if (!Tipologia.muro || MuroSenzaVerifiche()) return;
+  const int passi = static_cast<int>(NumeroPassiMemorizzati());
+  bool tenute = false;
+  for (int i = 0; i < passi; ++i) {
+    if (!ImpedimentoTensioniEsercizio(i, true)) continue;
+    if (!tenute) TieniVerificheMuro();
+    tenute = true;
+    for (int j = 0; j < PrimoNodoSottoMuro(i); ++j)
+      if (VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j)) SenzaLimiti(*v);
+  }
 }
 
 }  // namespace
@@ -1041,6 +1073,7 @@ void RunVerifiche() {
   VerificaArmature v(0);
   SeguiVerificheMuro();
   SenzaMuro();
+  SenzaLimitiMuro();
   switch (Tipologia.tipo) {
     case PARATIA_PALI:
       v.CheckPali(1);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/Cordoli.h"
+#include "model/Dati.h"
 #include "model/Materiali.h"
 #include "model/MaterialiVerifiche.h"
 #include "model/SezioneCostruibile.h"
@@ -103,6 +104,45 @@ TEST(MaterialiVerifiche, AValueOutsideItsRangeRefusesTheChecksThatReadItAndNoOth
     EXPECT_EQ(Leggi(), c.attesi);
     RipristinaParatiaProva();
   }
+}
+
+// The allowable-stress method reads no material factor of the sections: a
+// factor past its edge refuses none of their checks, and the same factor
+// refuses the checks of the limit-state method that read it. An anchor's
+// steel reads γs by the code edition, whatever the method: under the
+// technical codes, not under the older editions.
+TEST(MaterialiVerifiche, TheAllowableStressMethodReadsNoMaterialFactor) {
+  const double nan = std::nan("");
+  struct Fattore {
+    const char* nome;
+    double METODO_VERIFICA::*membro;
+    double valore;
+    Rifiuti letti;  // by the limit-state method, on piles
+  };
+  using M = METODO_VERIFICA;
+  const Fattore fattori[] = {
+      {"γc 0.99", &M::gammaC, 0.99, {true, true, false, true, false}},
+      {"γc nan", &M::gammaC, nan, {true, true, false, true, false}},
+      {"αcc 1.01", &M::alfaCC, 1.01, {true, true, false, true, false}},
+      {"Rck-fck 0.49", &M::fattoreRck, 0.49, {true, true, false, true, false}},
+      {"γs 10.01", &M::gammaS, 10.01, {true, true, false, true, true}},
+      {"γM0 nan", &M::gammaM0, nan, {false, false, true, false, false}},
+      {"γM0 0.99", &M::gammaM0, 0.99, {false, false, true, false, false}},
+  };
+  for (const Fattore& f : fattori)
+    for (std::int32_t metodo : {1, 2}) {
+      SCOPED_TRACE(std::string(f.nome) + (metodo == 1 ? ", allowable stresses" : ", limit states"));
+      CostruisciParatiaProva({.tipo = TipoProva::Pali, .risultati = false});
+      MetodoVerifica.metodo = metodo;
+      MetodoVerifica.*f.membro = f.valore;
+      Rifiuti attesi = f.letti;
+      if (metodo == 1) attesi = {false, false, false, false, f.letti.tirante};
+      EXPECT_EQ(Leggi(), attesi);
+      Lavoro.normativa = NORMATIVA_DM88_SL;
+      attesi.tirante = false;
+      EXPECT_EQ(Leggi(), attesi) << "older editions";
+      RipristinaParatiaProva();
+    }
 }
 
 }  // namespace test_materiali_verifiche

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "ModelTestUtil.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
@@ -119,6 +122,7 @@ TEST(OpzioniSLE, LimitsByEditionAndEnvironment) {
 }
 
 TEST(OpzioniSLE, CrackWidthLimitOfAStep) {
+  const double kNessuno = std::numeric_limits<double>::quiet_NaN();
   const auto vecchioTipo = RisultatiAnalisi.TipoAnalisi;
   const auto vecchioLimite = OpzioniAnalisi.limitiSLE;
   // w1 = 0.1, w2 = 0.2, w3 = 0.3 so that every answer names its source.
@@ -127,6 +131,7 @@ TEST(OpzioniSLE, CrackWidthLimitOfAStep) {
     std::int32_t normativa, ambiente, sensibilita, limiteRara;
     std::int32_t analisi, opzioneFasi, tipo;
     double atteso;
+    double w2 = 0.2;
   } casi[] = {
       {"env0SensitiveFrequent", 3, 0, 0, 0, 0, 0, 5, 0.2},
       {"env0SensitiveQuasiPerm", 3, 0, 0, 0, 0, 0, 4, 0.1},
@@ -150,8 +155,15 @@ TEST(OpzioniSLE, CrackWidthLimitOfAStep) {
       {"phaseServiceAsQuasiPerm", 3, 1, 0, 0, 1, 1, 9, 0},
       {"phaseServiceAsRare", 3, 0, 1, 2, 1, 0, 9, 0.2},
       {"phaseServiceAsFrequent", 3, 0, 0, 0, 1, 2, 9, 0.2},
-      {"phaseServiceUnknownOption", 3, 1, 0, 0, 1, 7, 9, 100},
-      {"unknownEnvironment", 3, 4, 0, 0, 0, 0, 4, 100},
+      // A choice no window takes leaves a service step no limit a width passes.
+      {"phaseServiceUnknownOption", 3, 1, 0, 0, 1, 7, 9, kNessuno},
+      {"unknownEnvironment", 3, 4, 0, 0, 0, 0, 4, kNessuno},
+      {"unknownSensitivity", 3, 0, 2, 0, 0, 0, 5, kNessuno},
+      {"unknownRareLimit", 3, 0, 1, 4, 0, 0, 6, kNessuno},
+      {"unknownRareLimitOnAFrequentStep", 3, 0, 1, -1, 0, 0, 5, 0.3},
+      {"unknownEnvironmentOnAnUltimateStep", 3, 4, 0, 0, 0, 0, 7, 100},
+      {"w2 past its edge", 3, 0, 1, 0, 0, 0, 4, kNessuno, 10.001},
+      {"w2 at its edge", 3, 0, 1, 0, 0, 0, 4, 10, 10},
   };
   for (const auto& c : casi) {
     NormativaTemporanea ed(c.normativa);
@@ -159,14 +171,18 @@ TEST(OpzioniSLE, CrackWidthLimitOfAStep) {
     OpzioniAnalisi.limitiSLE = c.opzioneFasi;
     OPZIONI_SLE o;
     o.W1 = 0.1;
-    o.W2 = 0.2;
+    o.W2 = c.w2;
     o.W3 = 0.3;
     o.Ambiente = c.ambiente;
     o.Sensibilita = c.sensibilita;
     o.LimiteRara = c.limiteRara;
     PASSO_ANALISI p;
     p.Tipo = c.tipo;
-    EXPECT_EQ(o.GetLimiteApertura(p), c.atteso) << c.nome;
+    if (std::isnan(c.atteso)) {
+      EXPECT_TRUE(std::isnan(o.GetLimiteApertura(p))) << c.nome;
+    } else {
+      EXPECT_EQ(o.GetLimiteApertura(p), c.atteso) << c.nome;
+    }
   }
   RisultatiAnalisi.TipoAnalisi = vecchioTipo;
   OpzioniAnalisi.limitiSLE = vecchioLimite;

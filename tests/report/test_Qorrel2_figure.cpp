@@ -14,6 +14,7 @@
 #include "model/Dati2.h"
 #include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
 #include "report/CapitoliProgramma.h"
 #include "report/Qorrel2.h"
 #include "report/SorgenteFigura.h"
