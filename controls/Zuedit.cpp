@@ -13,6 +13,7 @@
 #include "controls/Overloaded.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_unita.h"
 
 namespace {
 
@@ -159,6 +160,9 @@ double TZUEdit::ToInternal(double display) const {
 }
 
 QString TZUEdit::NumberText(double display) const {
+  // A stored value no wall can have reads as the documents print it; the
+  // text typed back is no edit, so the variable keeps it untouched.
+  if (!Stampabile(display) || !Stampabile(ToInternal(display))) return QString::fromLatin1(kNumeroNonCalcolabile);
   if (Vtype() == TINT) return QString::fromStdString(FormatFixed(std::trunc(display), 17, 0));
   return QString::fromStdString(notation_ == _ESPONENZIALE ? FormatExponent(display, shownDecimals_, 2)
                                                            : FormatFixed(display, 15, shownDecimals_));
@@ -473,7 +477,7 @@ bool TZUEdit::SetValue(const QString& qtext) {
   // the edit goes away (it would undo a cancelled form's restore).
   typed_ = false;
   if (refused) {
-    MsgOk(kRangeMessage + FormatFixed(minimum_, 12, 1) + ".." + FormatFixed(maximum_, 12, 1) + "]", "");
+    MsgOk(kRangeMessage + FormatMostrato(minimum_, 12, 1) + ".." + FormatMostrato(maximum_, 12, 1) + "]", "");
     Update();
   }
   if (changed) Announce(this, Tag);

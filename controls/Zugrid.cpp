@@ -19,6 +19,7 @@
 
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
 #include "platform/Tsymbol.h"
 #include "platform/Zu_invariante.h"
@@ -592,12 +593,18 @@ bool ZUGrid::HasTypedText() const {
 QString ZUGrid::ConvertDataToGrid(int c, const QVariant& value) const {
   const TZUGridColumn& col = Column(c);
   if (IsEmpty(value)) return QString();
+  // A stored value no wall can have reads as the documents print it; the
+  // cell left as shown hands nothing back.
+  const double interno = VariantNumber(value);
+  if ((col.dataType == TDOUBLE || col.dataType == TINT) &&
+      (!Stampabile(interno) || !Stampabile(interno / col.Factor())))
+    return QString::fromLatin1(kNumeroNonCalcolabile);
   if (col.dataType == TDOUBLE) {
-    const double v = VariantNumber(value) / col.Factor();
+    const double v = interno / col.Factor();
     const int shown = col.ShownDecimals();
     return QString::fromStdString(col.exponent ? FormatExponent(v, shown, 2) : FormatFixed(v, 8, shown));
   }
-  if (col.dataType == TINT) return QString::fromStdString(GeneralText(VariantNumber(value) / col.Factor()));
+  if (col.dataType == TINT) return QString::fromStdString(GeneralText(interno / col.Factor()));
   return QString::fromStdString(VariantText(value));
 }
 
@@ -1133,7 +1140,7 @@ void ZUGrid::ExitEdit() {
 void ZUGrid::ShowRangeMessage(int c) {
   const TZUGridColumn& col = Column(c);
   const double factor = col.Factor();
-  MsgOk(kRangeMessage + FormatFixed(col.minimum / factor, 12, 2) + ".." + FormatFixed(col.maximum / factor, 12, 2) +
+  MsgOk(kRangeMessage + FormatMostrato(col.minimum / factor, 12, 2) + ".." + FormatMostrato(col.maximum / factor, 12, 2) +
             "]",
         "");
   rangeOk_ = true;

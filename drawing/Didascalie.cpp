@@ -7,6 +7,7 @@
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_quota.h"
+#include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
 #include "model/Impaginatore.h"
 #include "model/LogFont.h"
@@ -56,8 +57,9 @@ bool Sostituisci(std::string& testo, std::string_view token, const std::string& 
 }
 
 std::string TestoScala(double scala) {
+  if (!Stampabile(scala)) return std::string("1:") + kNumeroNonCalcolabile;
   const std::int32_t intera = RoundToInt(scala, 1.0);
-  if (std::abs(intera - scala) > kScalaIntera) return "1:" + FormatFixed(scala, 5, 1);
+  if (std::abs(intera - scala) > kScalaIntera) return "1:" + FormatMostrato(scala, 5, 1);
   return "1:" + std::to_string(intera);
 }
 

@@ -17,6 +17,7 @@
 #include "drawing/Disegno_comune.h"
 #include "foundation/U_libgeom.h"
 #include "foundation/Zu_quota.h"
+#include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
 #include "model/Conversioni.h"
@@ -77,17 +78,9 @@ cPolilinea Lato(const cPoligono& p, int da, int a, double passo) {
 }
 
 // "12f16": a bar count and its diameter (mm), for a Symbol font.
-std::string NumeroDiametro(double n, double d) {
-  char testo[64];
-  std::snprintf(testo, sizeof testo, "%.0ff%.0f", n, d);
-  return testo;
-}
+std::string NumeroDiametro(double n, double d) { return NumeroFisso(n, 0) + "f" + NumeroFisso(d, 0); }
 
-std::string Lunghezza(double l) {
-  char testo[64];
-  std::snprintf(testo, sizeof testo, "(T=%.0f)", l);
-  return testo;
-}
+std::string Lunghezza(double l) { return "(T=" + NumeroFisso(l, 0) + ")"; }
 
 }  // namespace
 
@@ -267,7 +260,7 @@ void DisegnaArmature::DrawQuoteFerroMuro(ZU_Dxf* dxf, const cPoint2D* p, const F
   for (int i = 0; i + 1 < n; ++i) {
     const double Li = (p[i + 1] - p[i]).Length();
     if (Li < 1) continue;
-    const std::string t = std::to_string(R(Li));
+    const std::string t = Stampabile(Li) ? std::to_string(R(Li)) : kNumeroNonCalcolabile;
     const int girato = RuotaFontQuota(dxf, p[i], p[i + 1], f.bloccato, f.latoQuota, font.quoteParziali);
     const TSize c = TextExtent(dxf, t);
     const int m = std::max(s0, c.cy / 10);

@@ -64,7 +64,7 @@ void DiagrammaProfilo(ZU_Dxf* dxf, const LPointR& d, int side) {
   SetBrush(dxf, colore, stile, 0);
 }
 
-std::string Numero(double v) { return FormatFixed(v, 15, 1); }
+std::string Numero(double v) { return FormatInUnit(v, UDIM, 1); }
 
 // The shift of ground loads left of the wall, past the wall's width.
 double SpostamentoValle(int onProfile) {

@@ -55,7 +55,7 @@ std::string PrimaRigaTirante(const FILE_TIRANTI& f, const cTipoTirante* tipo) {
 std::string SecondaRigaTirante(int fila, const FILE_TIRANTI& f, const cTipoTirante* tipo) {
   const double diametro = tipo ? tipo->diametroPerforazione : 0.0;
   std::string d = "D= " + FormatInUnit(10 * diametro, LUNG3, 0) + " ";
-  const std::string a = "  A= " + FormatFixed(f.inclinazione, 15, 1) + "°";
+  const std::string a = "  A= " + FormatInUnit(f.inclinazione, UDIM, 1) + "°";
   const std::optional<LunghezzeTirante> l = Lavoro.risultati ? GetLunghezzeFila(fila) : std::nullopt;
   if (!l) return d + UnitLabel(LUNG3) + a;
   return d + UnitSymbol(LUNG3) + a + "  L=" + Lungo(l->totale);

@@ -178,8 +178,7 @@ void SezioneParatia::Draw(ZU_Dxf* dxf, int mode) {
 
 void SezioneParatia::DrawQuotaLarghezza(ZU_Dxf* dxf) {
   const double x = posX, y = posY, hw = MezzaLarghezza(), hh = MezzaAltezza();
-  char testo[32];
-  std::snprintf(testo, sizeof testo, "%.0f", 2 * hw / scala);
+  const std::string testo = NumeroFisso(2 * hw / scala, 0);
   UsaFontVista(dxf, 3);
   SetTextAlign(dxf, TA_BOTTOM | TA_CENTER);
   SetBkMode(dxf, TRANSPARENT);

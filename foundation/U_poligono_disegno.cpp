@@ -17,6 +17,11 @@ constexpr double kHatchReach = 1000.0;
 // Offsets and positions along a hatch line closer than this are the same,
 // as the crossings of a chord are (model units).
 constexpr double kHatchTolerance = 1e-5;
+// The most lines one hatch draws. The views hatch the ground's band a few
+// hundred lines deep whatever its size (its spacing follows the model's
+// width); only a stored coordinate far past any window's range asks for
+// more, up to the int32 edge, which no memory holds.
+constexpr int kMaxHatchLines = 100000;
 
 // The inside chords of the line p1 p2, between its first and last crossing,
 // each moved by offset.
@@ -176,6 +181,7 @@ void cPoligono::DrawHatch(ZU_Dxf* ctx, double s, double a, const double* spacing
     lines = *count;
   else if (spacing && *spacing != 0.0)
     lines = RoundToInt(width / *spacing, 1.0);
+  lines = std::min(lines, kMaxHatchLines);
   if (lines <= 0) return;
   const cPoint2D u(std::cos(theta), std::sin(theta));
   DrawHatchLines(ctx, vertices_, s, vertices_[std::size_t(m)], u, width / lines, lines);

@@ -8,6 +8,7 @@
 
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
 
 namespace {
@@ -214,7 +215,9 @@ std::vector<LengthLabel> LengthLabels(std::vector<cPoint2D> V, int axis, TipoUni
   for (std::size_t i = 0; i + 1 < V.size(); ++i) {
     const double length = V[i + 1][axis] - V[i][axis];
     if (length >= kNoLength)
-      labels.push_back({int(i), length, FormatFixed(k * length / factor / scale, kDigits, shown)});
+      labels.push_back({int(i), length,
+                        Stampabile(length) ? FormatMostrato(k * length / factor / scale, kDigits, shown)
+                                           : kNumeroNonCalcolabile});
   }
   return labels;
 }

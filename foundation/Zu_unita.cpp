@@ -122,6 +122,10 @@ std::string NumeroFisso(double value, int decimals, std::string_view altrimenti)
   return std::string(buf, r.ptr);
 }
 
+std::string FormatMostrato(double value, int precision, int decimals) {
+  return Stampabile(value) ? FormatFixed(value, precision, decimals) : kNumeroNonCalcolabile;
+}
+
 std::string FormatInUnit(double value, TipoUnita type, int decimals) {
   constexpr int kPrecision = 15;
   if (!Stampabile(value)) return kNumeroNonCalcolabile;

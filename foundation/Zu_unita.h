@@ -96,6 +96,11 @@ bool Stampabile(double value);
 // value that is not Stampabile.
 std::string NumeroFisso(double value, int decimals, std::string_view altrimenti = kNumeroNonCalcolabile);
 
+// `value` as FormatFixed writes it for people (a window, a drawing's label)
+// with its own `precision` and `decimals`, or kNumeroNonCalcolabile for a
+// value that is not Stampabile: the documents' rule, on screen.
+std::string FormatMostrato(double value, int precision, int decimals);
+
 // The value (internal units) in the display unit of `type`, fixed notation
 // with the display decimals for `decimals` internal ones and the decimal
 // separator of shown numbers. A value that is not Stampabile, before or

@@ -303,6 +303,8 @@ int HasScavoFase(std::int32_t fase) {
              : 0;
 }
 
+bool ScavoOltreLaParatia(double hScavo) { return !(hScavo <= Dimensioni.altezzaFuoriTerra + kTolleranzaQuote); }
+
 double GetHScavoFase(std::int32_t fase) {
   const auto it = std::find_if(OperazioniFase.begin(), OperazioniFase.end(),
                                [&](const REC_FASE& op) { return op.fase == fase; });

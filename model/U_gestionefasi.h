@@ -132,6 +132,14 @@ int IsElementoAttivo(std::int32_t tipo, std::int32_t elemento, std::int32_t fase
 // anchor type.
 std::int32_t FindOperazioneTirante(std::int32_t azione, std::int32_t elemento, std::int32_t fase);
 int HasScavoFase(std::int32_t fase);
+// Depths of the phases are compared within this, so that a depth typed in
+// another unit and converted back still equals the one it was meant to.
+inline constexpr double kTolleranzaQuote = 1e-6;  // m
+// Whether an excavation `hScavo` m deep goes below the wall's height above
+// ground by more than kTolleranzaQuote, which no excavation of the wall may:
+// the rule of the operation's window, of the reader and of the import. A
+// depth or a height that is not a number is no excavation the wall holds.
+bool ScavoOltreLaParatia(double hScavo);
 // hScavo of the phase's first operation, whatever its kind; 0 for none.
 double GetHScavoFase(std::int32_t fase);
 // The last of the phases 0 .. nFasi - 1 that excavates; 0 when none does.

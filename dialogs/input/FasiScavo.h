@@ -18,8 +18,6 @@
 #include "foundation/U_liste.h"
 #include "model/U_gestionefasi.h"
 
-inline constexpr double kTolleranzaQuote = 1e-6;  // m
-
 // ---- single operations ----------------------------------------------------------
 
 // Why operation `op` may not enter the sequence, or null when it may. With

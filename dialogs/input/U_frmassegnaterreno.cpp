@@ -8,6 +8,7 @@
 #include "dialogs/input/CampioneTerreno.h"
 #include "dialogs/input/U_frmcomuni.h"
 #include "foundation/Zu_formato.h"
+#include "foundation/Zu_unita.h"
 #include "model/Dati.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
@@ -81,7 +82,7 @@ void TfrmAssegnaTerreno::MostraTerreno() {
   if (!t) return;
   Control<QLabel>("Label1")->setText(QString::fromStdString(Text({"Descrizione:", "Name"}) + " " + t->nome));
   Control<QLabel>("Label2")->setText(QString::fromStdString(
-      ConUnita(t->gamma, PESO, 0) + "   " + ConUnita(t->gammaSat, PESO, 0) + "   " + FormatFixed(t->phi, 15, 0) +
+      ConUnita(t->gamma, PESO, 0) + "   " + ConUnita(t->gammaSat, PESO, 0) + "   " + FormatInUnit(t->phi, UDIM, 0) +
       " °   c = " + ConUnita(t->c, PRESS1, 3)));
   campione_->Imposta(t->colore, t->stile);
 }

@@ -43,9 +43,7 @@ TfrmCarFase::TfrmCarFase(QWidget* owner, std::int32_t* sismaVerticale, REC_FASE*
           {.holds = [this] { return tipo_ != FASE_SISMA || !SismaVerticale() || *sismaVerticale_ >= 0; },
            .message = {"Occorre impostare il sisma verticale", "Must be set vertical earthquake action"},
            .bothLanguages = true},
-          {.holds = [this, scavo] {
-             return !scavo || operazione_->hScavo <= Dimensioni.altezzaFuoriTerra + kTolleranzaQuote;
-           },
+          {.holds = [this, scavo] { return !scavo || !ScavoOltreLaParatia(operazione_->hScavo); },
            .message = {"E' stata impostata un' altezza di scavo maggiore dell'altezza fuori terra della paratia",
                        "Deep excavation greater height above land"},
            .bothLanguages = true},

@@ -8,6 +8,7 @@
 #include "dialogs/input/FasiScavo.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
+#include "foundation/Zu_unita.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
@@ -38,7 +39,7 @@ Texts Titolo(const REC_FASE& op) {
   }
 }
 
-std::string Quota(double x) { return FormatFixed(x, 15, 2); }
+std::string Quota(double x) { return FormatInUnit(x, UDIM, 2); }
 
 bool Passivo(int fila) {
   const FILE_TIRANTI* f = GetFilaTiranti(fila);

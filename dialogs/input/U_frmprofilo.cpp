@@ -17,6 +17,7 @@
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
+#include "foundation/Zu_unita.h"
 #include "model/CampiDati.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Carico.h"
@@ -65,7 +66,7 @@ std::vector<ColonnaGriglia> Colonne(bool monte) {
 }
 
 std::string TestoInclinazione(double angolo, double pendenza) {
-  return FormatFixed(angolo, 5, 2) + "  (" + FormatFixed(pendenza * 100, 5, 2) + ")";
+  return FormatMostrato(angolo, 5, 2) + "  (" + FormatMostrato(pendenza * 100, 5, 2) + ")";
 }
 
 // The inclination of the segment that ends at vertex i (uphill) or starts

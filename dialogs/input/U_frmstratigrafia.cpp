@@ -17,6 +17,7 @@
 #include "dialogs/input/U_frmdettaglistrato.h"
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_stream.h"
+#include "foundation/Zu_unita.h"
 #include "model/CampiDati.h"
 #include "model/Carico.h"
 #include "model/IndiciElenchi.h"
@@ -58,7 +59,7 @@ void AnnunciaStrati() {
 
 std::string DescriviTerreno(const TERRENOBASE& t) {
   return t.nome + "    " + SymbolText("g") + " = " + FormatInUnit(t.gamma, PESO, 0) + " " + UnitLabel(PESO) + "    " +
-         SymbolText("f") + " = " + FormatFixed(t.phi, 15, 2) + " [°]    c= " + FormatInUnit(t.c, PRESS1, 2) + " " +
+         SymbolText("f") + " = " + FormatInUnit(t.phi, UDIM, 2) + " [°]    c= " + FormatInUnit(t.c, PRESS1, 2) + " " +
          UnitLabel(PRESS1);
 }
 

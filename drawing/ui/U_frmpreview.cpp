@@ -32,6 +32,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
+#include "foundation/Zu_unita.h"
 #include "model/Impaginatore.h"
 #include "model/LavoroAperto.h"
 #include "platform/qt/QtStampante.h"
@@ -55,6 +56,7 @@ QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The scale as short as it reads back: 100, 62.5.
 std::string TestoBreve(double v) {
+  if (!Stampabile(v)) return kNumeroNonCalcolabile;
   char buffer[32];
   const auto fine = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
   std::string testo(buffer, fine);
@@ -62,7 +64,7 @@ std::string TestoBreve(double v) {
   return testo;
 }
 
-std::string Centimetri(double v) { return FormatFixed(v, 5, 2); }
+std::string Centimetri(double v) { return FormatMostrato(v, 5, 2); }
 
 // The printer's sheet in millimetres, from its pixels and resolution.
 double MmFoglio(int pixel, int dpi) { return dpi > 0 ? pixel * 25.4 / dpi : 0; }

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <functional>
 #include <memory>
 
@@ -234,6 +236,62 @@ TEST_F(ZueditTest, TheShownTextTypedBackKeepsEveryDigit) {
     EXPECT_EQ(form.form.received.size(), c.annunci) << c.nome;
     EXPECT_EQ(Boxes().size() - avvisi, c.avvisi) << c.nome;
   }
+}
+
+// A stored value no wall can have (not finite, or 1e15 and past, before or
+// after its display unit) shows as the documents print it; every other keeps
+// its own text. Left untouched it stays as the file has it, with no message;
+// a number typed over it is stored.
+TEST_F(ZueditTest, AValueNoWallCanHaveShowsAsTheDocumentsPrintIt) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Caso {
+    const char* nome;
+    double valore;
+    TipoUnita unita;
+    int esponenziale;
+    const char* mostrato;
+  };
+  const Caso casi[] = {
+      {"1e300", 1e300, UDIM, 0, "--"},
+      {"-1e300", -1e300, UDIM, 0, "--"},
+      {"not a number", kNaN, UDIM, 0, "--"},
+      {"infinite", kInf, UDIM, 0, "--"},
+      {"-infinite", -kInf, UDIM, 0, "--"},
+      {"1e15", 1e15, UDIM, 0, "--"},
+      {"1e300 in exponent notation", 1e300, UDIM, 1, "--"},
+      {"1e13 m shown in cm", 1e13, LUNG1, 0, "--"},
+      {"a valid value", 12.345, UDIM, 0, "12.35"},
+      {"a large valid value", -123456789.5, UDIM, 0, "-123456789.50"},
+      {"a valid value in exponent notation", 12345, UDIM, 1, "1.2E+04"},
+      {"a valid length shown in cm", 2.5, LUNG1, 0, "250"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetDefaultUnits(UnitChoice);
+    if (c.unita == LUNG1) UnitChoice.Lung1 = 1;
+    EditForm f;
+    double valore = c.valore;
+    f.edit->tipomsg = MSG_DATACNG;
+    f.edit->SetVuni(c.unita);
+    f.edit->SetVmin(-1e9);
+    f.edit->SetVmax(1e9);
+    if (c.esponenziale) f.edit->SetExp(_ESPONENZIALE);
+    f.edit->SetVar(&valore, nullptr, nullptr, 0);
+    EXPECT_EQ(f.edit->text().toStdString(), c.mostrato);
+    Activate(f.form);
+    const std::size_t avvisi = Boxes().size();
+    f.Enter();
+    f.Leave();
+    EXPECT_TRUE(std::isnan(c.valore) ? std::isnan(valore) : valore == c.valore) << valore;
+    EXPECT_EQ(f.edit->text().toStdString(), c.mostrato);
+    EXPECT_TRUE(f.form.received.empty());
+    EXPECT_EQ(Boxes().size(), avvisi);
+    f.SelectAndType("7");
+    f.Leave();
+    EXPECT_DOUBLE_EQ(valore, c.unita == LUNG1 ? 0.07 : 7.0);
+  }
+  SetDefaultUnits(UnitChoice);
 }
 
 TEST_F(ZueditTest, EmptyTipomsgOrOnlyModelKindWritesWithoutMessage) {

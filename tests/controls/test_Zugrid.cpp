@@ -6,7 +6,9 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <functional>
 
 #include "ControlsTest.h"
@@ -810,6 +812,53 @@ TEST_F(ZugridTest, ShownTextAndHandedDataText) {
     ASSERT_FALSE(o.edits.empty()) << c.name;
     EXPECT_EQ(o.edits.back().value, c.handed) << c.name;
   }
+}
+
+// A stored value no wall can have (not finite, or 1e15 and past, before or
+// after its display unit) shows in its cell as the documents print it; every
+// other keeps its own text. The cell opened and left hands nothing back.
+TEST_F(ZugridTest, AValueNoWallCanHaveShowsAsTheDocumentsPrintIt) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Caso {
+    const char* nome;
+    int tipo;
+    TipoUnita unita;
+    int esponente;
+    double valore;
+    const char* mostrato;
+  };
+  const Caso casi[] = {
+      {"1e300", TDOUBLE, UDIM, 0, 1e300, "--"},
+      {"-1e300", TDOUBLE, UDIM, 0, -1e300, "--"},
+      {"not a number", TDOUBLE, UDIM, 0, kNaN, "--"},
+      {"infinite", TDOUBLE, UDIM, 0, kInf, "--"},
+      {"1e15", TDOUBLE, UDIM, 0, 1e15, "--"},
+      {"1e300 in exponent notation", TDOUBLE, UDIM, 1, 1e300, "--"},
+      {"1e300 in an integer column", TINT, UDIM, 0, 1e300, "--"},
+      {"1e13 m shown in cm", TDOUBLE, LUNG1, 0, 1e13, "--"},
+      {"a valid value", TDOUBLE, UDIM, 0, 12.345, "12.35"},
+      {"a valid value past eight digits", TDOUBLE, UDIM, 0, 9e14, "9E+14"},
+      {"a valid integer", TINT, UDIM, 0, -42, "-42"},
+      {"a valid length in cm", TDOUBLE, LUNG1, 0, 2.5, "250"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetDefaultUnits(UnitChoice);
+    if (c.unita == LUNG1) UnitChoice.Lung1 = 1;
+    Owner o(1);
+    o.grid->SetVarCol(1, c.tipo, c.unita, 2, c.esponente);
+    o.Fill(1, c.valore);
+    Focus(o);
+    PressKey(o.grid, Qt::Key_F2);
+    ASSERT_NE(o.InplaceEdit(), nullptr);
+    EXPECT_EQ(o.InplaceEdit()->text().toStdString(), c.mostrato);
+    PressKey(o.InplaceEdit(), Qt::Key_Return);
+    EXPECT_TRUE(o.edits.empty());
+    const double tenuto = o.Cell(1, 1).toDouble();
+    EXPECT_TRUE(std::isnan(c.valore) ? std::isnan(tenuto) : tenuto == c.valore);
+  }
+  SetDefaultUnits(UnitChoice);
 }
 
 // The value at entry belonged to the row left before the code moved the

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "drawing/DisegnaArmature.h"
 #include "foundation/U_poligono.h"
@@ -133,6 +134,36 @@ TEST_F(FerriMuroProva, LabelsOfABar) {
     std::vector<std::string> testi;
     for (const TCanvasCall& t : Testi(r)) testi.push_back(t.text);
     EXPECT_EQ(testi, c.testi) << c.nome << ": a piece under 1 has no length, 39.4 is written 39";
+  }
+}
+
+// A bar holding a value no wall can have is labelled as the documents print
+// it: "--" for its diameter, its total or a piece's length, never "nan",
+// a saturated int or three hundred digits.
+TEST_F(FerriMuroProva, ABarOfValuesNoWallCanHaveIsLabelledWithDashes) {
+  struct Caso {
+    const char* nome;
+    std::function<void(FERRO_MURO&)> danneggia;
+    std::vector<std::string> testi;
+  };
+  const std::vector<cPoint2D> vertici = {{0, 0}, {0, -100}, {0.8, -100}, {40.2, -101.5}};
+  const Caso casi[] = {
+      {"a diameter not a number", [](FERRO_MURO& f) { f.diametro = std::nan(""); }, {"5f--(T=140)", "100", "39"}},
+      {"a diameter of 1e300", [](FERRO_MURO& f) { f.diametro = 1e300; }, {"5f--(T=140)", "100", "39"}},
+      {"a vertex 1e300 out", [](FERRO_MURO& f) { f.vertici[3].x = 1e300; }, {"5f16(T=--)", "100", "--"}},
+  };
+  for (const Caso& c : casi) {
+    FERRO_MURO f = Barra(7, 5, vertici);
+    f.latoQuota = 1;
+    c.danneggia(f);
+    OpzioniFerriMuro.quotaFerri = 1;
+    DisegnaArmature d(1);
+    d.font = font.Armatura();
+    Registrazione r;
+    d.DrawFerroMuro(&r.ctx, -1, 0, &f);
+    std::vector<std::string> testi;
+    for (const TCanvasCall& t : Testi(r)) testi.push_back(t.text);
+    EXPECT_EQ(testi, c.testi) << c.nome;
   }
 }
 

@@ -11,7 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -221,6 +224,70 @@ TEST(Viste, DamagedInputsDrawOrSkipCleanly) {
         Registrazione r;
         v.disegno(r.ctx);
         SCOPED_TRACE(std::string(c.nome) + " " + v.nome);
+      }
+    }
+  }
+}
+
+// Whether a drawn text holds a number no one can read: a not-a-number or an
+// infinity as formatting writes them, an exponent, or more digits in a row
+// than a value below 1e15 has with its decimals.
+bool NumeroIllegibile(const std::string& testo) {
+  static const std::regex illeggibile(R"((^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)|[0-9][eE][-+]?[0-9]|[0-9]{18})",
+                                      std::regex::icase);
+  return std::regex_search(testo, illeggibile);
+}
+
+// A stored value no wall can have (not finite, or 1e15 and past) is drawn
+// as the documents print it, "--", in every label of every view: the
+// dimension lines, the load values, the legends, the section's width.
+TEST(Viste, AValueNoWallCanHaveIsDrawnAsDashesNeverAsGarbage) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Caso {
+    const char* nome;
+    std::function<void(double)> danneggia;
+  };
+  const Caso casi[] = {
+      {"a wall load's values", [](double v) { for (CARICO& c : CarichiParatia) c.q1 = c.q2 = v; }},
+      {"an anchor row's inclination", [](double v) { FileTiranti[0].inclinazione = v; }},
+      {"the pile diameter", [](double v) { Tipologia.diametro = v; }},
+      {"the wall's spacing", [](double v) { Tipologia.interasse = v; }},
+      {"an uphill vertex", [](double v) { ProfiloMonte.Get(ProfiloMonte.Count() - 1).x = v; }},
+      {"a layer's thickness", [](double v) { Superfici[0].Spessore = v; }},
+  };
+  std::vector<VistaNominata> viste = TutteLeViste();
+  viste.push_back({"input_condizione1", [](ZU_Dxf& ctx) { DisegnaInput(ctx, 0, -1, 1); }});
+  int illeggibili = 0;
+  for (const Caso& c : casi)
+    for (double v : {1e300, -1e300, kNaN, kInf, 1e15}) {
+      ParatiaProva progetto;
+      OpzioniQuoteCarichi.quotaCarichiInput = 1;
+      c.danneggia(v);
+      for (const VistaNominata& vista : viste) {
+        Registrazione r;
+        vista.disegno(r.ctx);
+        for (const std::string& t : r.Testi())
+          if (NumeroIllegibile(t)) {
+            ++illeggibili;
+            ADD_FAILURE() << c.nome << " = " << v << ", " << vista.nome << ": \"" << t << "\"";
+          }
+      }
+    }
+  EXPECT_EQ(illeggibili, 0);
+}
+
+// The other side: the tests' walls as built draw no dashes where a number stands.
+TEST(Viste, EveryLegalValueIsDrawnAsANumber) {
+  for (const auto& [nome, tipo] : kTipi) {
+    ParatiaProva progetto(tipo);
+    OpzioniQuoteCarichi.quotaCarichiInput = 1;
+    for (const VistaNominata& vista : TutteLeViste()) {
+      Registrazione r;
+      vista.disegno(r.ctx);
+      for (const std::string& t : r.Testi()) {
+        EXPECT_FALSE(NumeroIllegibile(t)) << nome << " " << vista.nome << ": " << t;
+        EXPECT_EQ(t.find("--"), std::string::npos) << nome << " " << vista.nome << ": " << t;
       }
     }
   }

@@ -344,12 +344,14 @@ std::vector<double> Valori(const Campo& c) {
 
 bool Fuori(const Campo& c, double v) { return !(v >= c.minimo && v <= Massimo(c)); }
 
-// The phase windows' rules: an excavation of some depth; a seismic
+// The phase windows' rules: an excavation of some depth, no deeper than
+// the wall's height above ground (to a millionth of a metre); a seismic
 // operation's vertical sign under the 2008 and 2018 codes.
 bool UnaRegolaRifiuta() {
   const bool ntc = Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018;
   for (const REC_FASE& o : OperazioniFase) {
     if (o.tipo == FASE_SCAVO && o.hScavo == 0) return true;
+    if (o.tipo == FASE_SCAVO && !(o.hScavo <= Dimensioni.altezzaFuoriTerra + 1e-6)) return true;
     if (o.tipo == FASE_SISMA && ntc && o.segnoSismaVerticale != 1 && o.segnoSismaVerticale != -1) return true;
   }
   return false;
@@ -527,6 +529,13 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
        "- Vincolo: 8 (1 - 1"},
       {"an excavation of no depth", [] { OperazioniFase[0].hScavo = 0; },
        "Operazione fase n° 1: Occorre impostare un' altezza di scavo maggiore di zero"},
+      {"an excavation a millimetre deeper than the wall's height above ground",
+       [] { OperazioniFase[0].hScavo = Dimensioni.altezzaFuoriTerra + 0.001; },
+       "Operazione fase n° 1: E' stata impostata un' altezza di scavo maggiore dell'altezza fuori terra"},
+      {"an excavation at the wall's height above ground", [] { OperazioniFase[0].hScavo = Dimensioni.altezzaFuoriTerra; },
+       nullptr},
+      {"a wall lowered above its excavations", [] { Dimensioni.altezzaFuoriTerra = 1; },
+       ": E' stata impostata un' altezza di scavo maggiore dell'altezza fuori terra"},
       {"a seismic operation with no sign", [] {
          for (REC_FASE& o : OperazioniFase)
            if (o.tipo == FASE_SISMA) o.segnoSismaVerticale = 0;

@@ -4,6 +4,11 @@
 //   qor_paratia --servizio <path.zuq>   the same with the last two steps
 //                            quasi-permanent service steps and, as the engine
 //                            delivers them, no crack records yet
+//   qor_paratia --danneggiata <path.zuq>   the same holding values no wall
+//                            can have, as a damaged or hand-written file
+//                            would: wall loads of 1e300, an anchor row's
+//                            inclination and a soil's friction angle not a
+//                            number, a soil's unit weight of -1e300
 //   qor_paratia --angoli     prints the uphill mean slope and the seismic
 //                            angle (radians) the seismic export's soil table
 //                            is computed with, for the readers of its tables
@@ -18,9 +23,12 @@
 #include <numbers>
 #include <string>
 
+#include "model/Carico.h"
 #include "model/Combinazione.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
+#include "model/Terreno.h"
+#include "model/Tiranti.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
 #include "report/Csvsismica.h"
@@ -41,8 +49,10 @@ void StampaAngoli() {
 
 int main(int argc, char** argv) {
   const bool servizio = argc == 3 && std::string(argv[1]) == "--servizio";
-  if (argc != 2 && !servizio) {
-    std::fprintf(stderr, "usage: %s <path.zuq> | --servizio <path.zuq> | --angoli\n", argv[0]);
+  const bool danneggiata = argc == 3 && std::string(argv[1]) == "--danneggiata";
+  if (argc != 2 && !servizio && !danneggiata) {
+    std::fprintf(stderr, "usage: %s <path.zuq> | --servizio <path.zuq> | --danneggiata <path.zuq> | --angoli\n",
+                 argv[0]);
     return 2;
   }
   const std::string path = argv[argc - 1];
@@ -56,6 +66,12 @@ int main(int argc, char** argv) {
   // Set after the fixture is built, so the checks' crack arrays are missing.
   if (servizio)
     for (std::size_t k = 2; k < PassiAnalisi.size(); ++k) PassiAnalisi[k].Tipo = COMBINAZIONE_SLEQ;
+  if (danneggiata) {
+    for (CARICO& c : CarichiParatia) c.q1 = c.q2 = 1e300;
+    FileTiranti[0].inclinazione = std::nan("");
+    Terreni[0].phi = std::nan("");
+    Terreni[0].gamma = -1e300;
+  }
   if (path == "--angoli") {
     StampaAngoli();
     return 0;
