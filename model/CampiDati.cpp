@@ -44,6 +44,8 @@ constexpr Intervallo kLunghezzaTrovata{0, limiti::kGrande};
 // A load condition a ground load belongs to, from 1.
 double DatiCondizioni() { return Lavoro.nCondizioni; }
 constexpr Intervallo kCondizioneCarico{1, 0, DatiCondizioni};
+// A combination's leading condition, from 1; 0 for none.
+constexpr Intervallo kCondizioneDominante{0, 0, DatiCondizioni};
 // An anchor type takes its interaction from the layers' soils by shares.
 constexpr std::int32_t kInterazionePerTipologia = 1;
 bool DatiAliquote(const cTipoTirante& t) {
@@ -81,6 +83,12 @@ void ElencaCombinazioni(std::vector<ValoreFuoriLimiti>& v, const std::vector<cCO
                         const char* it, const char* en) {
   const Intervallo& k = limiti::kCoeffCombinazione;
   for (std::size_t i = 0; i < combinazioni.size(); ++i) {
+    const std::string nIt = it + DatiNumero(i), nEn = en + DatiNumero(i);
+    ElencaCampiDato(v, CampiCombinazione(), combinazioni[i], nIt, nEn);
+    const std::vector<TERMINE_COMBINAZIONE>& termini = combinazioni[i].termini;
+    for (std::size_t j = 0; j < termini.size(); ++j)
+      ElencaCampiDato(v, CampiTermineCombinazione(), termini[j], nIt + ", termine n° " + DatiNumero(j),
+                      nEn + ", term n° " + DatiNumero(j));
     const std::vector<double>& coefficienti = combinazioni[i].coefficienti;
     for (std::size_t j = 0; j < coefficienti.size(); ++j) {
       if (k.Contiene(coefficienti[j])) continue;
@@ -239,6 +247,27 @@ const std::vector<CampoDato<cPoint3D>>& CampiRigaPsi() {
       {"ψ0", "ψ0", [](const R& p) { return p.x; }, UDIM, limiti::kPsi},
       {"ψ1", "ψ1", [](const R& p) { return p.y; }, UDIM, limiti::kPsi},
       {"ψ2", "ψ2", [](const R& p) { return p.z; }, UDIM, limiti::kPsi},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<cCOMBINAZIONE>>& CampiCombinazione() {
+  using R = cCOMBINAZIONE;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Tipo", "Kind", [](const R& c) { return double(c.tipo); }, UDIM, limiti::kTipoCombinazione, nullptr, 0},
+      {"Condizione dominante", "Leading condition", [](const R& c) { return double(c.dominante) + 1; }, UDIM,
+       kCondizioneDominante, nullptr, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<TERMINE_COMBINAZIONE>>& CampiTermineCombinazione() {
+  using R = TERMINE_COMBINAZIONE;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Condizione", "Condition", [](const R& t) { return double(t.condizione) + 1; }, UDIM, kCondizioneCarico,
+       nullptr, 0},
+      {"Favorevole", "Favourable", [](const R& t) { return double(t.favorevole); }, UDIM, limiti::kFavorevole,
+       nullptr, 0},
   };
   return campi;
 }

@@ -424,6 +424,18 @@ TEST(DatiLetti, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
       {"psi table", [] { CoeffPsi[3].y = kNaN; }, "Coefficienti psi, riga n° 4 - ψ1"},
       {"combination coefficient", [] { Combinazioni[1].coefficienti[0] = -1.3; },
        "Combinazione n° 2 - Coefficiente n° 1: -1.3"},
+      // A term naming no condition of the list leaves its loads out of the
+      // combination; a kind no window offers factors nothing.
+      {"combination term of no condition", [] { Combinazioni[1].termini[0].condizione = 8; },
+       "Combinazione n° 2, termine n° 1 - Condizione: 9 (1 - "},
+      {"combination term below the list", [] { CombinazioniBase[0].termini[0].condizione = -1; },
+       "Combinazione di base n° 1, termine n° 1 - Condizione: 0 (1 - "},
+      {"combination term's side", [] { Combinazioni[0].termini[0].favorevole = 2; },
+       "Combinazione n° 1, termine n° 1 - Favorevole: 2 (0 - 1"},
+      {"combination kind", [] { Combinazioni[0].tipo = 77; }, "Combinazione n° 1 - Tipo: 77 (0 - 11"},
+      {"combination's leading condition", [] { Combinazioni[0].dominante = 40; },
+       "Combinazione n° 1 - Condizione dominante: 41 (0 - "},
+      {"combination without a leading condition", [] { Combinazioni[0].dominante = -1; }, nullptr},
       {"ag", [] { OpzioniSisma[1].AgSLUms = -3; }, "Sisma - Accelerazione al suolo ag SLU"},
       {"St", [] { OpzioniSisma[1].St = kNaN; }, "Sisma - St: "},
       {"the 1996 intensity under the 2018 code: read by nothing", [] { OpzioniSisma[1].IntensitaDM = -3; },
