@@ -232,6 +232,7 @@ const std::vector<CampoDato<CONDIZIONE>>& CampiCondizione() {
   namespace l = limiti;
   using R = CONDIZIONE;
   static const std::vector<CampoDato<R>> campi = {
+      {"Tipo", "Type", [](const R& c) { return double(c.tipo); }, UDIM, l::kTipoCondizione, nullptr, 0},
       {"ψ0", "ψ0", [](const R& c) { return c.psi0; }, UDIM, l::kPsi, DatiVariabile},
       {"ψ1", "ψ1", [](const R& c) { return c.psi1; }, UDIM, l::kPsi, DatiVariabile},
       {"ψ2", "ψ2", [](const R& c) { return c.psi2; }, UDIM, l::kPsi, DatiVariabile},

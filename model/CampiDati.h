@@ -113,6 +113,9 @@ inline constexpr Intervallo kAliquota{0, 100};
 // favourably (1).
 inline constexpr Intervallo kTipoCombinazione{0, 11};
 inline constexpr Intervallo kFavorevole{0, 1};
+// A load condition's kind: permanent, non-structural permanent, variable,
+// traffic, exceptional.
+inline constexpr Intervallo kTipoCondizione{0, 4};
 }  // namespace limiti
 
 // One field of a record of type R, read through `leggi` (a field may be an
@@ -143,7 +146,8 @@ const std::vector<CampoDato<CARICO>>& CampiCaricoParatia();
 // A load on the ground profile, by its kind: its kind, its load condition
 // (from 1), its abscissas, levels and intensities.
 const std::vector<CampoDato<CARICO>>& CampiCaricoProfilo();
-// A load condition: its psi factors and group, read for a variable one.
+// A load condition: its kind (an unknown one would load the wall by an
+// unfactored load), its psi factors and group, read for a variable one.
 const std::vector<CampoDato<CONDIZIONE>>& CampiCondizione();
 // A row of the psi table.
 const std::vector<CampoDato<cPoint3D>>& CampiRigaPsi();

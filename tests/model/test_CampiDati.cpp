@@ -418,6 +418,7 @@ TEST(DatiLetti, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
       {"ground load off the profile", [] { CarichiProfilo[1].punto.x = 30; },
        "Carico profilo n° 2: Carico al di fuori del profilo!"},
       {"psi of a variable condition", [] { Condizioni[1].psi0 = -5; }, "Condizione n° 2 - ψ0: -5"},
+      {"a condition's kind no window offers", [] { Condizioni[0].tipo = 9; }, "Condizione n° 1 - Tipo: 9 (0 - 4"},
       {"psi of a permanent condition: read by nothing", [] { Condizioni[0].psi0 = -5; }, nullptr},
       {"group of a variable condition", [] { Condizioni[1].gruppo = 1001; },
        "Condizione n° 2 - Indice gruppo di appartenenza: 1001"},
