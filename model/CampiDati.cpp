@@ -31,6 +31,9 @@ bool DatiSismaNtc(const OPZIONI_SISMA&) { return DatiNtc(); }
 bool DatiSismaDM(const OPZIONI_SISMA&) { return !DatiNtc(); }
 // The stability's reduction is asked by the 2018 edition only.
 bool DatiSismaNtc2018(const OPZIONI_SISMA&) { return Lavoro.normativa == NORMATIVA_NTC2018; }
+// The increase's form is asked while the earthquake acts on the active
+// thrust alone.
+bool DatiSismaIncremento(const OPZIONI_SISMA& s) { return DatiNtc() && s.Influenza == 0; }
 bool DatiConcentrato(const CARICO& c) { return c.IsConcentrato() != 0; }
 bool DatiDistribuito(const CARICO& c) { return c.IsConcentrato() == 0; }
 bool DatiVariabile(const CONDIZIONE& c) { return c.IsVariabile() != 0; }
@@ -277,6 +280,14 @@ const std::vector<CampoDato<OPZIONI_SISMA>>& CampiSisma() {
   namespace l = limiti;
   using R = OPZIONI_SISMA;
   static const std::vector<CampoDato<R>> campi = {
+      {"Influenza SISMA", "Seismic influence", [](const R& s) { return double(s.Influenza); }, UDIM,
+       l::kInfluenzaSisma, nullptr, 0},
+      {"Forma diagramma incremento sismico", "Seismic increase diagram form",
+       [](const R& s) { return double(s.FormaIncremento); }, UDIM, l::kFormaIncremento, DatiSismaIncremento, 0},
+      {"Tipo di sottosuolo", "Subsoil type", [](const R& s) { return double(s.Sottosuolo); }, UDIM, l::kSottosuolo,
+       DatiSismaNtc, 0},
+      {"Coeff. amplificazione topografica", "Topographical amplification coefficient",
+       [](const R& s) { return double(s.Topografia); }, UDIM, l::kTopografia, DatiSismaNtc, 0},
       {"Coefficiente di intensità sismica [%]", "Seismic intensity coefficient [%]",
        [](const R& s) { return s.IntensitaDM; }, UDIM, l::kIntensitaDM, DatiSismaDM},
       {"ag SLU [% g]", "ag SLU [% g]", [](const R& s) { return s.AgSLU; }, UDIM, l::kAgPercento, DatiSismaNtc},

@@ -66,6 +66,12 @@ inline constexpr Intervallo kGruppo{0, 1000};
 // each limit state (ag in m/s2), St and Ss at least 1, the reductions and
 // kv/kh at most 1, Us in m.
 inline constexpr Intervallo kIntensitaDM{0, 100};
+// The seismic window's choices: the thrusts the earthquake acts on, the
+// increase's form, subsoil A to E, topography T1 to T4.
+inline constexpr Intervallo kInfluenzaSisma{0, 1};
+inline constexpr Intervallo kFormaIncremento{0, 1};
+inline constexpr Intervallo kSottosuolo{0, 4};
+inline constexpr Intervallo kTopografia{0, 3};
 inline constexpr Intervallo kSpettro{0, 100};
 // ag as a percentage of g, as the file keeps it: 0 to 100 m/s2.
 inline constexpr Intervallo kAgPercento{0, 100 / 9.81 * 100};

@@ -439,6 +439,7 @@ TEST(DatiLetti, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
       {"combination without a leading condition", [] { Combinazioni[0].dominante = -1; }, nullptr},
       {"ag", [] { OpzioniSisma[1].AgSLUms = -3; }, "Sisma - Accelerazione al suolo ag SLU"},
       {"St", [] { OpzioniSisma[1].St = kNaN; }, "Sisma - St: "},
+      {"a subsoil no window offers", [] { OpzioniSisma[1].Sottosuolo = 5; }, "Sisma - Tipo di sottosuolo: 5 (0 - 4"},
       {"the 1996 intensity under the 2018 code: read by nothing", [] { OpzioniSisma[1].IntensitaDM = -3; },
        nullptr},
       {"the 1996 intensity under its own code", [] {

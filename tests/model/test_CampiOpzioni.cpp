@@ -3,16 +3,16 @@
 // phase operations, the strut rows' levels and supports, the captions, the
 // ground profiles' vertices, a layer, the wall's heights, a ground load's
 // kind, condition and levels, an anchor type's interaction shares and
-// expansion, a condition's kind, a combination's kind and term, the
-// project's code edition and problem kind and the report's table options,
-// swept through the data file's own layout: each field is written into the
-// saved file at its offset within its record (the offsets the file's
-// tables give), at the edges of its window's range, just past them,
-// negative, zero, not a number, infinite and absurdly large, and the file
-// opened; and through the old text's token for it. A value outside its
-// window's range, or an operation its window refuses, is told once and kept
-// as the file has it; any other opens untold. The ranges are written here,
-// apart from the program's tables.
+// expansion, the seismic window's choices, a condition's kind, a
+// combination's kind and term, the project's code edition and problem kind
+// and the report's table options, swept through the data file's own
+// layout: each field is written into the saved file at its offset within
+// its record (the offsets the file's tables give), at the edges of its
+// window's range, just past them, negative, zero, not a number, infinite
+// and absurdly large, and the file opened; and through the old text's
+// token for it. A value outside its window's range, or an operation its
+// window refuses, is told once and kept as the file has it; any other opens
+// untold. The ranges are written here, apart from the program's tables.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,7 @@
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
+#include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
@@ -274,6 +275,16 @@ std::vector<Campo> Campi() {
   auto didascalia = di("caption", [] { return DidascalieInput.IsEmpty() ? Bytes(280) : Blocco(DidascalieInput[0]); });
   didascalia("rotation", 272, I, -360, 360);
   didascalia("visible", 268, I, 0, 1);
+
+  // The seismic window's choices: the thrusts it acts on, the increase's
+  // form while it acts on the active one alone, subsoil A to E and
+  // topography T1 to T4 under the 2008 and 2018 codes.
+  auto ntc = [] { return Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018; };
+  auto sisma = di("seismic", [] { return Blocco(OpzioniSisma[1]); });
+  sisma("influence", 0, I, 0, 1);
+  sisma("increase form", 4, I, 0, 1, [ntc] { return ntc() && OpzioniSisma[1].Influenza == 0; });
+  sisma("topography", 40, I, 0, 3, ntc);
+  sisma("subsoil", 44, I, 0, 4, ntc);
 
   // A load condition's kind: five.
   di("condition", [] { return Condizioni.size() < 2 ? Bytes(104) : Blocco(Condizioni[1]); })("kind", 0, I, 0, 4);
