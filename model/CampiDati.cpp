@@ -32,6 +32,9 @@ bool DatiSismaNtc(const OPZIONI_SISMA&) { return DatiNtc(); }
 bool DatiSismaDM(const OPZIONI_SISMA&) { return !DatiNtc(); }
 // The stability's reduction is asked by the 2018 edition only.
 bool DatiSismaNtc2018(const OPZIONI_SISMA&) { return Lavoro.normativa == NORMATIVA_NTC2018; }
+// The increase's form is asked while the earthquake acts on the active
+// thrust alone.
+bool DatiSismaIncremento(const OPZIONI_SISMA& s) { return DatiNtc() && s.Influenza == 0; }
 bool DatiConcentrato(const CARICO& c) { return c.IsConcentrato() != 0; }
 bool DatiDistribuito(const CARICO& c) { return c.IsConcentrato() == 0; }
 bool DatiVariabile(const CONDIZIONE& c) { return c.IsVariabile() != 0; }
@@ -45,6 +48,8 @@ constexpr Intervallo kLunghezzaTrovata{0, limiti::kGrande};
 // A load condition a ground load belongs to, from 1.
 double DatiCondizioni() { return Lavoro.nCondizioni; }
 constexpr Intervallo kCondizioneCarico{1, 0, DatiCondizioni};
+// A combination's leading condition, from 1; 0 for none.
+constexpr Intervallo kCondizioneDominante{0, 0, DatiCondizioni};
 // An anchor type takes its interaction from the layers' soils by shares.
 constexpr std::int32_t kInterazionePerTipologia = 1;
 bool DatiAliquote(const cTipoTirante& t) {
@@ -82,6 +87,12 @@ void ElencaCombinazioni(std::vector<ValoreFuoriLimiti>& v, const std::vector<cCO
                         const char* it, const char* en) {
   const Intervallo& k = limiti::kCoeffCombinazione;
   for (std::size_t i = 0; i < combinazioni.size(); ++i) {
+    const std::string nIt = it + DatiNumero(i), nEn = en + DatiNumero(i);
+    ElencaCampiDato(v, CampiCombinazione(), combinazioni[i], nIt, nEn);
+    const std::vector<TERMINE_COMBINAZIONE>& termini = combinazioni[i].termini;
+    for (std::size_t j = 0; j < termini.size(); ++j)
+      ElencaCampiDato(v, CampiTermineCombinazione(), termini[j], nIt + ", termine n° " + DatiNumero(j),
+                      nEn + ", term n° " + DatiNumero(j));
     const std::vector<double>& coefficienti = combinazioni[i].coefficienti;
     for (std::size_t j = 0; j < coefficienti.size(); ++j) {
       if (k.Contiene(coefficienti[j])) continue;
@@ -225,6 +236,7 @@ const std::vector<CampoDato<CONDIZIONE>>& CampiCondizione() {
   namespace l = limiti;
   using R = CONDIZIONE;
   static const std::vector<CampoDato<R>> campi = {
+      {"Tipo", "Type", [](const R& c) { return double(c.tipo); }, UDIM, l::kTipoCondizione, nullptr, 0},
       {"ψ0", "ψ0", [](const R& c) { return c.psi0; }, UDIM, l::kPsi, DatiVariabile},
       {"ψ1", "ψ1", [](const R& c) { return c.psi1; }, UDIM, l::kPsi, DatiVariabile},
       {"ψ2", "ψ2", [](const R& c) { return c.psi2; }, UDIM, l::kPsi, DatiVariabile},
@@ -244,10 +256,39 @@ const std::vector<CampoDato<cPoint3D>>& CampiRigaPsi() {
   return campi;
 }
 
+const std::vector<CampoDato<cCOMBINAZIONE>>& CampiCombinazione() {
+  using R = cCOMBINAZIONE;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Tipo", "Kind", [](const R& c) { return double(c.tipo); }, UDIM, limiti::kTipoCombinazione, nullptr, 0},
+      {"Condizione dominante", "Leading condition", [](const R& c) { return double(c.dominante) + 1; }, UDIM,
+       kCondizioneDominante, nullptr, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<TERMINE_COMBINAZIONE>>& CampiTermineCombinazione() {
+  using R = TERMINE_COMBINAZIONE;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Condizione", "Condition", [](const R& t) { return double(t.condizione) + 1; }, UDIM, kCondizioneCarico,
+       nullptr, 0},
+      {"Favorevole", "Favourable", [](const R& t) { return double(t.favorevole); }, UDIM, limiti::kFavorevole,
+       nullptr, 0},
+  };
+  return campi;
+}
+
 const std::vector<CampoDato<OPZIONI_SISMA>>& CampiSisma() {
   namespace l = limiti;
   using R = OPZIONI_SISMA;
   static const std::vector<CampoDato<R>> campi = {
+      {"Influenza SISMA", "Seismic influence", [](const R& s) { return double(s.Influenza); }, UDIM,
+       l::kInfluenzaSisma, nullptr, 0},
+      {"Forma diagramma incremento sismico", "Seismic increase diagram form",
+       [](const R& s) { return double(s.FormaIncremento); }, UDIM, l::kFormaIncremento, DatiSismaIncremento, 0},
+      {"Tipo di sottosuolo", "Subsoil type", [](const R& s) { return double(s.Sottosuolo); }, UDIM, l::kSottosuolo,
+       DatiSismaNtc, 0},
+      {"Coeff. amplificazione topografica", "Topographical amplification coefficient",
+       [](const R& s) { return double(s.Topografia); }, UDIM, l::kTopografia, DatiSismaNtc, 0},
       {"Coefficiente di intensità sismica [%]", "Seismic intensity coefficient [%]",
        [](const R& s) { return s.IntensitaDM; }, UDIM, l::kIntensitaDM, DatiSismaDM},
       {"ag SLU [% g]", "ag SLU [% g]", [](const R& s) { return s.AgSLU; }, UDIM, l::kAgPercento, DatiSismaNtc},

@@ -3,8 +3,8 @@
 // windows that edit them declare: the soils (and the rules the soil window
 // refuses by on accepting), the water, the loads on the wall and on the
 // ground profile, the load conditions' psi factors and group, the psi
-// table, the combinations' coefficients, the seismic data, the
-// constraints, the wall's length and heights, the ground profiles, the
+// table, the combinations' coefficients, kinds and terms, the seismic
+// data, the constraints, the wall's length and heights, the ground profiles, the
 // layers, the anchor types' interaction with them, the materials, the
 // steel grades and the serviceability limits. The analysis
 // reads them as they are; a value outside its window's range or a soil its
@@ -27,6 +27,8 @@ struct MATERIALI;
 struct TIPO_ACCIAIO;
 struct VINCOLO;
 struct CONDIZIONE;
+struct TERMINE_COMBINAZIONE;
+class cCOMBINAZIONE;
 struct FALDA;
 struct OPZIONI_SISMA;
 struct OPZIONI_SLE;
@@ -64,6 +66,12 @@ inline constexpr Intervallo kGruppo{0, 1000};
 // each limit state (ag in m/s2), St and Ss at least 1, the reductions and
 // kv/kh at most 1, Us in m.
 inline constexpr Intervallo kIntensitaDM{0, 100};
+// The seismic window's choices: the thrusts the earthquake acts on, the
+// increase's form, subsoil A to E, topography T1 to T4.
+inline constexpr Intervallo kInfluenzaSisma{0, 1};
+inline constexpr Intervallo kFormaIncremento{0, 1};
+inline constexpr Intervallo kSottosuolo{0, 4};
+inline constexpr Intervallo kTopografia{0, 3};
 inline constexpr Intervallo kSpettro{0, 100};
 // ag as a percentage of g, as the file keeps it: 0 to 100 m/s2.
 inline constexpr Intervallo kAgPercento{0, 100 / 9.81 * 100};
@@ -107,6 +115,13 @@ inline constexpr Intervallo kAltezzaTotale{0.1, 200};
 inline constexpr Intervallo kQuotaProfilo{-100000, 100000};
 // An anchor type's shares of a layer's friction and cohesion (%).
 inline constexpr Intervallo kAliquota{0, 100};
+// A combination's kind: TAMM to UPL; a term acts unfavourably (0) or
+// favourably (1).
+inline constexpr Intervallo kTipoCombinazione{0, 11};
+inline constexpr Intervallo kFavorevole{0, 1};
+// A load condition's kind: permanent, non-structural permanent, variable,
+// traffic, exceptional.
+inline constexpr Intervallo kTipoCondizione{0, 4};
 }  // namespace limiti
 
 // One field of a record of type R, read through `leggi` (a field may be an
@@ -137,10 +152,16 @@ const std::vector<CampoDato<CARICO>>& CampiCaricoParatia();
 // A load on the ground profile, by its kind: its kind, its load condition
 // (from 1), its abscissas, levels and intensities.
 const std::vector<CampoDato<CARICO>>& CampiCaricoProfilo();
-// A load condition: its psi factors and group, read for a variable one.
+// A load condition: its kind (an unknown one would load the wall by an
+// unfactored load), its psi factors and group, read for a variable one.
 const std::vector<CampoDato<CONDIZIONE>>& CampiCondizione();
 // A row of the psi table.
 const std::vector<CampoDato<cPoint3D>>& CampiRigaPsi();
+// A combination's kind and its leading condition (from 1, 0 for none), and
+// each of its terms' condition (from 1) and side: a term naming no
+// condition of the list would leave its loads out of the combination.
+const std::vector<CampoDato<cCOMBINAZIONE>>& CampiCombinazione();
+const std::vector<CampoDato<TERMINE_COMBINAZIONE>>& CampiTermineCombinazione();
 // The seismic data in force, by the code edition.
 const std::vector<CampoDato<OPZIONI_SISMA>>& CampiSisma();
 // A constraint: its level on the exposed wall, the stiffness of each motion

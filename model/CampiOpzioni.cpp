@@ -51,6 +51,8 @@ constexpr Intervallo kCampoFilaPuntoni{1, 0, CampoFilePuntoni};
 // The element an operation names, from 1.
 double CampoElemento(const REC_FASE& o) { return double(o.elemento) + 1; }
 
+bool CampoSezioneOgni(const cRelazione& r) { return r.SezioneOgni != 0; }
+
 bool CampoPuntoneElastico(const cFilePuntoni& p) { return p.VincoloAppoggio.traslazione != 0; }
 
 std::string CampoNumero(std::size_t i) { return std::to_string(i + 1); }
@@ -260,6 +262,28 @@ const std::vector<CampoDato<DIDASCALIA>>& CampiDidascalia() {
   return campi;
 }
 
+const std::vector<CampoDato<REC_LAVORO>>& CampiLavoro() {
+  using R = REC_LAVORO;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Normativa", "Rule", [](const R& p) { return double(p.normativa); }, UDIM, l::Scelte(4), nullptr, 0},
+      {"Tipo Problema", "Problem type", [](const R& p) { return double(p.tipoProblema); }, UDIM, l::Scelte(2),
+       nullptr, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<cRelazione>>& CampiRelazione() {
+  using R = cRelazione;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Una sezione ogni", "One section on", [](const R& r) { return double(r.SezioneOgni); }, UDIM, l::Scelte(2)},
+      {"Sezioni", "Sections", [](const R& r) { return double(r.PassoSezioni); }, UDIM, l::kPassoSezioni,
+       CampoSezioneOgni, 0},
+      {"Combinazione critica", "Critical combination", [](const R& r) { return double(r.CombinazioneCritica); },
+       UDIM, l::Scelte(2)},
+  };
+  return campi;
+}
+
 std::vector<RegolaInfranta> RegoleOperazioneFase(const REC_FASE& o) {
   // The windows' own messages, Italian in both languages as they give them.
   std::vector<RegolaInfranta> regole;
@@ -275,6 +299,7 @@ std::vector<RegolaInfranta> RegoleOperazioneFase(const REC_FASE& o) {
 }
 
 void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v) {
+  ElencaCampiDato(v, CampiLavoro(), Lavoro, "Progetto", "Project");
   ElencaCampiDato(v, CampiOpzioniAnalisi(), OpzioniAnalisi, "Opzioni analisi", "Analysis options");
   ElencaCampiDato(v, CampiOpzioniAvanzate(), OpzioniAvanzate, "Opzioni avanzate", "Advanced options");
   if (Lavoro.falda) ElencaCampiDato(v, CampiTipoFalda(), Falda, "Falda", "Water");
@@ -287,4 +312,5 @@ void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v) {
                     "Props row n° " + CampoNumero(i));
   CampoElencaDidascalie(v, DidascalieGrafica, "Didascalia grafica n° ", "Graphics caption n° ");
   CampoElencaDidascalie(v, DidascalieInput, "Didascalia input n° ", "Input caption n° ");
+  ElencaCampiDato(v, CampiRelazione(), Relazione, "Opzioni relazione", "Report options");
 }

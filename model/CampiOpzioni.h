@@ -1,9 +1,10 @@
 #pragma once
 // The fields of the analysis' options, the phase operations, the strut
-// rows' levels and supports and the drawings' captions, with the range the
-// windows that edit them declare, as CampiDati.h gives the ground's and the
-// loads': a value outside its window's range, or an operation its window
-// would refuse, is told on opening and import (ValoriFuoriLimiti) and kept.
+// rows' levels and supports, the drawings' captions, the project's code
+// edition and problem kind and the report's table choices, with the range the windows that edit them declare, as
+// CampiDati.h gives the ground's and the loads': a value outside its
+// window's range, or an operation its window would refuse, is told on
+// opening and import (ValoriFuoriLimiti) and kept.
 // A choice holds the index of one of its window's items; one no window
 // offers is outside its range.
 //
@@ -22,6 +23,8 @@ struct OPZIONI_IDRAULICHE;
 struct OPZIONI_PORTANZA;
 struct OPZIONI_QUOTE_CARICHI;
 struct REC_FASE;
+struct REC_LAVORO;
+class cRelazione;
 
 namespace limiti {
 // A choice of n items (a radio group; a check box is one of 2), from 0.
@@ -63,6 +66,8 @@ inline constexpr Intervallo kAscissaAppoggio{-1000, 100};
 inline constexpr Intervallo kOrdinataAppoggio{-1000, 1000};
 // A caption's rotation.
 inline constexpr Intervallo kRotazioneDidascalia{-360, 360};
+// The report's tables: one section every 1 to 63 nodes.
+inline constexpr Intervallo kPassoSezioni{1, 63};
 }  // namespace limiti
 
 // The analysis options besides the factors (CampiFattori): the choices, the
@@ -91,6 +96,13 @@ const std::vector<CampoDato<FaldaStrato>>& CampiFaldaStrato();
 const std::vector<CampoDato<cFilePuntoni>>& CampiVincoloPuntoni();
 // A caption's rotation and switch.
 const std::vector<CampoDato<DIDASCALIA>>& CampiDidascalia();
+// The project's code edition (four, as the code window offers them) and
+// problem kind (design or check): every rule of the checks and the report
+// is chosen by them.
+const std::vector<CampoDato<REC_LAVORO>>& CampiLavoro();
+// The report's table choices: every node or one section every so many
+// (the stride read when chosen), every combination or the critical one.
+const std::vector<CampoDato<cRelazione>>& CampiRelazione();
 
 // What the phase windows refuse an operation by: an excavation of no depth,
 // a seismic operation with no vertical sign under the codes that ask it.

@@ -54,6 +54,12 @@ double MURO::GetSpessoreParamento(double d) const {
   return spessoreTesta + d * TanGradi(inclinazioneInterna) + d * TanGradi(inclinazioneEsterna);
 }
 
+bool MURO::HaQuota(double y) const {
+  // A hair of slack keeps the base itself.
+  constexpr double kTolleranza = 1e-9;
+  return y <= kTolleranza && y >= -altezza - kTolleranza;
+}
+
 double MURO::GetSpessore(double d) const {
   if (d <= altezza) return GetSpessoreParamento(d);
   if (d <= altezza + altezzaFondazione) return larghezzaFondazione;

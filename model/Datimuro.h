@@ -47,6 +47,9 @@ struct MURO {
   int IsParamentoValido() const;
   // Stem and plinth height.
   double GetAltezzaTotale() const;
+  // Whether level y (m, 0 at the stem's top, negative down) lies on the
+  // stem, its ends included to a nanometre; NaN lies nowhere.
+  bool HaQuota(double y) const;
   // The stem's width (m) at depth d (m) below its top, by its faces; NaN
   // when the stem has no outline.
   double GetSpessoreParamento(double d) const;

@@ -65,6 +65,17 @@ const char* Voce(const std::array<const char*, N>& voci, std::int32_t indice) {
   return indice >= 0 && std::size_t(indice) < N ? voci[std::size_t(indice)] : kND;
 }
 
+// A life of the works in years, "N.D." for none or less: the site tool
+// fills it, no window bounds it.
+std::string Vita(std::int32_t anni) { return anni > 0 ? FormatND("%d", anni) : std::string(kND); }
+
+// The return period of `volte` reference lives, whole years cut as the
+// questionnaire asks them; computed in doubles, so that a life stored at
+// the end of int32 gives its period rather than an overflow.
+std::string PeriodoRitorno(std::int32_t vr, double volte) {
+  return vr > 0 ? FormatND("%.0f", std::trunc(double(vr) * volte)) : std::string(kND);
+}
+
 bool HaTiranti() { return FileTiranti.Count() > 0; }
 bool HaPuntoni() { return Lavoro.nPuntoni > 0 && !FilePuntoni.empty(); }
 bool HaVincoli() { return Vincoli.Count() > 0; }
@@ -427,16 +438,18 @@ void RelazioneQOR::StampaIdentificazioneProgetto() {
   Scrivi("Categoria opera\\tab Opere geotecniche");
   Scrivi("\\par Tipo di costruzione");
   ScriviF("\\tab %s", Voce(kTipiOpera, s.TipoOpera));
-  ScriviF("\\par Vita nominale [anni]\\tab %d", s.VitaNominale);
+  ScriviF("\\par Vita nominale [anni]\\tab %s", Vita(s.VitaNominale));
   Scrivi("\\par Classe uso");
   ScriviF("\\tab %s", Voce(kClassiUso, s.ClasseUso));
   Scrivi("\\par Definizione della classe d'uso dell'opera nel suo contesto");
   ScriviF("\\tab %s", Voce(kDefinizioniClasseUso, s.ClasseUso));
   // CU is a ratio of two whole lives: divided as reals, and not defined for
-  // a nominal life of none.
-  if (s.VitaNominale > 0) ScriviF("\\par CU\\tab %.2f", double(s.VitaRiferimento) / s.VitaNominale);
-  else Scrivi("\\par CU\\tab N.D.");
-  ScriviF("\\par Vita di riferimento [anni]\\tab %d", s.VitaRiferimento);
+  // a life of none or less.
+  if (s.VitaNominale > 0 && s.VitaRiferimento > 0)
+    ScriviF("\\par CU\\tab %.2f", double(s.VitaRiferimento) / s.VitaNominale);
+  else
+    Scrivi("\\par CU\\tab N.D.");
+  ScriviF("\\par Vita di riferimento [anni]\\tab %s", Vita(s.VitaRiferimento));
   Scrivi("\\par Metodo di calcolo impiegato nella progettazione dell'opera:");
   Scrivi(Lavoro.normativa >= NORMATIVA_DM88_SL ? "\\tab Metodo agli stati limite"
                                                : "\\tab Metodo alle tensioni ammissibili");
@@ -484,10 +497,11 @@ void RelazioneQOR::StampaEffettiSito() {
     t.WriteUnita(*this, " # #[anni]#[g]# # ");
     const std::int32_t vr = ParametriSito.VitaRiferimento;
     if (o.AgSLUms > 0)
-      t.WriteRiga(*this, FormatND("SLV#0.10#%d#%.2f#%.2f#%.2f", std::int32_t(vr * 9.5), o.AgSLUms / kG, o.F0SLU,
+      t.WriteRiga(*this, FormatND("SLV#0.10#%s#%.2f#%.2f#%.2f", PeriodoRitorno(vr, 9.5), o.AgSLUms / kG, o.F0SLU,
                                  o.SsSLU));
     if (o.AgSLEms > 0)
-      t.WriteRiga(*this, FormatND("SLD#0.63#%d#%.2f#%.2f#%.2f", vr, o.AgSLEms / kG, o.F0SLE, o.SsSLE));
+      t.WriteRiga(*this, FormatND("SLD#0.63#%s#%.2f#%.2f#%.2f", PeriodoRitorno(vr, 1), o.AgSLEms / kG, o.F0SLE,
+                                 o.SsSLE));
     t.EndTabella(*this);
   }
   Scrivi("\\par ");

@@ -108,7 +108,13 @@ void NessunPassoStampato(RelazioneQOR& r, std::string_view it, std::string_view 
 template <class F>
 void PerOgniNodo(int primo, int fine, int passo, F&& f) {
   if (passo < 1) passo = 1;
-  for (int nodo = primo; nodo < fine; nodo += passo) f(nodo);
+  // The stride comes from the file and may be as large as an int holds: the
+  // next node is taken only when it lies before the end, so no sum overflows.
+  for (int nodo = primo; nodo < fine;) {
+    f(nodo);
+    if (std::int64_t(fine) - nodo <= passo) break;
+    nodo += passo;
+  }
 }
 
 // ---- Checked values

@@ -5,8 +5,10 @@
 // blocks RelazioneQOR members (Qorrel2.h).
 
 #include <array>
+#include <cstdint>
 #include <string>
 
+#include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
@@ -567,6 +569,12 @@ constexpr TestiSito kSitoEn = {"\\par \\par {\\b Site identification }",
                                "\\par Reference life\\tab ",
                                "years"};
 
+// A life of the works in years; the site tool fills it and no window bounds
+// it: one of none or less is no number the report prints.
+std::string AnniVita(std::int32_t anni) {
+  return anni > 0 ? std::to_string(anni) : std::string(kNumeroNonCalcolabile);
+}
+
 void SitoSismico(RelazioneQOR& r) {
   const cQuakeTaba& s = ParametriSito;
   const bool en = r.Inglese();
@@ -593,17 +601,18 @@ void SitoSismico(RelazioneQOR& r) {
     r.Scrivi(Voce(kTipoOperaNTC2018En, s.TipoOpera));
   else
     r.Scrivi(NomeOppureTrattini(TestoTipoOpera(s.TipoOpera, en)));
-  r.ScriviF("%s%d %s", t.vitaNominale, s.VitaNominale, t.anni);
+  r.ScriviF("%s%s %s", t.vitaNominale, AnniVita(s.VitaNominale), t.anni);
   r.Scrivi(t.classeUso);
   r.Scrivi(NomeOppureTrattini(TestoClasseUso(s.ClasseUso, en)));
-  r.ScriviF("%s%d %s", t.vitaRiferimento, s.VitaRiferimento, t.anni);
+  r.ScriviF("%s%s %s", t.vitaRiferimento, AnniVita(s.VitaRiferimento), t.anni);
   if (!en) r.EndTab();
 }
 
 // "{prefix value < 0.2}" in the style of failed checks below 0.2, else
-// "{ value > 0.2}" (0.2 itself passes).
+// "{ value > 0.2}" (0.2 itself passes). A product the report cannot print
+// (an alpha or beta not a number, or absurd) passes nothing: "--" fails.
 std::string GruppoAlfaBeta(const RelazioneQOR& r, double prodotto) {
-  const bool basso = prodotto < kMinimoAlfaBeta;
+  const bool basso = !Stampabile(prodotto) || prodotto < kMinimoAlfaBeta;
   return FormatF("{%s %.3f %s 0.2}", basso ? r.Prefisso(STILE_VERIFICHE_NON_SODDISFATTE) : std::string(" "),
                  prodotto, basso ? "<" : ">");
 }

@@ -215,6 +215,8 @@ DOMINIO_NM DominioTratto(int tratto) {
 // or the stem cannot be built or is of materials no window takes
 // (MuroSenzaVerifiche).
 DOMINIO_NM DominioSezioneMuro(double y) {
+  // A level off the stem would be given the domain of its base's section.
+  if (!Muro.HaQuota(y)) return {};
   const std::int32_t c = GetSezioneAQuota(-100.0 * y, 0);
   const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, 0, c);
   const VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, 0, c);

@@ -28,10 +28,6 @@ namespace {
 
 constexpr int kAiutoRelazione = 802;
 constexpr const char* kSigla = "QOR";
-// The stem-section ordinates are metres from the stem top, 0 to minus its
-// height; a hair of slack keeps the base itself.
-constexpr double kTolleranzaQuota = 1e-9;
-
 bool Risultati() { return Lavoro.risultati != 0; }
 bool Idrauliche() {
   return Risultati() && Lavoro.falda && Lavoro.tipoProblema == 1 && OpzioniIdrauliche.verificheIdrauliche;
@@ -51,7 +47,7 @@ void AllineaCombinazioni() {
 // ask for sections the stem does not have: the whole list goes.
 void ControllaSezioniMN() {
   for (double y : Relazione.SezioniMN)
-    if (y > kTolleranzaQuota || y < -Muro.altezza - kTolleranzaQuota) {
+    if (!Muro.HaQuota(y)) {
       Relazione.SezioniMN.Clear();
       return;
     }

@@ -2,15 +2,17 @@
 // hydraulic switches, the bearing capacity and load display options, the
 // phase operations, the strut rows' levels and supports, the captions, the
 // ground profiles' vertices, a layer, the wall's heights, a ground load's
-// kind, condition and levels and an anchor type's interaction shares and
-// expansion, swept through the data file's own layout: each field is written into the
-// saved file at its offset within its record (the offsets the file's tables
-// give), at the edges of its window's range, just past them, negative,
-// zero, not a number, infinite and absurdly large, and the file opened; and
-// through the old text's token for it. A value outside its window's range,
-// or an operation its window refuses, is told once and kept as the file
-// has it; any other opens untold. The ranges are written here, apart from
-// the program's tables.
+// kind, condition and levels, an anchor type's interaction shares and
+// expansion, the seismic window's choices, a condition's kind, a
+// combination's kind and term, the project's code edition and problem kind
+// and the report's table options, swept through the data file's own
+// layout: each field is written into the saved file at its offset within
+// its record (the offsets the file's tables give), at the edges of its
+// window's range, just past them, negative, zero, not a number, infinite
+// and absurdly large, and the file opened; and through the old text's
+// token for it. A value outside its window's range, or an operation its
+// window refuses, is told once and kept as the file has it; any other opens
+// untold. The ranges are written here, apart from the program's tables.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@
 
 #include "foundation/FormaMemorizzata.h"
 #include "model/CampiSezioni.h"
+#include "model/Combinazione.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/Carico.h"
@@ -35,6 +38,7 @@
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
+#include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
@@ -272,6 +276,40 @@ std::vector<Campo> Campi() {
   didascalia("rotation", 272, I, -360, 360);
   didascalia("visible", 268, I, 0, 1);
 
+  // The seismic window's choices: the thrusts it acts on, the increase's
+  // form while it acts on the active one alone, subsoil A to E and
+  // topography T1 to T4 under the 2008 and 2018 codes.
+  auto ntc = [] { return Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018; };
+  auto sisma = di("seismic", [] { return Blocco(OpzioniSisma[1]); });
+  sisma("influence", 0, I, 0, 1);
+  sisma("increase form", 4, I, 0, 1, [ntc] { return ntc() && OpzioniSisma[1].Influenza == 0; });
+  sisma("topography", 40, I, 0, 3, ntc);
+  sisma("subsoil", 44, I, 0, 4, ntc);
+
+  // A load condition's kind: five.
+  di("condition", [] { return Condizioni.size() < 2 ? Bytes(104) : Blocco(Condizioni[1]); })("kind", 0, I, 0, 4);
+
+  // A combination's kind (TAMM to UPL) and its first term: a condition of
+  // the list, unfavourable or favourable.
+  auto combinazione = di("combination", [] { return Combinazioni.empty() ? Bytes(24) : Blocco(Combinazioni[0]); });
+  combinazione("kind", 4, I, 0, 11);
+  c.push_back({"combination term condition",
+               [] { return Combinazioni.empty() ? Bytes(24) : Blocco(Combinazioni[0]); }, 20, I, 0, 0,
+               [] { return Lavoro.nCondizioni - 1.0; }, {}});
+  combinazione("term side", 24, I, 0, 1);
+
+  // The project header's code edition (four) and problem kind (two).
+  auto lavoro = di("project", [] { return Blocco(Lavoro); });
+  lavoro("code edition", 48, I, 0, 3);
+  lavoro("problem kind", 8, I, 0, 1);
+
+  // The report's table options: every node or one section every 1 to 63,
+  // the stride read when chosen; every combination or the critical one.
+  auto relazione = di("report", [] { return Blocco(Relazione); });
+  relazione("one section every", 84, I, 0, 1);
+  relazione("sections", 88, I, 1, 63, [] { return Relazione.SezioneOgni != 0; });
+  relazione("critical combination", 92, I, 0, 1);
+
   // The ground profiles' window: an uphill vertex 0 to 100000 m out and
   // within 100000 m of the top; a downhill one from -100000 m to 0.1 m
   // short of the wall, not above the top. The wall's vertex is the window's.
@@ -389,6 +427,7 @@ void TuttoInUso() {
   d.vista = 0;
   d.angolo = 30;
   DidascalieInput.Add(d);
+  Relazione.ValoriNodali = Relazione.SezioneOgni = 1;
 }
 
 // Where the record lies in the file: its bytes as the model writes them,
@@ -566,6 +605,18 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
          DidascalieGrafica.Add(d);
        },
        "Didascalia grafica n° 1 - Rotazione (°): 720"},
+      {"a code edition no window offers", [] { Lavoro.normativa = 7; }, "Progetto - Normativa: 7 (0 - 3"},
+      {"a problem kind no window offers", [] { Lavoro.tipoProblema = -1; }, "Progetto - Tipo Problema: -1 (0 - 1"},
+      {"the report's stride", [] {
+         Relazione.SezioneOgni = 1;
+         Relazione.PassoSezioni = INT32_MAX;
+       },
+       "Opzioni relazione - Sezioni: 2147483647 (1 - 63"},
+      {"a stride the report does not read", [] {
+         Relazione.SezioneOgni = 0;
+         Relazione.PassoSezioni = 0;
+       },
+       nullptr},
       {"a layer's thickness", [] { Superfici[0].Spessore = 1e300; }, "Strato n° 1 - Spessore: "},
       {"a layer's Kw", [] { Superfici[1].KwValle = -1; }, "Strato n° 2 - Kw valle: -1.00 (0.00 - 50.00"},
       {"an uphill vertex", [] { ProfiloMonte.Get(2).y = kNaN; }, "Profilo di monte, vertice n° 3 - Y"},

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -189,6 +190,32 @@ TEST(EffettiSito, TheSpectraRowsByReferenceLifeAndTheStaticCollapse) {
                           "Caratterizzazione geotecnica\n\tSono presenti fondazioni superficiali\tNO\n"));
   EXPECT_TRUE(NonContiene(t, "Geomorfologia"));
   EXPECT_TRUE(Contiene(t, "Caricare il file F1_GEO_PRO.csv"));
+}
+
+// The lives come from the site tool, which no window bounds: a damaged
+// file's life of none or less files no period, no life and no CU; one at
+// the end of int32 files its period, whole.
+TEST(EffettiSito, ALifeOfNoneOrLessFilesNoPeriodAndOneAtTheEndOfInt32ItsOwn) {
+  struct Caso {
+    std::int32_t nominale, riferimento;
+    std::vector<const char*> attesi;
+  };
+  const Caso casi[] = {
+      {50, INT32_MAX, {"SLV|0.10|20401094646|", "SLD|0.63|2147483647|", "Vita di riferimento [anni]\t2147483647\n"}},
+      {50, 0, {"SLV|0.10|N.D.|", "SLD|0.63|N.D.|", "CU\tN.D.\n", "Vita di riferimento [anni]\tN.D.\n"}},
+      {50, -35, {"SLV|0.10|N.D.|", "SLD|0.63|N.D.|", "CU\tN.D.\n", "Vita di riferimento [anni]\tN.D.\n"}},
+      {-50, 35, {"Vita nominale [anni]\tN.D.\n", "CU\tN.D.\n", "SLV|0.10|332|"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.nominale) + " " + std::to_string(c.riferimento));
+    ParatiaProva progetto;
+    SismaDiProva();
+    ParametriSito.VitaNominale = c.nominale;
+    ParametriSito.VitaRiferimento = c.riferimento;
+    const std::string t = Sezione(&RelazioneQOR::StampaEffettiSito) +
+                          Sezione(&RelazioneQOR::StampaIdentificazioneProgetto);
+    for (const char* a : c.attesi) EXPECT_TRUE(Contiene(t, a)) << a;
+  }
 }
 
 // A site without a damage-state acceleration is still analysed for the

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -101,7 +102,12 @@ TEST(PerOgniNodo, TheFirstNodeAlwaysThenEveryNthTheLastOnlyOnTheStride) {
                        {0, 4, 1, {0, 1, 2, 3}},
                        {0, 3, 0, {0, 1, 2}},
                        {1, 8, 3, {1, 4, 7}},
-                       {0, 0, 1, {}}};
+                       {0, 0, 1, {}},
+                       // A stride a file holds at the end of int32 takes the
+                       // first node only, from any first node.
+                       {1, 100, INT32_MAX, {1}},
+                       {5, 100, INT32_MAX - 2, {5}},
+                       {INT32_MAX - 3, INT32_MAX, 2, {INT32_MAX - 3, INT32_MAX - 1}}};
   for (const Caso& c : casi) {
     std::vector<int> visti;
     PerOgniNodo(c.primo, c.fine, c.passo, [&](int n) { visti.push_back(n); });

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
@@ -437,6 +440,29 @@ TEST(ImpostazioniSisma, TheSiteWithItsNamesAndGridPoints) {
   EXPECT_TRUE(Contiene(Sisma(false), "reticolo\t3 - \n"));
 }
 
+// The site tool fills the lives and no window bounds them: one of none or
+// less, from a damaged file, prints as no number.
+TEST(ImpostazioniSisma, ALifeOfNoneOrLessIsNoNumberOfYears) {
+  struct Caso {
+    std::int32_t nominale, riferimento;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {50, 35, "Vita nominale\t50 anni\n"},
+      {-50, 35, "Vita nominale\t-- anni\n"},
+      {0, 35, "Vita nominale\t-- anni\n"},
+      {50, -35, "Vita di riferimento\t-- anni"},
+      {50, INT32_MAX, "Vita di riferimento\t2147483647 anni"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.atteso);
+    ProgettoRelazione progetto;
+    ParametriSito.VitaNominale = c.nominale;
+    ParametriSito.VitaRiferimento = c.riferimento;
+    EXPECT_TRUE(Contiene(Sisma(false), c.atteso));
+  }
+}
+
 TEST(ImpostazioniSisma, AnUnlocatedSiteHasNoSiteBlockButTheList) {
   ProgettoRelazione progetto;
   ParametriSito.Latitudine = 0;
@@ -485,7 +511,11 @@ TEST_P(AlfaBeta, BelowTwoTenthsInTheFailureStyleTwoTenthsItselfPasses) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, AlfaBeta,
                          ::testing::Values(CasoAlfaBeta{0.2, false, "0.200"}, CasoAlfaBeta{0.19, true, "0.190"},
-                                           CasoAlfaBeta{0.5, false, "0.500"}));
+                                           CasoAlfaBeta{0.5, false, "0.500"},
+                                           // A damaged file's beta: no product to pass.
+                                           CasoAlfaBeta{std::numeric_limits<double>::quiet_NaN(), true, "--"},
+                                           CasoAlfaBeta{std::numeric_limits<double>::infinity(), true, "--"},
+                                           CasoAlfaBeta{1e300, true, "--"}));
 
 struct CasoCurva {
   std::int32_t curva;

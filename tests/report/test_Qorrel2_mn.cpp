@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -244,6 +245,36 @@ TEST(DiagrammiMN, StemSectionsComeFirstInListOrderAtTheStemsDepthThereThenThePil
                                                 {Fcd(250), fyd, 0}, 16);
   EXPECT_EQ(std::vector<Celle>(righe.begin(), righe.begin() + 32), Attese(d.punti));
   EXPECT_EQ(std::vector<Celle>(righe.begin() + 64, righe.end()), Attese(BuildDominioPalo(0, 16, -1).punti));
+}
+
+// The report's own list is stored with the project: a level off the stem
+// (a damaged file's, or one left from a taller stem) would print the base
+// section's domain under it.
+TEST(DiagrammiMN, ALevelOffTheStemPrintsNoDomain) {
+  PaliConMuroMN progetto;
+  const double h = Muro.altezza;
+  struct Caso {
+    double y;
+    bool stampata;
+  };
+  const Caso casi[] = {{0.0, true},
+                       {-h, true},
+                       {0.01, false},
+                       {-h - 0.01, false},
+                       {50, false},
+                       {-1000, false},
+                       {std::numeric_limits<double>::quiet_NaN(), false},
+                       {-std::numeric_limits<double>::infinity(), false},
+                       {1e300, false}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.y);
+    Relazione.SezioniMN.Clear();
+    Relazione.SezioniMN.Add(c.y);
+    Relazione.DiagrammaMNParatia = 0;
+    const std::string rtf = Rtf();
+    EXPECT_EQ(Piano(rtf).find("Ordinata sezione muro") != std::string::npos, c.stampata);
+    EXPECT_EQ(Corpo(rtf).size(), c.stampata ? 32u : 0u);
+  }
 }
 
 TEST(DiagrammiMN, EachSwitchAndAnEmptyListLeaveTheirDiagramsOut) {

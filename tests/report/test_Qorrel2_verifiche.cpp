@@ -1176,10 +1176,11 @@ TEST_F(Verifiche, InteractionDiagramsOfStemSectionsAndNoneForSteelWalls) {
   V(0, 2).AreaFaccia1 = V(0, 2).AreaFaccia2 = 10;
   Relazione.DiagrammaMNMuro = 1;
   Relazione.DiagrammaMNParatia = 0;
-  Relazione.SezioniMN.Add(2.0);
+  // The stem's base: a level on the stem (one off it prints no domain).
+  Relazione.SezioniMN.Add(-Muro.altezza);
   const std::string rtf = Scritto([](RelazioneQOR& q) { q.StampaDiagrammiMN(); }, true);
   EXPECT_EQ(Corpo(rtf).size(), 32u);
-  EXPECT_TRUE(Contiene(Piano(rtf), "Ordinate of the wall section Y=2.00 [m]"));
+  EXPECT_TRUE(Contiene(Piano(rtf), "Ordinate of the wall section Y=" + FormatInUnit(-Muro.altezza, LUNG1, 2) + " [m]"));
   EXPECT_TRUE(Contiene(Piano(rtf), "Ultimate design verification * Diagrams M-N of sections"));
   for (std::int32_t tipo : {PARATIA_ACCIAIO, PARATIA_GENERICA}) {
     Tipologia.tipo = tipo;
