@@ -86,7 +86,11 @@ struct Campo {
 
 double Massimo(const Campo& c) { return c.massimoDi ? c.massimoDi() : c.massimo; }
 
+// Not a number for a field its record does not reach: a text the import
+// sweep marks may leave a list shorter than the field's item.
 double Leggi(const Bytes& b, std::size_t offset, Tipo tipo) {
+  const std::size_t n = tipo == Tipo::I32 ? sizeof(std::int32_t) : sizeof(double);
+  if (offset > b.size() || b.size() - offset < n) return kNaN;
   if (tipo == Tipo::I32) {
     std::int32_t v;
     std::memcpy(&v, b.data() + offset, sizeof v);
