@@ -10,6 +10,7 @@
 #include "model/CampiSezioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Datimuro.h"
 #include "model/Estremi.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "model/Datimuro.h"
 #include "model/Tipologia.h"
 #include "model/U_check.h"
+#include "model/Superficie.h"
 #include "model/U_stratigrafia.h"
 #include "tests/dialogs/input/FinestreInput.h"
 
