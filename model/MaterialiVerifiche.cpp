@@ -58,7 +58,7 @@ std::optional<Impedimento> FattoriCalcestruzzo(std::int32_t errore) {
 // window's ranges.
 std::optional<Impedimento> GradoFuori(std::int32_t indice, std::int32_t errore) {
   const TIPO_ACCIAIO* a = GetAcciaio(indice);
-  const std::string n = std::to_string(indice + 1);
+  const std::string n = std::to_string(std::int64_t{indice} + 1);  // a stored index may be INT32_MAX
   if (!a) return Impedimento{errore, "Acciaio n° " + n + " non definito", "Steel n° " + n + " undefined"};
   const std::string it = "Acciaio n° " + n + " (" + a->nome + ")";
   const std::string en = "Steel n° " + n + " (" + a->nome + ")";

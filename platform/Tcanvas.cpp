@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -82,7 +83,9 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
 
 void TCanvas::SettlePenAfterText() {
   if (textAtPen_.empty()) return;
-  penPos_.x += TextWidth(textAtPen_);
+  // Saturates: text drawn at a position far out has its pen there too.
+  const long long x = static_cast<long long>(penPos_.x) + TextWidth(textAtPen_);
+  penPos_.x = static_cast<int>(std::clamp<long long>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   textAtPen_.clear();
 }
 
