@@ -382,7 +382,7 @@ void cPolilinea::DrawVertices(ZU_Dxf* ctx, double s, double h, int circle, const
   InstallPenBrush(ctx, pen, brush);
   for (const cPoint2D& p : points_) {
     const TPoint c = p.ToTPoint(s);
-    const int x1 = int(c.x - h), y1 = int(c.y + h), x2 = int(c.x + h), y2 = int(c.y - h);
+    const int x1 = TruncInt(c.x - h), y1 = TruncInt(c.y + h), x2 = TruncInt(c.x + h), y2 = TruncInt(c.y - h);
     if (circle)
       ctx->Ellipse(x1, y1, x2, y2);
     else
