@@ -10,11 +10,23 @@
 #include <string_view>
 #include <vector>
 
+#include "model/OsservatoriRisultati.h"
 #include "report/CapitoliProgramma.h"
+#include "section/Qor_verifica_armature.h"
 
 class RelazioneQOR;
 
 namespace risultati_prova {
+
+// The checks the program runs after reading a project, for the life of the
+// object.
+class ControlliAllaLettura {
+ public:
+  ControlliAllaLettura() { InstallaVerificheLettura(); }
+  ~ControlliAllaLettura() { AzzeraOsservatori(); }
+  ControlliAllaLettura(const ControlliAllaLettura&) = delete;
+  ControlliAllaLettura& operator=(const ControlliAllaLettura&) = delete;
+};
 
 // capitoli_prova::Rtf, failing the test when the writing showed any
 // message box.

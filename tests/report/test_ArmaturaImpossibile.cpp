@@ -28,15 +28,7 @@ namespace test_armatura_impossibile {
 using capitoli_prova::Contiene;
 using capitoli_prova::Piano;
 
-// The checks the program runs after reading a project that breaks a rule,
-// for the life of the object.
-class ControlliAllaLettura {
- public:
-  ControlliAllaLettura() { InstallaVerificheLettura(); }
-  ~ControlliAllaLettura() { AzzeraOsservatori(); }
-  ControlliAllaLettura(const ControlliAllaLettura&) = delete;
-  ControlliAllaLettura& operator=(const ControlliAllaLettura&) = delete;
-};
+using risultati_prova::ControlliAllaLettura;
 
 TEST(ArmaturaImpossibile, AnOpenedWallOfStepsNoOneCanBuildFailsItsChecksAndPricesNoSteel) {
   struct Caso {

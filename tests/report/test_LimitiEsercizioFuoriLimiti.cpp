@@ -81,14 +81,7 @@ std::vector<double> Valori(double minimo, double massimo) {
 
 bool Lecito(double v, double minimo, double massimo) { return v >= minimo && v <= massimo; }
 
-// The checks the program runs after reading a project, for the life of the object.
-class ControlliAllaLettura {
- public:
-  ControlliAllaLettura() { InstallaVerificheLettura(); }
-  ~ControlliAllaLettura() { AzzeraOsservatori(); }
-  ControlliAllaLettura(const ControlliAllaLettura&) = delete;
-  ControlliAllaLettura& operator=(const ControlliAllaLettura&) = delete;
-};
+using risultati_prova::ControlliAllaLettura;
 
 // What an opened wall shows: by step and part (0 the wall, 1 the stem), the
 // sections whose check (the stress check of a service step) reads as

@@ -154,15 +154,7 @@ std::vector<Campo> Campi() {
   return campi;
 }
 
-// The checks the program runs after reading a project, for the life of the
-// object.
-class ControlliAllaLettura {
- public:
-  ControlliAllaLettura() { InstallaVerificheLettura(); }
-  ~ControlliAllaLettura() { AzzeraOsservatori(); }
-  ControlliAllaLettura(const ControlliAllaLettura&) = delete;
-  ControlliAllaLettura& operator=(const ControlliAllaLettura&) = delete;
-};
+using risultati_prova::ControlliAllaLettura;
 
 // What the documents and the stored checks read of an opened wall.
 struct Stato {
