@@ -129,45 +129,43 @@ constexpr const char* kEnglish[] = {
     " ",  // 1154
 };
 
-// An anchor type its rule refuses, listed by the type's number from 1: a
-// code of the program's own, past those the analysis lists.
-constexpr std::size_t kTipoTirante = 1160 - 1100;
-constexpr const char* kTipoTiranteIt = "Tipologia di tirante n° %d non realizzabile";
-constexpr const char* kTipoTiranteEn = "Anchor type n° %d cannot be built";
-// An anchor row whose type is not in the type list (a damaged or edited
-// file), listed by the row's number from 1.
-constexpr std::size_t kFilaSenzaTipo = 1161 - 1100;
-constexpr const char* kFilaSenzaTipoIt = "Fila di tiranti n° %d senza tipologia";
-constexpr const char* kFilaSenzaTipoEn = "Anchor row n° %d has no type";
-// A strut row its rule refuses, by the row's number from 1.
-constexpr std::size_t kPuntone = 1162 - 1100;
-constexpr const char* kPuntoneIt = "Fila puntoni n° %d non realizzabile";
-constexpr const char* kPuntoneEn = "Props row n° %d cannot be built";
-// An anchor row its rule refuses, by the row's number from 1.
-constexpr std::size_t kFilaTiranti = 1163 - 1100;
-constexpr const char* kFilaTirantiIt = "Fila di tiranti n° %d non realizzabile";
-constexpr const char* kFilaTirantiEn = "Anchor row n° %d cannot be built";
+// The program's own codes, past those the analysis lists: the checks it
+// refuses itself. Items are counted from 1 in the texts.
+struct MessaggioProprio {
+  int codice;
+  const char* italiano;
+  const char* inglese;
+};
+constexpr MessaggioProprio kPropri[] = {
+    // An anchor type its rule refuses, by the type's number.
+    {1160, "Tipologia di tirante n° %d non realizzabile", "Anchor type n° %d cannot be built"},
+    // An anchor row whose type is not in the type list (a damaged or edited
+    // file), by the row's number.
+    {1161, "Fila di tiranti n° %d senza tipologia", "Anchor row n° %d has no type"},
+    // A strut row its rule refuses, by the row's number.
+    {1162, "Fila puntoni n° %d non realizzabile", "Props row n° %d cannot be built"},
+    // An anchor row its rule refuses, by the row's number.
+    {1163, "Fila di tiranti n° %d non realizzabile", "Anchor row n° %d cannot be built"},
+    // Checks whose materials lie outside their windows' ranges: the wall's,
+    // the capping beams' and stem's, an anchor type's (by its number).
+    {1164, "Materiali della paratia fuori dai limiti: verifiche non eseguite",
+     "Wall materials outside the limits: checks not made"},
+    {1165, "Materiali di cordoli e muro fuori dai limiti: verifiche non eseguite",
+     "Curb and stem materials outside the limits: checks not made"},
+    {1166, "Acciaio della tipologia di tirante n° %d fuori dai limiti",
+     "Steel of anchor type n° %d outside the limits"},
+    // Service checks whose limits lie outside their window's ranges: the
+    // wall's and the stem's.
+    {1167, "Limiti SLE della paratia fuori dai limiti: verifiche di esercizio non eseguite",
+     "Wall SLS limits outside the limits: serviceability checks not made"},
+    {1168, "Limiti SLE del muro fuori dai limiti: verifiche di esercizio non eseguite",
+     "Stem SLS limits outside the limits: serviceability checks not made"},
+};
 
-// Checks whose materials lie outside their windows' ranges: the wall's, the
-// capping beams' and stem's, an anchor type's (by its number from 1).
-constexpr std::size_t kMaterialiParatia = 1164 - 1100;
-constexpr const char* kMaterialiParatiaIt = "Materiali della paratia fuori dai limiti: verifiche non eseguite";
-constexpr const char* kMaterialiParatiaEn = "Wall materials outside the limits: checks not made";
-constexpr std::size_t kMaterialiCordoli = 1165 - 1100;
-constexpr const char* kMaterialiCordoliIt = "Materiali di cordoli e muro fuori dai limiti: verifiche non eseguite";
-constexpr const char* kMaterialiCordoliEn = "Curb and stem materials outside the limits: checks not made";
-constexpr std::size_t kMaterialiTirante = 1166 - 1100;
-constexpr const char* kMaterialiTiranteIt = "Acciaio della tipologia di tirante n° %d fuori dai limiti";
-constexpr const char* kMaterialiTiranteEn = "Steel of anchor type n° %d outside the limits";
-
-// Service checks whose limits lie outside their window's ranges: the wall's
-// and the stem's.
-constexpr std::size_t kEsercizioParatia = 1167 - 1100;
-constexpr const char* kEsercizioParatiaIt = "Limiti SLE della paratia fuori dai limiti: verifiche di esercizio non eseguite";
-constexpr const char* kEsercizioParatiaEn = "Wall SLS limits outside the limits: serviceability checks not made";
-constexpr std::size_t kEsercizioMuro = 1168 - 1100;
-constexpr const char* kEsercizioMuroIt = "Limiti SLE del muro fuori dai limiti: verifiche di esercizio non eseguite";
-constexpr const char* kEsercizioMuroEn = "Stem SLS limits outside the limits: serviceability checks not made";
+void FillOwnMessages(bool inglese) {
+  for (const MessaggioProprio& m : kPropri)
+    MessaggiErrore[static_cast<std::size_t>(m.codice - 1100)] = inglese ? m.inglese : m.italiano;
+}
 
 template <std::size_t N>
 void FillMessages(const char* const (&texts)[N]) {
@@ -183,26 +181,10 @@ void SetErrorMessages() {
     return;
   }
   FillMessages(kItaliano);
-  MessaggiErrore[kTipoTirante] = kTipoTiranteIt;
-  MessaggiErrore[kFilaSenzaTipo] = kFilaSenzaTipoIt;
-  MessaggiErrore[kPuntone] = kPuntoneIt;
-  MessaggiErrore[kFilaTiranti] = kFilaTirantiIt;
-  MessaggiErrore[kMaterialiParatia] = kMaterialiParatiaIt;
-  MessaggiErrore[kMaterialiCordoli] = kMaterialiCordoliIt;
-  MessaggiErrore[kMaterialiTirante] = kMaterialiTiranteIt;
-  MessaggiErrore[kEsercizioParatia] = kEsercizioParatiaIt;
-  MessaggiErrore[kEsercizioMuro] = kEsercizioMuroIt;
+  FillOwnMessages(false);
 }
 
 void SetErrorMessagesEnglish() {
   FillMessages(kEnglish);
-  MessaggiErrore[kTipoTirante] = kTipoTiranteEn;
-  MessaggiErrore[kFilaSenzaTipo] = kFilaSenzaTipoEn;
-  MessaggiErrore[kPuntone] = kPuntoneEn;
-  MessaggiErrore[kFilaTiranti] = kFilaTirantiEn;
-  MessaggiErrore[kMaterialiParatia] = kMaterialiParatiaEn;
-  MessaggiErrore[kMaterialiCordoli] = kMaterialiCordoliEn;
-  MessaggiErrore[kMaterialiTirante] = kMaterialiTiranteEn;
-  MessaggiErrore[kEsercizioParatia] = kEsercizioParatiaEn;
-  MessaggiErrore[kEsercizioMuro] = kEsercizioMuroEn;
+  FillOwnMessages(true);
 }
