@@ -39,7 +39,8 @@ class NomiCondizioni {
     std::vector<bool> caricata(nomi_.size(), false);
     for (const Lista<CARICO>* l : {&CarichiParatia, &CarichiProfilo})
       for (const CARICO& c : *l)
-        if (c.condizione >= 0 && std::size_t(c.condizione) < caricata.size()) caricata[std::size_t(c.condizione)] = true;
+        if (c.condizione >= 0 && std::size_t(c.condizione) < caricata.size())
+          caricata[std::size_t(c.condizione)] = true;
     std::int32_t n = 0;
     for (std::size_t k = 0; k < nomi_.size(); ++k)
       if (caricata[k]) nomi_[k] = n++;

@@ -422,7 +422,8 @@ TEST_F(Seguiti, AConditionWithoutLoadsDeletedKeepsTheResultsItsTermsAndPhasesFol
       ASSERT_EQ(Condizioni.at(0).nome, "Permanenti") << "the condition was not deleted";
       std::vector<std::string> domande;
       for (std::size_t m = messaggi; m < ui.Messages().size(); ++m)
-        if (ui.Messages()[m].text.find("Si sta tentando") == std::string::npos) domande.push_back(ui.Messages()[m].text);
+        if (ui.Messages()[m].text.find("Si sta tentando") == std::string::npos)
+          domande.push_back(ui.Messages()[m].text);
       const bool letto = v.sola && !combinazioni;
       EXPECT_EQ(domande.size(), letto ? 1u : 0u) << ::testing::PrintToString(domande);
       EXPECT_EQ(Perduto(prima), letto ? Perso::Analisi : Perso::Niente) << Nome(Perduto(prima)) << " went";

@@ -213,21 +213,22 @@ TEST_F(ElencoCondizioni, EnglishCaptions) {
   EXPECT_EQ(f.Griglia()->Column(4).header, "Nr. loads");
   kit::Screenshot(f, "U_frmelencocondizioni_en");
   TerzaCondizione();
+  CARICO carico;
+  carico.condizione = 2;
+  CarichiParatia.Add(carico);
   f.Aggiorna();
   f.Griglia()->SetCurrentDataRow(3);
   const auto prima = Progetto();
   f.Button1Click();
   EXPECT_EQ(Progetto(), prima) << "Enter keeps the condition";
-  CARICO carico;
-  carico.condizione = 2;
-  CarichiParatia.Add(carico);
   FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
   FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
   f.Button1Click();
   EXPECT_EQ(Lavoro.nCondizioni, 3) << "Enter keeps the condition";
   EXPECT_EQ(Messaggi(),
-            (std::vector<std::string>{"Delete load case no. 3 (Neve - Ig 2)? The load combinations will be deleted.",
-                                      "Delete load case no. 3 (Neve - Ig 2)? Its loads will be deleted."}));
+            (std::vector<std::string>{
+                "Delete load case no. 3 (Neve - Ig 2)? Its loads and the load combinations will be deleted.",
+                "Delete load case no. 3 (Neve - Ig 2)? Its loads will be deleted."}));
 }
 
 }  // namespace test_U_frmelencocondizioni
