@@ -60,9 +60,8 @@ class NomiCondizioni {
 // switches and the counts of the arrays the analysis was given; not the
 // result switches, the base combinations' count or the node count the
 // results brought, nor the calculation combinations' count by phases or
-// the phases' counts by combinations.
-// The conditions are counted by those that hold loads; the phase
-// operations' count is told by the operations themselves.
+// the phases' counts by combinations. The conditions are counted by those
+// that hold loads; the phase operations are counted where they are told.
 void ScriviLavoro(ZuWriter& w, const NomiCondizioni& condizioni) {
   const REC_LAVORO& l = Lavoro;
   const bool fasi = PerFasi();
@@ -169,10 +168,16 @@ void ScriviFasi(ZuWriter& w, const NomiCondizioni& condizioni) {
   std::sort(fasi.begin(), fasi.end());
   fasi.erase(std::unique(fasi.begin(), fasi.end()), fasi.end());
   Scrivi(w, fasi);
+  const auto muta = [&](const REC_FASE& op) {
+    return op.tipo == FASE_CARICO && condizioni(op.elemento) == -1;
+  };
+  const auto mute = std::count_if(OperazioniFase.begin(), OperazioniFase.end(), muta);
+  Scrivi(w, std::int32_t(std::ptrdiff_t(OperazioniFase.size()) - mute));
   for (REC_FASE op : OperazioniFase) {
+    if (muta(op)) continue;
     if (op.tipo == FASE_CARICO) {
       op.elemento = condizioni(op.elemento);
-      if (op.elemento != -1) Scrivi(w, op);
+      Scrivi(w, op);
       continue;
     }
     if (op.tipo != FASE_TIRANTE) {
@@ -208,10 +213,10 @@ std::vector<cCOMBINAZIONE> CombinazioniNominate(const NomiCondizioni& condizioni
   return combinazioni;
 }
 
-// The conditions by their kind alone: a condition's ψ factors and group
-// feed only the generator, which writes them into the calculation
-// combinations on "Genera" (read there); the engine takes a combination's
-// own coefficients, or by phases a factor by the kind.
+// The conditions that hold loads, by their kind alone: a condition's ψ
+// factors and group feed only the generator, which writes them into the
+// calculation combinations on "Genera" (read there); the engine takes a
+// combination's own coefficients, or by phases a factor by the kind.
 void ScriviCondizioni(ZuWriter& w, const NomiCondizioni& condizioni) {
   Scrivi(w, condizioni.Caricate());
   for (std::int32_t k = 0; k < NumeroCondizioni(); ++k)
