@@ -17,18 +17,56 @@ void Scrivi(ZuWriter& w, const T&... valori) {
 
 // Whether the analysis runs by excavation phases: it then takes each load's
 // factor by its condition's kind and reads no calculation combination
-// (hydraulic and uplift steps are combinations only). The switch is itself
-// read, so a switch changed reaches the analysis whatever this gives.
+// (hydraulic and uplift steps are combinations only). By combinations it
+// analyses the wall once as it stands at the end, every row, strut and
+// constraint in place, on the downhill profile and the water of "Falda",
+// each step's loads by its combination: it reads no phase operation, no
+// phase profile and none of the phase analysis' own switches. The switch
+// is itself read, so a switch changed reaches the analysis whatever this
+// gives.
 bool PerFasi() { return OpzioniAnalisi.tipoAnalisi == ANALISI_FASI; }
+
+// The load conditions as the analysis tells them apart. A condition that
+// holds no load puts nothing on the wall, whatever its kind, the terms that
+// name it or the phases that put it in place: each condition with a load is
+// named by its place among those with loads, one without by none (-1), so
+// an empty condition deleted (the later ones renumbered, every load, term
+// and operation following) or added reaches nothing. An index that names no
+// condition is told as such (-2).
+class NomiCondizioni {
+ public:
+  NomiCondizioni() : nomi_(std::size_t(std::max(NumeroCondizioni(), 0)), -1) {
+    std::vector<bool> caricata(nomi_.size(), false);
+    for (const Lista<CARICO>* l : {&CarichiParatia, &CarichiProfilo})
+      for (const CARICO& c : *l)
+        if (c.condizione >= 0 && std::size_t(c.condizione) < caricata.size())
+          caricata[std::size_t(c.condizione)] = true;
+    std::int32_t n = 0;
+    for (std::size_t k = 0; k < nomi_.size(); ++k)
+      if (caricata[k]) nomi_[k] = n++;
+    caricate_ = n;
+  }
+  std::int32_t operator()(std::int32_t k) const {
+    return k >= 0 && std::size_t(k) < nomi_.size() ? nomi_[std::size_t(k)] : -2;
+  }
+  std::int32_t Caricate() const { return caricate_; }
+
+ private:
+  std::vector<std::int32_t> nomi_;
+  std::int32_t caricate_ = 0;
+};
 
 // The header's facts of the model: what kind of problem, which code, the
 // switches and the counts of the arrays the analysis was given; not the
 // result switches, the base combinations' count or the node count the
-// results brought, nor the calculation combinations' count by phases.
-void ScriviLavoro(ZuWriter& w) {
+// results brought, nor the calculation combinations' count by phases or
+// the phases' counts by combinations. The conditions are counted by those
+// that hold loads; the phase operations are counted where they are told.
+void ScriviLavoro(ZuWriter& w, const NomiCondizioni& condizioni) {
   const REC_LAVORO& l = Lavoro;
-  Scrivi(w, l.falda, l.winklerNota, l.tipoProblema, l.nCordoli, l.nOperazioniFase, l.nCondizioni,
-         PerFasi() ? 0 : l.nCombinazioni, l.nPuntoni, l.normativa, l.nFasi);
+  const bool fasi = PerFasi();
+  Scrivi(w, l.falda, l.winklerNota, l.tipoProblema, l.nCordoli, condizioni.Caricate(), fasi ? 0 : l.nCombinazioni,
+         l.nPuntoni, l.normativa, fasi ? l.nFasi : 0);
 }
 
 // The wall's concrete as the analysis takes it (its stiffness and weight);
@@ -37,12 +75,14 @@ void ScriviLavoro(ZuWriter& w) {
 void ScriviCalcestruzzo(ZuWriter& w) { Scrivi(w, Materiali.rbk, Materiali.ecls, Materiali.pesoCls, Materiali.classeCls); }
 
 // The analysis options but the stability's own, the required factors that
-// only judge and the stress limits of the service checks.
+// only judge and the stress limits of the service checks; the phase
+// analysis' switches (which sets of factors it runs, the partial factors on
+// the actions) only by phases.
 void ScriviOpzioniAnalisi(ZuWriter& w) {
   const OPZIONI_ANALISI& o = OpzioniAnalisi;
   Scrivi(w, o.rottura, o.spostamentoLimite, o.kA, o.kB, o.kN, o.modoSicurezza, o.fattoreInfissione, o.fsKp, o.fsPhi,
-         o.fsC, o.influenzaDelta, o.tipoAnalisi, o.analisiSLE, o.analisiA1M1, o.analisiA2M2, o.coeffAzioni,
-         o.inerziaMassa, o.riduzioneValle, o.sismaA2M2);
+         o.fsC, o.influenzaDelta, o.tipoAnalisi, o.inerziaMassa, o.riduzioneValle, o.sismaA2M2);
+  if (PerFasi()) Scrivi(w, o.analisiSLE, o.analisiA1M1, o.analisiA2M2, o.coeffAzioni);
 }
 
 // The partial factors but the stability's γR, which only judges.
@@ -118,10 +158,28 @@ void ScriviTiranti(ZuWriter& w) {
   Scrivi(w, file);
 }
 
-// The phase operations, an anchor row named by what it is.
-void ScriviFasi(ZuWriter& w) {
-  Scrivi(w, std::int32_t(OperazioniFase.size()));
+// The phase operations, an anchor row named by what it is, a condition by
+// its name among those with loads; an operation on a condition without
+// loads moves nothing and is left out, but the phases that hold operations
+// are told, so that none of them ends with it.
+void ScriviFasi(ZuWriter& w, const NomiCondizioni& condizioni) {
+  std::vector<std::int32_t> fasi;
+  for (const REC_FASE& op : OperazioniFase) fasi.push_back(op.fase);
+  std::sort(fasi.begin(), fasi.end());
+  fasi.erase(std::unique(fasi.begin(), fasi.end()), fasi.end());
+  Scrivi(w, fasi);
+  const auto muta = [&](const REC_FASE& op) {
+    return op.tipo == FASE_CARICO && condizioni(op.elemento) == -1;
+  };
+  const auto mute = std::count_if(OperazioniFase.begin(), OperazioniFase.end(), muta);
+  Scrivi(w, std::int32_t(std::ptrdiff_t(OperazioniFase.size()) - mute));
   for (REC_FASE op : OperazioniFase) {
+    if (muta(op)) continue;
+    if (op.tipo == FASE_CARICO) {
+      op.elemento = condizioni(op.elemento);
+      Scrivi(w, op);
+      continue;
+    }
     if (op.tipo != FASE_TIRANTE) {
       Scrivi(w, op);
       continue;
@@ -132,13 +190,37 @@ void ScriviFasi(ZuWriter& w) {
   }
 }
 
-// The conditions by their kind alone: a condition's ψ factors and group
-// feed only the generator, which writes them into the calculation
-// combinations on "Genera" (read there); the engine takes a combination's
-// own coefficients, or by phases a factor by the kind.
-void ScriviCondizioni(ZuWriter& w) {
-  Scrivi(w, std::int32_t(Condizioni.size()));
-  for (const CONDIZIONE& c : Condizioni) Scrivi(w, c.tipo);
+// The loads with their conditions' names.
+Lista<CARICO> CarichiNominati(const Lista<CARICO>& carichi, const NomiCondizioni& condizioni) {
+  Lista<CARICO> l = carichi;
+  for (CARICO& c : l) c.condizione = condizioni(c.condizione);
+  return l;
+}
+
+// The calculation combinations without the terms that put nothing on the
+// wall (worth nothing, or on a condition without loads), each condition by
+// its name.
+std::vector<cCOMBINAZIONE> CombinazioniNominate(const NomiCondizioni& condizioni) {
+  std::vector<cCOMBINAZIONE> combinazioni = CombinazioniSenzaTerminiNulli();
+  for (cCOMBINAZIONE& c : combinazioni) {
+    for (std::int32_t t = c.NumeroCondizioni(); t-- > 0;) {
+      TERMINE_COMBINAZIONE& termine = c.termini[std::size_t(t)];
+      termine.condizione = condizioni(termine.condizione);
+      if (termine.condizione == -1) c.DeleteCondizione(t);
+    }
+    c.dominante = condizioni(c.dominante);
+  }
+  return combinazioni;
+}
+
+// The conditions that hold loads, by their kind alone: a condition's ψ
+// factors and group feed only the generator, which writes them into the
+// calculation combinations on "Genera" (read there); the engine takes a
+// combination's own coefficients, or by phases a factor by the kind.
+void ScriviCondizioni(ZuWriter& w, const NomiCondizioni& condizioni) {
+  Scrivi(w, condizioni.Caricate());
+  for (std::int32_t k = 0; k < NumeroCondizioni(); ++k)
+    if (condizioni(k) >= 0) Scrivi(w, Condizioni[std::size_t(k)].tipo);
 }
 
 // The wall's section, struts and capping beams as the analysis takes them:
@@ -168,19 +250,20 @@ void ScriviStruttura(ZuWriter& w) {
 }
 
 void ScriviAnalisi(ZuWriter& w) {
-  ScriviLavoro(w);
+  const NomiCondizioni condizioni;
+  ScriviLavoro(w, condizioni);
   ScriviCalcestruzzo(w);
   ScriviOpzioniAnalisi(w);
   ScriviCoeffParziali(w);
   ScriviSisma(w);
   ScriviStratigrafia(w);
   ScriviTiranti(w);
-  ScriviCondizioni(w);
+  ScriviCondizioni(w, condizioni);
   ScriviStruttura(w);
   // Not the water loads: the input window makes them for its drawing, and
   // the data file does not hold them.
-  Scrivi(w, Dimensioni, Muro, Falda, OpzioniAvanzate, ParametriSito, ProfiloMonte, ProfiloValle, CarichiParatia,
-         CarichiProfilo, Vincoli, ProfiliFase);
+  Scrivi(w, Dimensioni, Muro, Falda, OpzioniAvanzate, ParametriSito, ProfiloMonte, ProfiloValle,
+         CarichiNominati(CarichiParatia, condizioni), CarichiNominati(CarichiProfilo, condizioni), Vincoli);
   // The anchors' resistance and correlation factors: the engine stores each
   // anchor's design pull-out resistances per step and, for a designed
   // anchor, the bond length they ask for, so a new factor leaves those
@@ -189,8 +272,12 @@ void ScriviAnalisi(ZuWriter& w) {
   Scrivi(w, CoeffTiranti, CorrelazioneTiranti);
   // A term worth nothing puts nothing on the wall: the list window drops
   // such terms as it closes.
-  if (!PerFasi()) Scrivi(w, CombinazioniSenzaTerminiNulli());
-  ScriviFasi(w);
+  if (PerFasi()) {
+    ScriviFasi(w, condizioni);
+    Scrivi(w, ProfiliFase);
+  } else {
+    Scrivi(w, CombinazioniNominate(condizioni));
+  }
   Scrivi(w, OpzioniIdrauliche.verificheIdrauliche, OpzioniIdrauliche.carichiPermanentiValle);
   // A micropile's tube is its section, which the analysis takes.
   if (Tipologia.tipo == PARATIA_MICROPALI) Scrivi(w, OpzioniArmature.diametroTubolare, OpzioniArmature.spessoreTubolare);

@@ -20,7 +20,8 @@
 // settings, the water loads the input window draws, prices, captions, the
 // base combinations (the calculation combinations are made from them only
 // on "Genera"; an analysis by phases reads no calculation combination
-// either), the psi table (a catalogue a condition copies its factors
+// either), the phase operations, the phase profiles and the phase
+// analysis' switches when the wall is analysed by combinations, the psi table (a catalogue a condition copies its factors
 // from) and a condition's own ψ factors and group (the generator's), soils and anchor types nothing uses, names and colours; a
 // capping beam no anchor row bears on, beyond its own stored record, which
 // goes with it when it is deleted (a new beam has none: its design actions

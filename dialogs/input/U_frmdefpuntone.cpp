@@ -123,18 +123,30 @@ TfrmDefPuntone::TfrmDefPuntone(QWidget* owner, cFilePuntoni* fila, int index)
   }
 }
 
+// What the row's level and support give, or the slope and length as the
+// row was opened when they are given back as they were: a value changed and
+// typed back changes nothing, not even by the last bits of a derivation.
 void TfrmDefPuntone::AngoloDaCoordinate() {
   cFilePuntoni& f = *fila_;
-  Deriva(f.Inclinazione, InclinazionePuntone(f.Ordinata, f.PuntoAppoggio.x, f.PuntoAppoggio.y));
-  Deriva(f.Lunghezza, std::hypot(f.PuntoAppoggio.x, f.PuntoAppoggio.y - f.Ordinata));
+  if (f.Ordinata == aperta_.Ordinata && f.PuntoAppoggio == aperta_.PuntoAppoggio) {
+    f.Inclinazione = aperta_.Inclinazione;
+    f.Lunghezza = aperta_.Lunghezza;
+  } else {
+    Deriva(f.Inclinazione, InclinazionePuntone(f.Ordinata, f.PuntoAppoggio.x, f.PuntoAppoggio.y));
+    Deriva(f.Lunghezza, std::hypot(f.PuntoAppoggio.x, f.PuntoAppoggio.y - f.Ordinata));
+  }
   Edit("ZUEdit10")->Revert();
   Edit("ZUEdit12")->Revert();
 }
 
 void TfrmDefPuntone::CoordinateDaAngolo() {
   cFilePuntoni& f = *fila_;
-  Deriva(f.PuntoAppoggio.x, -std::cos(f.Inclinazione * kGradi) * f.Lunghezza);
-  Deriva(f.PuntoAppoggio.y, f.Ordinata - std::sin(f.Inclinazione * kGradi) * f.Lunghezza);
+  if (f.Ordinata == aperta_.Ordinata && f.Inclinazione == aperta_.Inclinazione && f.Lunghezza == aperta_.Lunghezza) {
+    f.PuntoAppoggio = aperta_.PuntoAppoggio;
+  } else {
+    Deriva(f.PuntoAppoggio.x, -std::cos(f.Inclinazione * kGradi) * f.Lunghezza);
+    Deriva(f.PuntoAppoggio.y, f.Ordinata - std::sin(f.Inclinazione * kGradi) * f.Lunghezza);
+  }
   Edit("ZUEdit3")->Revert();
   Edit("ZUEdit4")->Revert();
 }

@@ -47,7 +47,9 @@ TfrmDefTirante::TfrmDefTirante(QWidget* owner, FILE_TIRANTI* fila, int index, in
       aperta_(Forma()),
       index_(index),
       nuova_(nuova),
-      nonAttaccata_(fila->cordolo == 0) {
+      nonAttaccata_(fila->cordolo == 0),
+      cordoloAperto_(fila->cordolo),
+      quotaAperta_(fila->quota) {
   FILE_TIRANTI& f = *fila;
   // The lengths are data only when the type is checked, not designed.
   namespace l = limiti;
@@ -58,7 +60,7 @@ TfrmDefTirante::TfrmDefTirante(QWidget* owner, FILE_TIRANTI* fila, int index, in
   const std::string cordoli = std::to_string(Lavoro.nCordoli);
   Build({
       {.name = "ZUEdit1", .label = {"Indice cordolo", "Curb index"}, .var = &f.cordolo, .unit = UDIM,
-       .handler = [this] { DerivaQuota(); }, .enabled = [this] { return !nonAttaccata_; },
+       .handler = [this] { CordoloDato(); }, .enabled = [this] { return !nonAttaccata_; },
        .hint = {"Cordoli definiti: " + cordoli, "Curbs defined: " + cordoli}, .group = "GbPosizione"},
       {.name = "ZUEdit5", .label = {"Ordinata", "Y measured from the wall head"}, .var = &f.quota,
        .enabled = [] { return false; }, .group = "GbPosizione"},
@@ -106,10 +108,18 @@ void TfrmDefTirante::DerivaQuota() {
   Edit("ZUEdit5")->Revert();
 }
 
+// The edit runs this on every exit, changed or not: merely passing through
+// it must not move a row stored off its beam's level.
+void TfrmDefTirante::CordoloDato() {
+  if (nuova_ || fila_->cordolo != cordoloAperto_) return DerivaQuota();
+  fila_->quota = quotaAperta_;
+  Edit("ZUEdit5")->Revert();
+}
+
 void TfrmDefTirante::PassoCordolo(int verso) {
   fila_->cordolo = std::int32_t(PassoFreccia(fila_->cordolo, verso, 1, Lavoro.nCordoli, 1));
   Edit("ZUEdit1")->Revert();
-  DerivaQuota();
+  CordoloDato();
 }
 
 void TfrmDefTirante::ContaTiranti() {

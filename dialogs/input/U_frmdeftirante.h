@@ -31,6 +31,10 @@ class TfrmDefTirante : public TZUForm {
  private:
   // The level from the row's beam; a number naming no beam leaves it.
   void DerivaQuota();
+  // The beam number given: back on the beam the row was opened on, the
+  // row's level as it was opened (a number given back changes nothing),
+  // else the new beam's.
+  void CordoloDato();
   void PassoCordolo(int verso);
   void ContaTiranti();
   // "M": the row's anchor type edited in place.
@@ -45,4 +49,6 @@ class TfrmDefTirante : public TZUForm {
   int index_;
   int nuova_;
   bool nonAttaccata_;
+  std::int32_t cordoloAperto_;
+  double quotaAperta_;
 };

@@ -26,14 +26,12 @@ std::string TestoTipoCondizione(const CONDIZIONE& c) {
   return testo;
 }
 
-// The question before condition `nome` goes, naming what goes with it.
-std::string DomandaEliminazione(const std::string& nome, bool carichi, bool combinazioni) {
+// The question before condition `nome` goes with its loads, naming what
+// goes with them.
+std::string DomandaEliminazione(const std::string& nome, bool combinazioni) {
   if (!combinazioni)
     return InLingua("Eliminare " + nome + "? I carichi della condizione saranno cancellati.",
                     "Delete " + nome + "? Its loads will be deleted.");
-  if (!carichi)
-    return InLingua("Eliminare " + nome + "? Le combinazioni di carico saranno cancellate.",
-                    "Delete " + nome + "? The load combinations will be deleted.");
   return InLingua("Eliminare " + nome + "? I carichi della condizione e le combinazioni di carico saranno cancellati.",
                   "Delete " + nome + "? Its loads and the load combinations will be deleted.");
 }
@@ -100,28 +98,37 @@ void TfrmElencoCondizioni::Button3Click() {
   if (esito != mrCancel && analisi && Lavoro.nCombinazioni > 0) MsgOk("Controllare le combinazioni presenti.", "");
 }
 
-// Every combination goes with any condition, and the loads with it: none
-// comes back, so Enter keeps them. The question names only what exists, and
-// comes after the phases' question, which names only the phase operations.
+// Every combination goes with a condition that holds loads, and the loads
+// with it: none comes back, so Enter keeps them. A condition without loads
+// put nothing in any combination: its terms go and the combinations stay,
+// the later conditions' terms renumbered, as "Definizione combinazioni"
+// does with every empty condition. The question names only what exists,
+// and comes after the phases' question, which names only the phase
+// operations.
 bool TfrmElencoCondizioni::ConfermaCarichiCombinazioni(int i) const {
   const bool carichi = CountCarichiCondizione(i) > 0;
-  const bool combinazioni = Lavoro.nCombinazioni > 0 || Lavoro.nCombinazioniBase > 0;
-  if (!carichi && !combinazioni) return true;
-  return MsgBox(DomandaEliminazione(NomeElementoFasi(FASE_CARICO, i), carichi, combinazioni),
+  const bool combinazioni = carichi && (Lavoro.nCombinazioni > 0 || Lavoro.nCombinazioniBase > 0);
+  if (!carichi) return true;
+  return MsgBox(DomandaEliminazione(NomeElementoFasi(FASE_CARICO, i), combinazioni),
                 MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
                 Text({"Cancellazione condizione", "Delete load case"})) == IDYES;
 }
 
 // DeleteCondizione removes the condition's loads, phase operations and
 // combination terms and moves the later conditions' references down, once.
+// A condition without loads changes nothing the analysis computed: its
+// stored results stay.
 void TfrmElencoCondizioni::Button1Click() {
   const int i = Selezionato(NumeroCondizioni());
   if (i < 0) return;
   if (!ConfermaEliminazione(FASE_CARICO, i) || !ConfermaCarichiCombinazioni(i)) return;
-  EliminaComeCambio(i, [this, i] {
+  const bool carichi = CountCarichiCondizione(i) > 0;
+  EliminaComeCambio(i, [this, i, carichi] {
     DeleteCondizione(i, 0);
-    FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
-    FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
+    if (carichi) {
+      FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
+      FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
+    }
     Aggiorna();
     SendAllChanged();
   });

@@ -114,6 +114,9 @@ struct Atto {
   bool ferriMuro = false;
   // The view's grid of values (its class), held open across the act.
   const char* griglia = nullptr;
+  // Only an analysis by phases reads it: one by combinations analyses the
+  // wall as it stands at the end of the excavation.
+  bool soloFasi = false;
 };
 
 // A wall of the sweep and what its stability was taken with.
@@ -402,7 +405,8 @@ std::vector<Atto> AttiSeguiti::Atti() {
       // dialog are DialoghiInputSeguiti's.)
       {"uphill vertex moved", I, Modo(&W::btProfilo, &W::btSposta), trascina({500, 0}, {600, 50}), A, true},
       {"uphill vertex added", I, Modo(&W::btProfilo, &W::btIns), clic({2800, 150}), A, true},
-      {"phase vertex moved", I, Modo(&W::btProfFasi, &W::btSposta), trascina({-1500, -200}, {-1000, -300}), A},
+      {"phase vertex moved", I, Modo(&W::btProfFasi, &W::btSposta), trascina({-1500, -200}, {-1000, -300}), A,
+       false, false, nullptr, true},
       {"layer surface moved", I, Modo(&W::btStrati, &W::btSposta), trascina({0, -900}, {0, -1000}), A, true},
       {"wall load moved", I, Modo(&W::btCarichi, &W::btSposta), trascina({0, -50}, {0, -150}), A, true},
       {"wall load deleted", I, Modo(&W::btCarichi, &W::btElimina),
@@ -530,6 +534,7 @@ TEST_P(OgniAtto, TakesWhatReadItAndKeepsTheRest) {
     // wall's bars reach the stability where it took their shear.
     Letto atteso = a.letto;
     if (atteso == Letto::Verifiche && muro.taglioParatia && !a.ferriMuro) atteso = Letto::Stabilita;
+    if (a.soloFasi && muro.opzioni.combinazioni) atteso = Letto::Niente;
     Giudica(a, prima, atteso, false);
     ComeNuove();
     if (a.griglia) ComeNuova(a.griglia, [this] { Grafica()->btGriglia1Click(); });

@@ -1,5 +1,5 @@
 // Dialogs that hold more than a record of fields, on the tests' wall opened
-// with its stored results: the phases dialog,
+// with its stored results: the phases dialog (on a wall analysed by phases),
 // the combination editor and its "Elimina tutte", the combination list. An
 // act in them that changes what the analysis read is asked once as the
 // dialog ends; No puts the whole project back, results and all; a dialog
@@ -32,6 +32,9 @@ struct Caso {
   // The act in the dialog; it closes the dialog, accepting when `accetta`.
   std::function<int(TZUForm&, bool accetta)> gioca;
   bool annullabile = true;  // the dialog has a cancel that takes back its acts
+  // The wall is analysed by phases: by combinations the analysis reads no
+  // phase operation.
+  bool perFasi = false;
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
@@ -46,7 +49,8 @@ std::vector<Caso> Casi() {
          d.Grid("ZUGrid1")->SetCurrentDataRow(int(OperazioniFase.size()));
          kit::Click(d.Button("btcancellafase"));
          return Chiudi(d, accetta);
-       }},
+       },
+       true, true},
       // the editor keeps what it did however it closes
       {"Combinazioni_EliminaTutte", "Carichi", "Definizione combinazioni",
        [](TZUForm& d, bool) {
@@ -71,7 +75,7 @@ class DialoghiComposti : public percorsi::PercorsoRisultati, public ::testing::W
 TEST_P(DialoghiComposti, AnActTakesTheAnalysisOnlyAfterAYesAndACancelNothing) {
   const Caso& c = GetParam();
   OpzioniProva opzioni;
-  opzioni.combinazioni = true;
+  opzioni.combinazioni = !c.perFasi;
   ApriParatia(opzioni);
   ASSERT_TRUE(Lavoro.risultati);
   const StatoModello aperto = StatoModello::Cattura();

@@ -30,7 +30,10 @@
 #include "foundation/FormaMemorizzata.h"
 #include "foundation/U_errori.h"
 #include "model/ArchivioRisultati.h"
+#include "model/Carico.h"
+#include "model/Combinazione.h"
 #include "model/Condizione.h"
+#include "model/OperazioniModello.h"
 #include "model/Cordoli.h"
 #include "model/Armatura.h"
 #include "model/Dati.h"
@@ -280,6 +283,155 @@ TEST_F(Seguiti, ACombinationDeletedKeepsAPhaseAnalysisAndTakesOneByCombinations)
     EXPECT_EQ(chiesto, combinazioni) << "asked";
     EXPECT_EQ(Perduto(prima), combinazioni ? Perso::Analisi : Perso::Niente) << Nome(Perduto(prima)) << " went";
   }
+}
+
+// An analysis by combinations analyses the wall once, as it stands at the
+// end of the excavation, each step's loads by its combination: it reads no
+// phase operation, no phase profile and none of the phase analysis' own
+// switches. An operation deleted in "Definizione Fasi" or a switch of
+// "Opzioni Fasi" keeps it without a question; an analysis by phases read
+// them, and goes after the question. The service limits of the same dialog
+// only judge the checks: neither analysis read them.
+TEST_F(Seguiti, APhaseEditKeepsAnAnalysisByCombinationsAndTakesOneByPhases) {
+  struct Atto {
+    const char* nome;
+    const char* voce;
+    std::function<void(TZUForm&)> gioca;
+    bool letto;  // an analysis by phases read it
+  };
+  const auto casella = [](const char* nome) {
+    return [nome](TZUForm& d) { kit::Click(d.Check(nome)); };
+  };
+  const Atto kAtti[] = {
+      {"last operation deleted", "Definizione Fasi",
+       [](TZUForm& d) {
+         d.Grid("ZUGrid1")->SetCurrentDataRow(int(OperazioniFase.size()));
+         kit::Click(d.Button("btcancellafase"));
+       },
+       true},
+      {"service analysis", "Opzioni Fasi", casella("CbSLE"), true},
+      {"partial factors on the actions", "Opzioni Fasi", casella("CbCoeffAzioni"), true},
+      {"service limits", "Opzioni Fasi", [](TZUForm& d) { kit::ChooseItem(d.Radio("RgLimiti"), 2); }, false},
+  };
+  for (const bool combinazioni : {false, true})
+    for (const Atto& a : kAtti) {
+      SCOPED_TRACE(std::string(a.nome) + (combinazioni ? ", by combinations" : ", by phases"));
+      CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro, .combinazioni = combinazioni});
+      AggiungiFerriMuro();
+      // the phases' dialog takes the analysis by both sets of factors only
+      OpzioniAnalisi.analisiA1M1 = OpzioniAnalisi.analisiA2M2 = 1;
+      OpzioniAnalisi.limitiSLE = 0;
+      AdottaLetture();
+      ASSERT_TRUE(Lavoro.risultati && Lavoro.risultatiStabilita);
+      ASSERT_FALSE(OperazioniFase.empty());
+      const Motore prima = Motore::Ora();
+      const StatoModello modello = StatoModello::Cattura();
+      const std::size_t messaggi = ui.Messages().size();
+      ui.AnswerWhen("La modifica", IDYES);
+      ui.AnswerWhen("Cancellare", IDYES);
+      ui.AnswerWhen("Eliminare", IDYES);
+      GiocaDialogo([&] { Menu("Fasi di Scavo", a.voce); },
+                   [&](TZUForm& d) {
+                     a.gioca(d);
+                     return kit::PressAccept(d);
+                   });
+      ASSERT_NE(StatoModello::Cattura().Differenze(modello), std::vector<std::string>{}) << "nothing changed";
+      const bool letto = a.letto && !combinazioni;
+      bool chiesto = false;
+      for (std::size_t m = messaggi; m < ui.Messages().size(); ++m)
+        chiesto |= ui.Messages()[m].text.find("La modifica") != std::string::npos;
+      EXPECT_EQ(chiesto, letto) << "asked";
+      EXPECT_EQ(Perduto(prima), letto ? Perso::Analisi : Perso::Niente) << Nome(Perduto(prima)) << " went";
+    }
+}
+
+// A load condition that holds no load, put first (every load, term and
+// operation naming a condition moved past it), named by a term of every
+// base and calculation combination and put in place by an operation at
+// phase `fase`.
+void CondizioneVuotaInTesta(std::int32_t fase) {
+  const std::int32_t n = NumeroCondizioni();
+  while (std::int32_t(Condizioni.size()) <= n) AddCondizioni();
+  std::move_backward(Condizioni.begin(), Condizioni.begin() + n, Condizioni.begin() + n + 1);
+  Condizioni[0] = CONDIZIONE();
+  Condizioni[0].nome = "Senza carichi";
+  ++Lavoro.nCondizioni;
+  for (Lista<CARICO>* l : {&CarichiParatia, &CarichiProfilo})
+    for (CARICO& c : *l) ++c.condizione;
+  for (std::vector<cCOMBINAZIONE>* v : {&Combinazioni, &CombinazioniBase})
+    for (cCOMBINAZIONE& c : *v) {
+      for (TERMINE_COMBINAZIONE& t : c.termini) ++t.condizione;
+      if (c.dominante >= 0) ++c.dominante;
+      c.AddCondizione(0, 1.5);
+    }
+  for (REC_FASE& op : OperazioniFase)
+    if (op.tipo == FASE_CARICO) ++op.elemento;
+  REC_FASE op;
+  op.tipo = FASE_CARICO;
+  op.azione = AZIONE_INSERIMENTO;
+  op.fase = fase;
+  op.elemento = 0;
+  const auto dopo = std::find_if(OperazioniFase.begin(), OperazioniFase.end(),
+                                 [fase](const REC_FASE& o) { return o.fase > fase; });
+  OperazioniFase.insert(dopo, op);
+  Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+}
+
+// A condition that holds no load puts nothing on the wall: whatever its
+// kind, the terms that name it and the operations that put it in place,
+// neither an analysis by phases nor one by combinations computed anything
+// from it. Deleted in "Elenco condizioni" (its operations asked about, as
+// ever), the stored results stay without a question, and every load, term
+// and operation follows its condition: the combinations are those the
+// project had without it. Where its operation was the only one of its
+// phase, the phase would be gone from an analysis by phases: that asks.
+TEST_F(Seguiti, AConditionWithoutLoadsDeletedKeepsTheResultsItsTermsAndPhasesFollowing) {
+  struct Vuota {
+    const char* nome;
+    bool sola;  // its operation alone in a phase after the others
+  };
+  for (const bool combinazioni : {false, true})
+    for (const Vuota v : {Vuota{"in a phase with others", false}, Vuota{"alone in its phase", true}}) {
+      SCOPED_TRACE(std::string(v.nome) + (combinazioni ? ", by combinations" : ", by phases"));
+      CostruisciParatiaProva({.tipo = TipoProva::PaliConMuro, .combinazioni = combinazioni});
+      AggiungiFerriMuro();
+      ASSERT_GT(Lavoro.nCombinazioni, 0);
+      ASSERT_GT(Lavoro.nCombinazioniBase, 0);
+      const auto calcolo = Combinazioni;
+      const auto base = CombinazioniBase;
+      const auto operazioni = OperazioniFase;
+      const Lista<CARICO> paratia = CarichiParatia, profilo = CarichiProfilo;
+      CondizioneVuotaInTesta(v.sola ? OperazioniFase.back().fase + 1 : 1);
+      AdottaLetture();
+      ASSERT_TRUE(Lavoro.risultati && Lavoro.risultatiStabilita);
+      const Motore prima = Motore::Ora();
+      const std::size_t messaggi = ui.Messages().size();
+      ui.AnswerWhen("Si sta tentando", IDYES);
+      ui.AnswerWhen("Eliminare", IDYES);
+      ui.AnswerWhen("La modifica", IDYES);
+      Menu("Carichi", "Elenco condizioni");
+      TZUForm* elenco = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TZUForm*>(w); f && f->isVisible() && f->objectName() == "frmElencoCondizioni")
+          elenco = f;
+      ASSERT_NE(elenco, nullptr);
+      elenco->findChild<ZUGrid*>()->SetCurrentDataRow(1);
+      kit::Click(elenco->Button("Button1"));
+      elenco->close();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ASSERT_EQ(Condizioni.at(0).nome, "Permanenti") << "the condition was not deleted";
+      std::vector<std::string> domande;
+      for (std::size_t m = messaggi; m < ui.Messages().size(); ++m)
+        if (ui.Messages()[m].text.find("Si sta tentando") == std::string::npos)
+          domande.push_back(ui.Messages()[m].text);
+      const bool letto = v.sola && !combinazioni;
+      EXPECT_EQ(domande.size(), letto ? 1u : 0u) << ::testing::PrintToString(domande);
+      EXPECT_EQ(Perduto(prima), letto ? Perso::Analisi : Perso::Niente) << Nome(Perduto(prima)) << " went";
+      EXPECT_TRUE(Combinazioni == calcolo) << "the calculation combinations";
+      EXPECT_TRUE(CombinazioniBase == base) << "the base combinations";
+      EXPECT_TRUE(OperazioniFase == operazioni) << "the phase operations";
+      EXPECT_TRUE(CarichiParatia == paratia && CarichiProfilo == profilo) << "the loads";
+    }
 }
 
 // The piles' bars edited in the graphics window ("Modifica armature"): a

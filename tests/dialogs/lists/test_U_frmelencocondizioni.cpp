@@ -134,7 +134,9 @@ TEST_F(ElencoCondizioni, DeletingTheFirstOfThreeRenumbersTheLaterOperationsOnce)
 
 // Whatever else a condition takes with it, the loads and the combinations
 // never come back: the list asks first, No by default, unless nothing but
-// the condition goes. The question names what exists to go.
+// the condition goes. The question names what exists to go. A condition
+// without loads put nothing in any combination: its terms go, the
+// combinations stay.
 TEST_F(ElencoCondizioni, DeletingAConditionAsksFirstWhenItsLoadsOrTheCombinationsWouldGo) {
   struct Caso {
     const char* nome;
@@ -146,10 +148,8 @@ TEST_F(ElencoCondizioni, DeletingAConditionAsksFirstWhenItsLoadsOrTheCombination
       {"loads and combinations", true, true, true,
        "Eliminare la condizione n° 3 (Neve - Ig 2)? I carichi della condizione e le combinazioni di carico saranno "
        "cancellati."},
-      {"no loads, calculation and base combinations", false, true, true,
-       "Eliminare la condizione n° 3 (Neve - Ig 2)? Le combinazioni di carico saranno cancellate."},
-      {"no loads, base combinations only", false, false, true,
-       "Eliminare la condizione n° 3 (Neve - Ig 2)? Le combinazioni di carico saranno cancellate."},
+      {"no loads, calculation and base combinations", false, true, true, nullptr},
+      {"no loads, base combinations only", false, false, true, nullptr},
       {"no loads, no combinations", false, false, false, nullptr},
   };
   for (const Caso& c : casi) {
@@ -167,6 +167,7 @@ TEST_F(ElencoCondizioni, DeletingAConditionAsksFirstWhenItsLoadsOrTheCombination
     f.Aggiorna();
     f.Griglia()->SetCurrentDataRow(3);
     const std::size_t prima = ui.Messages().size();
+    const std::int32_t combinazioni = Lavoro.nCombinazioni + Lavoro.nCombinazioniBase;
     if (c.domanda) {
       const auto progetto = Progetto();
       ui.QueueAnswer(IDNO);
@@ -182,7 +183,7 @@ TEST_F(ElencoCondizioni, DeletingAConditionAsksFirstWhenItsLoadsOrTheCombination
     EXPECT_EQ(ui.Messages().size(), prima + (c.domanda ? 2 : 0));
     EXPECT_EQ(Lavoro.nCondizioni, 2);
     EXPECT_EQ(CarichiParatia.Count() + CarichiProfilo.Count(), CountCarichiCondizione(0) + CountCarichiCondizione(1));
-    EXPECT_EQ(Lavoro.nCombinazioni + Lavoro.nCombinazioniBase, 0);
+    EXPECT_EQ(Lavoro.nCombinazioni + Lavoro.nCombinazioniBase, c.carico ? 0 : combinazioni);
   }
 }
 
@@ -212,21 +213,22 @@ TEST_F(ElencoCondizioni, EnglishCaptions) {
   EXPECT_EQ(f.Griglia()->Column(4).header, "Nr. loads");
   kit::Screenshot(f, "U_frmelencocondizioni_en");
   TerzaCondizione();
+  CARICO carico;
+  carico.condizione = 2;
+  CarichiParatia.Add(carico);
   f.Aggiorna();
   f.Griglia()->SetCurrentDataRow(3);
   const auto prima = Progetto();
   f.Button1Click();
   EXPECT_EQ(Progetto(), prima) << "Enter keeps the condition";
-  CARICO carico;
-  carico.condizione = 2;
-  CarichiParatia.Add(carico);
   FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
   FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
   f.Button1Click();
   EXPECT_EQ(Lavoro.nCondizioni, 3) << "Enter keeps the condition";
   EXPECT_EQ(Messaggi(),
-            (std::vector<std::string>{"Delete load case no. 3 (Neve - Ig 2)? The load combinations will be deleted.",
-                                      "Delete load case no. 3 (Neve - Ig 2)? Its loads will be deleted."}));
+            (std::vector<std::string>{
+                "Delete load case no. 3 (Neve - Ig 2)? Its loads and the load combinations will be deleted.",
+                "Delete load case no. 3 (Neve - Ig 2)? Its loads will be deleted."}));
 }
 
 }  // namespace test_U_frmelencocondizioni
