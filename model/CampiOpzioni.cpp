@@ -1,14 +1,16 @@
 #include "model/CampiOpzioni.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "model/Dati.h"
 #include "model/Dati2.h"
-#include "model/Inviluppi.h"
 #include "model/DiagrammiCarichi.h"
 #include "model/Didascalia.h"
+#include "model/Inviluppi.h"
+#include "model/LogFont.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
@@ -61,6 +63,17 @@ bool CampoScalaSollecitazioni(const SCALE_DIAGRAMMI& s) { return s.ScalaAutomati
 bool CampoScalaPressioni(const SCALE_DIAGRAMMI& s) { return s.ScalaAutomaticaPressioni == 0; }
 bool CampoScalaSpostamenti(const SCALE_DIAGRAMMI& s) { return s.ScalaAutomaticaSpostamenti == 0; }
 
+// A face's characters as the file holds them, one byte each.
+double CampoLunghezzaNome(const LOGFONTA& f) {
+  return double(std::count_if(f.lfFaceName.begin(), f.lfFaceName.end(),
+                              [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+template <std::size_t k>
+double CampoColoreFont(const FONT_DISEGNO& f) {
+  return double(f.colore[k]);
+}
+
 template <std::size_t k>
 double CampoColoreDiagramma(const VISTA_RISULTATI& v) {
   return double(v.ColoriDiagrammi[k]);
@@ -101,6 +114,17 @@ void CampoElencaDidascalie(std::vector<ValoreFuoriLimiti>& v, const Lista<DIDASC
   for (std::int32_t i = 0; i < lista.Count(); ++i) {
     const std::string n = CampoNumero(std::size_t(i));
     ElencaCampiDato(v, CampiDidascalia(), lista[i], it + n, en + n);
+  }
+}
+
+void CampoElencaFont(std::vector<ValoreFuoriLimiti>& v) {
+  constexpr std::array<const char*, 4> kIt = {"Testo", "Testo diagrammi", "Quotature", "Quotature diagrammi"};
+  constexpr std::array<const char*, 4> kEn = {"Text", "Diagrams text", "Dimensions", "Diagrams dimensions"};
+  for (std::size_t i = 0; i < FontDisegno.size(); ++i) {
+    const std::string it = "Font riga n° " + CampoNumero(i), en = "Font row n° " + CampoNumero(i);
+    for (std::size_t k = 0; k < kIt.size(); ++k)
+      ElencaCampiDato(v, CampiFont(), FontDisegno[i].font[k], it + ", " + kIt[k], en + ", " + kEn[k]);
+    ElencaCampiDato(v, CampiColoriFont(), FontDisegno[i], it, en);
   }
 }
 
@@ -472,6 +496,30 @@ const std::vector<CampoDato<VISTA_ARMATURE>>& CampiVistaArmature() {
   return campi;
 }
 
+const std::vector<CampoDato<LOGFONTA>>& CampiFont() {
+  using R = LOGFONTA;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Peso", "Weight", [](const R& f) { return double(f.lfWeight); }, UDIM, l::kPesoFont, nullptr, 0},
+      {"Corsivo", "Italic", [](const R& f) { return double(f.lfItalic); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Sottolineato", "Underline", [](const R& f) { return double(f.lfUnderline); }, UDIM, l::Scelte(2), nullptr,
+       0},
+      {"Barrato", "Strikeout", [](const R& f) { return double(f.lfStrikeOut); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Lunghezza nome", "Name length", CampoLunghezzaNome, UDIM, l::kNomeFont, nullptr, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<FONT_DISEGNO>>& CampiColoriFont() {
+  using R = FONT_DISEGNO;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Colore testo", "Text colour", CampoColoreFont<0>, UDIM, l::kColore, nullptr, 0},
+      {"Colore testo diagrammi", "Diagrams text colour", CampoColoreFont<1>, UDIM, l::kColore, nullptr, 0},
+      {"Colore quotature", "Dimensions colour", CampoColoreFont<2>, UDIM, l::kColore, nullptr, 0},
+      {"Colore quotature diagrammi", "Diagrams dimensions colour", CampoColoreFont<3>, UDIM, l::kColore, nullptr, 0},
+  };
+  return campi;
+}
+
 const std::vector<CampoDato<VISTA_RISULTATI>>& CampiVistaRisultati() {
   using R = VISTA_RISULTATI;
   static const std::vector<CampoDato<R>> campi = {
@@ -530,4 +578,5 @@ void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v) {
   ElencaCampiDato(v, CampiOpzioniDisegno(), OpzioniDisegno, "Opzioni disegno", "Drawing options");
   ElencaCampiDato(v, CampiVistaArmature(), VistaArmature, "Vista armature", "Reinforcement view");
   ElencaCampiDato(v, CampiVistaRisultati(), VistaRisultati, "Opzioni diagrammi", "Diagram options");
+  CampoElencaFont(v);
 }

@@ -2,12 +2,12 @@
 // The fields of the analysis' options, the phase operations, the strut
 // rows' levels and supports, the drawings' captions, the project's code
 // edition and problem kind, the report's switches and table choices, the
-// diagram scales, the site, the drawing options, the reinforcement view and
-// the result diagrams' options, with the range the windows that edit them
-// declare, as CampiDati.h gives the ground's and the loads': a value
-// outside its window's range, or an operation its window would refuse, is
-// told on opening and import (ValoriFuoriLimiti) and kept. The drawings
-// take a value past its range at its end.
+// diagram scales, the site, the drawing options and fonts, the
+// reinforcement view and the result diagrams' options, with the range the
+// windows that edit them declare, as CampiDati.h gives the ground's and the
+// loads': a value outside its window's range, or an operation its window
+// would refuse, is told on opening and import (ValoriFuoriLimiti) and kept.
+// The drawings take a value past its range at its end.
 // A choice holds the index of one of its window's items; one no window
 // offers is outside its range.
 //
@@ -19,6 +19,8 @@
 #include "model/CampiDati.h"
 
 struct DIDASCALIA;
+struct FONT_DISEGNO;
+struct LOGFONTA;
 struct FaldaStrato;
 struct OPZIONI_DISEGNO;
 struct SCALE_DIAGRAMMI;
@@ -94,6 +96,10 @@ inline constexpr Intervallo kColore{0, 0xFFFFFF};
 // its scale (-1 automatic).
 inline constexpr Intervallo kAltezzaCaratteri{0, 100};
 inline constexpr Intervallo kScalaSezione{-1, 999999};
+// A font the font dialog gives: a weight of 0 (unset) to 1000, the style's
+// switches, a face of at most 31 characters as the file holds it.
+inline constexpr Intervallo kPesoFont{0, 1000};
+inline constexpr Intervallo kNomeFont{0, 31};
 }  // namespace limiti
 
 // The analysis options besides the factors (CampiFattori): the choices, the
@@ -151,6 +157,11 @@ const std::vector<CampoDato<OPZIONI_DISEGNO>>& CampiOpzioniDisegno();
 // The reinforcement view: its switches, the utilisation diagram shown, the
 // cross-section's text height and scale, the colours.
 const std::vector<CampoDato<VISTA_ARMATURE>>& CampiVistaArmature();
+
+// A font of the drawings' table: its weight, style and face's length; and
+// the colours of an entry's four fonts.
+const std::vector<CampoDato<LOGFONTA>>& CampiFont();
+const std::vector<CampoDato<FONT_DISEGNO>>& CampiColoriFont();
 
 // The result diagrams' options: their fill and line colours, the deformed
 // shape and the diagram lines shown.

@@ -39,6 +39,7 @@
 #include "model/Dati2.h"
 #include "model/Didascalia.h"
 #include "model/Inviluppi.h"
+#include "model/LogFont.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
@@ -465,6 +466,19 @@ std::vector<Campo> Campi() {
   for (std::size_t k = 0; k < 10; ++k)
     c.push_back({"diagram options colour " + std::to_string(k), vistaRisultati, 136 + 4 * k, I, 0, kColore, {}, {}});
   di("diagram options", vistaRisultati)("lines", 184, I, 0, 1);
+
+  // The fonts' table, 28 rows of four fonts and their colours: a weight of
+  // 0 to 1000, a colour of the font dialog's.
+  auto font = di("fonts", [] {
+    ZuWriter w;
+    WriteFontDisegno(w, FontDisegno);
+    return w.Take();
+  });
+  font("first row's text weight", 16, I, 0, 1000);
+  font("input row's dimensions weight", 20 * 256 + 120 + 16, I, 0, 1000);
+  font("first row's text colour", 240, I, 0, kColore);
+  font("first row's diagrams dimensions colour", 252, I, 0, kColore);
+  font("last row's text colour", 27 * 256 + 240, I, 0, kColore);
   return c;
 }
 
@@ -535,6 +549,15 @@ void TuttoInUso() {
   Relazione.ValoriNodali = Relazione.SezioneOgni = 1;
   ScaleDiagrammi.ScalaAutomaticaSollecitazioni = ScaleDiagrammi.ScalaAutomaticaPressioni =
       ScaleDiagrammi.ScalaAutomaticaSpostamenti = 0;
+  // Fonts chosen for the first and last rows.
+  TFont scelto;
+  scelto.name = "Arial";
+  scelto.height = -13;
+  scelto.weight = FW_BOLD;
+  for (std::size_t riga : {std::size_t(0), FontDisegno.size() - 1}) {
+    for (LOGFONTA& f : FontDisegno[riga].font) f = LogFontDaDialogo(scelto);
+    FontDisegno[riga].colore = {clRed, clBlue, clGreen, clNavy};
+  }
   // A site the seismic tool filled.
   ParametriSito.Comune = "Prova";
   ParametriSito.Latitudine = 45.46;
@@ -796,6 +819,12 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
        "Opzioni disegno - Distanza quotature verticali: "},
       {"a section's scale", [] { VistaArmature.ScalaSezione = 1e7; }, "Vista armature - Scala: "},
       {"a chapter switch", [] { Relazione.Pressioni = 2; }, "Opzioni relazione - Pressioni: 2 (0 - 1"},
+      {"a face longer than the file holds", [] { FontDisegno[5].font[1].lfFaceName = std::string(32, 'A'); },
+       "Font riga n° 6, Testo diagrammi - Lunghezza nome: 32 (0 - 31"},
+      {"a face of 31 characters", [] { FontDisegno[5].font[1].lfFaceName = std::string(31, 'A'); }, nullptr},
+      {"a style switch", [] { FontDisegno[20].font[0].lfItalic = 2; }, "Font riga n° 21, Testo - Corsivo: 2 (0 - 1"},
+      {"a font's colour", [] { FontDisegno[27].colore[2] = -1; },
+       "Font riga n° 28 - Colore quotature: -1 (0 - 16777215"},
       {"a reserved switch: read by nothing", [] { Relazione.riservato26 = 7; }, nullptr},
       {"a diagram's colour", [] { VistaRisultati.ColoriLineeDiagrammi[4] = 0x1000000; },
        "Opzioni diagrammi - Colore linea deformata: 16777216 (0 - 16777215"},
