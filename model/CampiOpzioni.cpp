@@ -114,6 +114,7 @@ void CampoElencaDidascalie(std::vector<ValoreFuoriLimiti>& v, const Lista<DIDASC
   for (std::int32_t i = 0; i < lista.Count(); ++i) {
     const std::string n = CampoNumero(std::size_t(i));
     ElencaCampiDato(v, CampiDidascalia(), lista[i], it + n, en + n);
+    ElencaCampiDato(v, CampiFont(), lista[i].logFont, it + n + ", font", en + n + ", font");
   }
 }
 
@@ -307,6 +308,9 @@ const std::vector<CampoDato<DIDASCALIA>>& CampiDidascalia() {
       {"Rotazione (°)", "Rotation (°)", [](const R& d) { return double(d.angolo); }, UDIM, l::kRotazioneDidascalia,
        nullptr, 0},
       {"Visibile", "Visible", [](const R& d) { return double(d.visibile); }, UDIM, l::Scelte(2)},
+      {"Posizione X", "X position", [](const R& d) { return d.rettangolo.Left; }, UDIM, l::kPosizioneDidascalia},
+      {"Posizione Y", "Y position", [](const R& d) { return d.rettangolo.Top; }, UDIM, l::kPosizioneDidascalia},
+      {"Colore", "Colour", [](const R& d) { return double(d.colore); }, UDIM, l::kColore, nullptr, 0},
   };
   return campi;
 }

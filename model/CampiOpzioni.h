@@ -74,8 +74,10 @@ inline constexpr Intervallo kPressioneStrato{0, 9999999};
 inline constexpr Intervallo kOrdinataPuntoni{-1000, 100};
 inline constexpr Intervallo kAscissaAppoggio{-1000, 100};
 inline constexpr Intervallo kOrdinataAppoggio{-1000, 1000};
-// A caption's rotation.
+// A caption's rotation, and its place: where the drawings reach (drawing
+// units), as a drag can put it.
 inline constexpr Intervallo kRotazioneDidascalia{-360, 360};
+inline constexpr Intervallo kPosizioneDidascalia{-1073741824, 1073741824};
 // The report's tables: one section every 1 to 63 nodes.
 inline constexpr Intervallo kPassoSezioni{1, 63};
 // The diagram scales window: the value drawn 100 units long, of a stress
@@ -126,7 +128,7 @@ const std::vector<CampoDato<FaldaStrato>>& CampiFaldaStrato();
 // A strut row's level, bearing point, alignment and its support's
 // stiffness when elastic.
 const std::vector<CampoDato<cFilePuntoni>>& CampiVincoloPuntoni();
-// A caption's rotation and switch.
+// A caption's rotation, switch, place and colour (its font as CampiFont).
 const std::vector<CampoDato<DIDASCALIA>>& CampiDidascalia();
 // The project's code edition (four, as the code window offers them) and
 // problem kind (design or check): every rule of the checks and the report

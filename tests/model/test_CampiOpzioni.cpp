@@ -289,6 +289,12 @@ std::vector<Campo> Campi() {
   auto didascalia = di("caption", [] { return DidascalieInput.IsEmpty() ? Bytes(280) : Blocco(DidascalieInput[0]); });
   didascalia("rotation", 272, I, -360, 360);
   didascalia("visible", 268, I, 0, 1);
+  // Its place where the drawings reach, its font's weight and colour as a
+  // font dialog gives them.
+  didascalia("x", 192, D, -1073741824, 1073741824);
+  didascalia("y", 200, D, -1073741824, 1073741824);
+  didascalia("font weight", 128 + 16, I, 0, 1000);
+  didascalia("colour", 188, I, 0, 0xFFFFFF);
 
   // The seismic window's choices: the thrusts it acts on, the increase's
   // form while it acts on the active one alone, subsoil A to E and
@@ -819,6 +825,20 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
        "Opzioni disegno - Distanza quotature verticali: "},
       {"a section's scale", [] { VistaArmature.ScalaSezione = 1e7; }, "Vista armature - Scala: "},
       {"a chapter switch", [] { Relazione.Pressioni = 2; }, "Opzioni relazione - Pressioni: 2 (0 - 1"},
+      {"a caption placed where no drawing reaches", [] {
+         DIDASCALIA d;
+         d.testo = "Titolo";
+         d.rettangolo.Init(0, 1e12, 10, 0);
+         DidascalieGrafica.Add(d);
+       },
+       "Didascalia grafica n° 1 - Posizione Y: "},
+      {"a caption's font", [] {
+         DIDASCALIA d;
+         d.testo = "Titolo";
+         d.logFont.lfWeight = 5000;
+         DidascalieInput.Add(d);
+       },
+       "Didascalia input n° 1, font - Peso: 5000 (0 - 1000"},
       {"a face longer than the file holds", [] { FontDisegno[5].font[1].lfFaceName = std::string(32, 'A'); },
        "Font riga n° 6, Testo diagrammi - Lunghezza nome: 32 (0 - 31"},
       {"a face of 31 characters", [] { FontDisegno[5].font[1].lfFaceName = std::string(31, 'A'); }, nullptr},
