@@ -205,7 +205,7 @@ int DisegnaArmature::HitTest(int x, int y, int muro_) {
 
 void DisegnaArmature::SetQuotaSezioni() {
   for (auto& s : sezioni)
-    if (s) s->scala = VistaArmature.ScalaSezione;
+    if (s) s->PrendiScala();
 }
 
 void DisegnaArmature::RunVerifiche() { ::RunVerifiche(); }

@@ -111,11 +111,13 @@ SezioneParatia::SezioneParatia(int tratto_, int xOffset, const FontArmature* fon
   copriferro = OpzioniArmature.copriferro;
   SetQuote(a.tratti[k].x, a.tratti[k].y);
   posY = -R((quotaMin + quotaMax) / 2);
-  // Automatic (-1) or not a number: the drawing's own; past the window's
-  // range: its end.
+  PrendiScala();
+  posX = T(xOffset + larghezzaElemento * scala);
+}
+
+void SezioneParatia::PrendiScala() {
   scala = std::min(VistaArmature.ScalaSezione, limiti::kScalaSezione.massimo);
   if (!(scala >= 0)) ResetScala();
-  posX = T(xOffset + larghezzaElemento * scala);
 }
 
 void SezioneParatia::ResetScala() {
