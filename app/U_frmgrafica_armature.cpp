@@ -20,6 +20,7 @@
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/CampiOpzioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
@@ -44,9 +45,14 @@ TFont Simbolo(double altezza) {
 
 // The size of symbol font k (1 to 4): the bar symbols of the wall's view,
 // then the stem's total and partial labels.
+// The wall's two, stored with the project, within their window's range: a
+// height past it drawn at its end, one not a number at the start value.
 double AltezzaSimbolo(int k) {
-  const double altezze[4] = {VistaArmature.AltezzaCaratteri, VistaArmature.AltezzaCaratteri2,
-                             OpzioniFerriMuro.altezzaQuoteTotali, OpzioniFerriMuro.altezzaQuoteParziali};
+  const VISTA_ARMATURE inizio;
+  const double altezze[4] = {
+      ScalaManualeInUso(VistaArmature.AltezzaCaratteri, limiti::kAltezzaCaratteri, inizio.AltezzaCaratteri),
+      ScalaManualeInUso(VistaArmature.AltezzaCaratteri2, limiti::kAltezzaCaratteri, inizio.AltezzaCaratteri2),
+      OpzioniFerriMuro.altezzaQuoteTotali, OpzioniFerriMuro.altezzaQuoteParziali};
   return altezze[k - 1];
 }
 

@@ -7,6 +7,7 @@
 #include "drawing/Disegno_comune.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/CampiOpzioni.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
@@ -103,12 +104,12 @@ void DisegnaArmature::CalcolaScaleDiagrammi() {
     double& fattore = FattoreScala(r);
     double& scala = scaleDiagrammi[std::size_t(r)];
     if (!ScaleDiagrammi.ScalaAutomaticaSollecitazioni) {
-      if (fattore > 0) scala = 100 / fattore;
+      if (fattore > 0) scala = 100 / ScalaManualeInUso(fattore, limiti::kScalaDiagramma, fattore);
       continue;
     }
     const double range = std::fabs(Estremo(r, true) - Estremo(r, false));
     scala = range > kRangeMinimo ? Dimensioni.altezzaTotale * kFrazioneParete * 100 / range : 0.0;
-    fattore = scala != 0 ? 100 / scala : 1.0;
+    fattore = ScalaAutomaticaMostrata(scala, limiti::kScalaDiagramma);
   }
 }
 
@@ -204,7 +205,7 @@ int DisegnaArmature::HitTest(int x, int y, int muro_) {
 
 void DisegnaArmature::SetQuotaSezioni() {
   for (auto& s : sezioni)
-    if (s) s->scala = VistaArmature.ScalaSezione;
+    if (s) s->PrendiScala();
 }
 
 void DisegnaArmature::RunVerifiche() { ::RunVerifiche(); }

@@ -12,6 +12,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
+#include "model/CampiOpzioni.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/DiagrammiCarichi.h"
@@ -63,21 +64,26 @@ double& ScalaManuale(int k) {
   }
 }
 
+const Intervallo& IntervalloScala(int k) {
+  return k <= DIAGRAMMA_PRESSIONI ? limiti::kScalaDiagramma : limiti::kScalaSpostamenti;
+}
+
 std::int32_t Automatica(int k) {
   if (k <= DIAGRAMMA_SFORZO_NORMALE) return ScaleDiagrammi.ScalaAutomaticaSollecitazioni;
   if (k == DIAGRAMMA_PRESSIONI) return ScaleDiagrammi.ScalaAutomaticaPressioni;
   return ScaleDiagrammi.ScalaAutomaticaSpostamenti;
 }
 
-// The automatic scale of kind k, or the manual one when its value is usable
-// (else the old scale stays).
+// The automatic scale of kind k, shown in the manual one within its
+// window's range; or the manual one when it is positive, a value past its
+// range drawn at its end (else the old scale stays).
 void ImpostaScala(double& scala, int k, double automatica) {
   double& manuale = ScalaManuale(k);
   if (Automatica(k)) {
     scala = automatica;
-    manuale = scala != 0 ? 100 / scala : 1.0;
+    manuale = ScalaAutomaticaMostrata(scala, IntervalloScala(k));
   } else if (manuale > 0) {
-    scala = 100 / manuale;
+    scala = 100 / ScalaManualeInUso(manuale, IntervalloScala(k), manuale);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/CampiOpzioni.h"
 #include "model/Dati.h"
 #include "model/OpzioniSLE.h"
 #include "model/Tipologia.h"
@@ -110,9 +111,13 @@ SezioneParatia::SezioneParatia(int tratto_, int xOffset, const FontArmature* fon
   copriferro = OpzioniArmature.copriferro;
   SetQuote(a.tratti[k].x, a.tratti[k].y);
   posY = -R((quotaMin + quotaMax) / 2);
-  scala = VistaArmature.ScalaSezione;
-  if (scala < 0) ResetScala();
+  PrendiScala();
   posX = T(xOffset + larghezzaElemento * scala);
+}
+
+void SezioneParatia::PrendiScala() {
+  scala = std::min(VistaArmature.ScalaSezione, limiti::kScalaSezione.massimo);
+  if (!(scala >= 0)) ResetScala();
 }
 
 void SezioneParatia::ResetScala() {

@@ -40,6 +40,9 @@ class SezioneParatia {
 
   // scala = 2, also written into the view settings.
   void ResetScala();
+  // The view settings' scale: past the window's range its end; automatic
+  // (-1) or not a number, ResetScala.
+  void PrendiScala();
   // Mode 0 everything; mode 1 only the section's shape (the highlight and
   // drag outline); other modes as 0 with a clear brush. Rewrites the label
   // rectangles.

@@ -1,15 +1,23 @@
 #include "model/CampiOpzioni.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "model/Dati.h"
 #include "model/Dati2.h"
+#include "model/DiagrammiCarichi.h"
 #include "model/Didascalia.h"
+#include "model/Inviluppi.h"
+#include "model/LogFont.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
+#include "model/U_quaketab.h"
 #include "model/Vincolo.h"
 
 namespace {
@@ -51,6 +59,36 @@ constexpr Intervallo kCampoFilaPuntoni{1, 0, CampoFilePuntoni};
 // The element an operation names, from 1.
 double CampoElemento(const REC_FASE& o) { return double(o.elemento) + 1; }
 
+bool CampoScalaSollecitazioni(const SCALE_DIAGRAMMI& s) { return s.ScalaAutomaticaSollecitazioni == 0; }
+bool CampoScalaPressioni(const SCALE_DIAGRAMMI& s) { return s.ScalaAutomaticaPressioni == 0; }
+bool CampoScalaSpostamenti(const SCALE_DIAGRAMMI& s) { return s.ScalaAutomaticaSpostamenti == 0; }
+
+// A face's characters as the file holds them, one byte each.
+double CampoLunghezzaNome(const LOGFONTA& f) {
+  return double(std::count_if(f.lfFaceName.begin(), f.lfFaceName.end(),
+                              [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+template <std::size_t k>
+double CampoColoreFont(const FONT_DISEGNO& f) {
+  return double(f.colore[k]);
+}
+
+template <std::size_t k>
+double CampoColoreDiagramma(const VISTA_RISULTATI& v) {
+  return double(v.ColoriDiagrammi[k]);
+}
+template <std::size_t k>
+double CampoColoreLineaDiagramma(const VISTA_RISULTATI& v) {
+  return double(v.ColoriLineeDiagrammi[k]);
+}
+
+// A chapter switch of the report.
+template <std::int32_t cRelazione::*campo>
+double CampoInterruttore(const cRelazione& r) {
+  return double(r.*campo);
+}
+
 bool CampoSezioneOgni(const cRelazione& r) { return r.SezioneOgni != 0; }
 
 bool CampoPuntoneElastico(const cFilePuntoni& p) { return p.VincoloAppoggio.traslazione != 0; }
@@ -76,6 +114,18 @@ void CampoElencaDidascalie(std::vector<ValoreFuoriLimiti>& v, const Lista<DIDASC
   for (std::int32_t i = 0; i < lista.Count(); ++i) {
     const std::string n = CampoNumero(std::size_t(i));
     ElencaCampiDato(v, CampiDidascalia(), lista[i], it + n, en + n);
+    ElencaCampiDato(v, CampiFont(), lista[i].logFont, it + n + ", font", en + n + ", font");
+  }
+}
+
+void CampoElencaFont(std::vector<ValoreFuoriLimiti>& v) {
+  constexpr std::array<const char*, 4> kIt = {"Testo", "Testo diagrammi", "Quotature", "Quotature diagrammi"};
+  constexpr std::array<const char*, 4> kEn = {"Text", "Diagrams text", "Dimensions", "Diagrams dimensions"};
+  for (std::size_t i = 0; i < FontDisegno.size(); ++i) {
+    const std::string it = "Font riga n° " + CampoNumero(i), en = "Font row n° " + CampoNumero(i);
+    for (std::size_t k = 0; k < kIt.size(); ++k)
+      ElencaCampiDato(v, CampiFont(), FontDisegno[i].font[k], it + ", " + kIt[k], en + ", " + kEn[k]);
+    ElencaCampiDato(v, CampiColoriFont(), FontDisegno[i], it, en);
   }
 }
 
@@ -258,6 +308,9 @@ const std::vector<CampoDato<DIDASCALIA>>& CampiDidascalia() {
       {"Rotazione (°)", "Rotation (°)", [](const R& d) { return double(d.angolo); }, UDIM, l::kRotazioneDidascalia,
        nullptr, 0},
       {"Visibile", "Visible", [](const R& d) { return double(d.visibile); }, UDIM, l::Scelte(2)},
+      {"Posizione X", "X position", [](const R& d) { return d.rettangolo.Left; }, UDIM, l::kPosizioneDidascalia},
+      {"Posizione Y", "Y position", [](const R& d) { return d.rettangolo.Top; }, UDIM, l::kPosizioneDidascalia},
+      {"Colore", "Colour", [](const R& d) { return double(d.colore); }, UDIM, l::kColore, nullptr, 0},
   };
   return campi;
 }
@@ -274,12 +327,223 @@ const std::vector<CampoDato<REC_LAVORO>>& CampiLavoro() {
 
 const std::vector<CampoDato<cRelazione>>& CampiRelazione() {
   using R = cRelazione;
+  constexpr Intervallo kSwitch = l::Scelte(2);
   static const std::vector<CampoDato<R>> campi = {
+      {"Intestazione", "Heading", CampoInterruttore<&R::Intestazione>, UDIM, kSwitch, nullptr, 0},
+      {"Normative di riferimento", "Codes", CampoInterruttore<&R::Normative>, UDIM, kSwitch, nullptr, 0},
+      {"Descrizione metodi di calcolo", "Calculation methods", CampoInterruttore<&R::DescrizioneMetodi>, UDIM,
+       kSwitch, nullptr, 0},
+      {"Dati del problema", "Problem data", CampoInterruttore<&R::DatiProblema>, UDIM, kSwitch, nullptr, 0},
+      {"Dati modello di calcolo", "Calculation model data", CampoInterruttore<&R::DatiModello>, UDIM, kSwitch,
+       nullptr, 0},
+      {"Risultati di sintesi analisi", "Analysis summary", CampoInterruttore<&R::RisultatiSintesi>, UDIM, kSwitch,
+       nullptr, 0},
+      {"Risultati spinte", "Thrusts", CampoInterruttore<&R::RisultatiSpinte>, UDIM, kSwitch, nullptr, 0},
+      {"Pressioni", "Pressures", CampoInterruttore<&R::Pressioni>, UDIM, kSwitch, nullptr, 0},
+      {"Sollecitazioni", "Stress resultants", CampoInterruttore<&R::Sollecitazioni>, UDIM, kSwitch, nullptr, 0},
+      {"Spostamenti", "Displacements", CampoInterruttore<&R::Spostamenti>, UDIM, kSwitch, nullptr, 0},
+      {"Verifiche stabilità globale", "Global stability", CampoInterruttore<&R::StabilitaGlobale>, UDIM, kSwitch,
+       nullptr, 0},
+      {"Verifiche tiranti", "Anchor checks", CampoInterruttore<&R::VerificheTiranti>, UDIM, kSwitch, nullptr, 0},
+      {"Verifiche puntoni", "Strut checks", CampoInterruttore<&R::VerifichePuntoni>, UDIM, kSwitch, nullptr, 0},
+      {"Reazioni vincolari", "Constraint reactions", CampoInterruttore<&R::ReazioniVincolari>, UDIM, kSwitch,
+       nullptr, 0},
+      {"Verifiche strutturali", "Structural checks", CampoInterruttore<&R::VerificheStrutturali>, UDIM, kSwitch,
+       nullptr, 0},
+      {"Computo dei materiali", "Bill of materials", CampoInterruttore<&R::ComputoMateriali>, UDIM, kSwitch, nullptr,
+       0},
+      {"Dichiarazioni", "Statements", CampoInterruttore<&R::Dichiarazioni>, UDIM, kSwitch, nullptr, 0},
+      {"Combinazioni/Fasi", "Combinations/Phases", CampoInterruttore<&R::VerificheCombinazioni>, UDIM, kSwitch,
+       nullptr, 0},
+      {"Inviluppo", "Envelope", CampoInterruttore<&R::VerificheInviluppo>, UDIM, kSwitch, nullptr, 0},
+      {"Valori massimi e minimi", "Maximum and minimum values", CampoInterruttore<&R::ValoriMaxMin>, UDIM, kSwitch,
+       nullptr, 0},
+      {"Stampa valori nodali", "Nodal values", CampoInterruttore<&R::ValoriNodali>, UDIM, kSwitch, nullptr, 0},
       {"Una sezione ogni", "One section on", [](const R& r) { return double(r.SezioneOgni); }, UDIM, l::Scelte(2)},
       {"Sezioni", "Sections", [](const R& r) { return double(r.PassoSezioni); }, UDIM, l::kPassoSezioni,
        CampoSezioneOgni, 0},
       {"Combinazione critica", "Critical combination", [](const R& r) { return double(r.CombinazioneCritica); },
        UDIM, l::Scelte(2)},
+      {"Verifiche idrauliche", "Hydraulic checks", CampoInterruttore<&R::VerificheIdrauliche>, UDIM, kSwitch, nullptr,
+       0},
+      {"Verifiche corpo rigido", "Rigid body checks", CampoInterruttore<&R::CorpoRigido>, UDIM, kSwitch, nullptr, 0},
+      {"Risultati cordolo/i", "Capping beams", CampoInterruttore<&R::RisultatiCordoli>, UDIM, kSwitch, nullptr, 0},
+      {"Flessione", "Bending", CampoInterruttore<&R::Flessione>, UDIM, kSwitch, nullptr, 0},
+      {"Taglio", "Shear", CampoInterruttore<&R::Taglio>, UDIM, kSwitch, nullptr, 0},
+      {"Tensioni", "Stresses", CampoInterruttore<&R::Tensioni>, UDIM, kSwitch, nullptr, 0},
+      {"Fessurazione", "Cracking", CampoInterruttore<&R::Fessurazione>, UDIM, kSwitch, nullptr, 0},
+      {"Stampa diagramma M-N muro", "Stem M-N diagram", CampoInterruttore<&R::DiagrammaMNMuro>, UDIM, kSwitch,
+       nullptr, 0},
+      {"Stampa diagramma M-N paratia", "Wall M-N diagram", CampoInterruttore<&R::DiagrammaMNParatia>, UDIM, kSwitch,
+       nullptr, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<SCALE_DIAGRAMMI>>& CampiScaleDiagrammi() {
+  using R = SCALE_DIAGRAMMI;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Scala automatica sollecitazioni", "Stress automatic scale",
+       [](const R& s) { return double(s.ScalaAutomaticaSollecitazioni); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Momento", "Bending moment", [](const R& s) { return s.ScalaMomento; }, UDIM, l::kScalaDiagramma,
+       CampoScalaSollecitazioni, 0},
+      {"Taglio", "Shear force", [](const R& s) { return s.ScalaTaglio; }, UDIM, l::kScalaDiagramma,
+       CampoScalaSollecitazioni, 0},
+      {"Sf. Normale", "Axial force", [](const R& s) { return s.ScalaSforzoNormale; }, UDIM, l::kScalaDiagramma,
+       CampoScalaSollecitazioni, 0},
+      {"Scala automatica pressioni", "Pressure automatic scale",
+       [](const R& s) { return double(s.ScalaAutomaticaPressioni); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Pressione", "Pressure", [](const R& s) { return s.ScalaPressioni; }, UDIM, l::kScalaDiagramma,
+       CampoScalaPressioni, 0},
+      {"Scala automatica spostamenti", "Displacement automatic scale",
+       [](const R& s) { return double(s.ScalaAutomaticaSpostamenti); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Spostamento", "Displacement", [](const R& s) { return s.ScalaSpostamenti; }, UDIM, l::kScalaSpostamenti,
+       CampoScalaSpostamenti},
+  };
+  return campi;
+}
+
+double ScalaManualeInUso(double scala, const Intervallo& r, double inizio) {
+  if (std::isnan(scala)) return inizio;
+  return std::clamp(scala, r.Minimo(), r.Massimo());
+}
+
+double ScalaAutomaticaMostrata(double fattore, const Intervallo& r) {
+  const double scala = fattore != 0 ? 100 / fattore : 1.0;
+  return std::isnan(scala) ? 1.0 : std::clamp(scala, r.Minimo(), r.Massimo());
+}
+
+const std::vector<CampoDato<cQuakeTaba>>& CampiSito() {
+  using R = cQuakeTaba;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Tipo di Opera", "Kind of works", [](const R& q) { return double(q.TipoOpera); }, UDIM, l::Scelte(3), nullptr, 0},
+      {"Classe d'Uso", "Use class", [](const R& q) { return double(q.ClasseUso); }, UDIM, l::Scelte(4), nullptr, 0},
+      {"Vita Nominale", "Nominal life", [](const R& q) { return double(q.VitaNominale); }, UDIM, l::kVitaOpera,
+       nullptr, 0},
+      {"Vita di Riferimento", "Reference life", [](const R& q) { return double(q.VitaRiferimento); }, UDIM,
+       l::kVitaOpera, nullptr, 0},
+      {"Latitudine", "Latitude", [](const R& q) { return q.Latitudine; }, UDIM, l::kLatitudine, nullptr, 6},
+      {"Longitudine", "Longitude", [](const R& q) { return q.Longitudine; }, UDIM, l::kLongitudine, nullptr, 6},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<OPZIONI_DISEGNO>>& CampiOpzioniDisegno() {
+  using R = OPZIONI_DISEGNO;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Didascalie", "Captions", [](const R& o) { return double(o.didascalie); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Attiva quotature", "Active dimension", [](const R& o) { return double(o.attivaQuotature); }, UDIM,
+       l::Scelte(2), nullptr, 0},
+      {"Quota diagrammi", "Diagrams values", [](const R& o) { return double(o.quotaDiagrammi); }, UDIM,
+       l::Scelte(2), nullptr, 0},
+      {"Distanza quotature orizzontali", "Horizontal dimensions distance",
+       [](const R& o) { return o.distQuoteOrizzontali; }, LUNG2, l::kDistanzaQuote},
+      {"Distanza quotature verticali", "Vertical dimensions distance", [](const R& o) { return o.distQuoteVerticali; },
+       LUNG2, l::kDistanzaQuote},
+      {"Distanza quotature orizz. successive", "Horizontal partial dimensions distance",
+       [](const R& o) { return o.distQuoteOrizzSuccessive; }, LUNG2, l::kDistanzaQuote},
+      {"Distanza quotature vert. successive", "Vertical partial dimensions distance",
+       [](const R& o) { return o.distQuoteVertSuccessive; }, LUNG2, l::kDistanzaQuote},
+      {"Quota carichi", "Dimension loads", [](const R& o) { return double(o.quotaCarichi); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Caratteristiche strati", "Attribuites layers", [](const R& o) { return double(o.caratteristicheStrati); },
+       UDIM, l::Scelte(2), nullptr, 0},
+      {"Quota paratia", "Dimension wall", [](const R& o) { return double(o.quotaParatia); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Visualizza carichi", "View loads", [](const R& o) { return double(o.visualizzaCarichi); }, UDIM,
+       l::Scelte(2), nullptr, 0},
+      {"Valori strati", "Layers values", [](const R& o) { return double(o.valoriCarichi); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Disegna solo elementi attivi fase", "Draw active objects only",
+       [](const R& o) { return double(o.soloElementiAttivi); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Colori tipologie tiranti", "Anchor types' colours", [](const R& o) { return double(o.coloriTipoTirante); },
+       UDIM, l::Scelte(2), nullptr, 0},
+      {"Visualizza spinte", "View pressure", [](const R& o) { return double(o.visualizzaSpinte); }, UDIM,
+       l::Scelte(3), nullptr, 0},
+      {"Visualizza cunei", "View soil failure", [](const R& o) { return double(o.visualizzaCunei); }, UDIM,
+       l::Scelte(4), nullptr, 0},
+      {"Disegna spinta falda", "Draw water pressure", [](const R& o) { return double(o.spintaFalda); }, UDIM,
+       l::Scelte(2), nullptr, 0},
+      {"Evidenzia strati in falda", "Show layers in water", [](const R& o) { return double(o.evidenziaStratiFalda); },
+       UDIM, l::Scelte(2), nullptr, 0},
+      {"Colore spinta attiva", "Active pressure color", [](const R& o) { return double(o.coloreSpintaAttiva); },
+       UDIM, l::kColore, nullptr, 0},
+      {"Colore spinta passiva", "Passive pressure color", [](const R& o) { return double(o.coloreSpintaPassiva); },
+       UDIM, l::kColore, nullptr, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<VISTA_ARMATURE>>& CampiVistaArmature() {
+  using R = VISTA_ARMATURE;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Dettagli ferri", "Bar details", [](const R& v) { return double(v.DettagliFerri); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Altezza caratteri", "Text height", [](const R& v) { return v.AltezzaCaratteri; }, UDIM,
+       l::kAltezzaCaratteri},
+      {"Altezza caratteri (armature)", "Text height (bars)", [](const R& v) { return v.AltezzaCaratteri2; }, UDIM,
+       l::kAltezzaCaratteri},
+      {"Colore sfondo impegno", "Material stress background colour",
+       [](const R& v) { return double(v.ColoreSfondoImpegno); }, UDIM, l::kColore, nullptr, 0},
+      {"Colore impegno", "Material stress colour", [](const R& v) { return double(v.ColoreImpegno); }, UDIM,
+       l::kColore, nullptr, 0},
+      {"Colore sezione", "Section colour", [](const R& v) { return double(v.ColoreSezione); }, UDIM, l::kColore,
+       nullptr, 0},
+      {"Scala", "Scale", [](const R& v) { return v.ScalaSezione; }, UDIM, l::kScalaSezione},
+      {"Visualizza diagramma", "Show diagram", [](const R& v) { return double(v.DiagrammaImpegno); }, UDIM,
+       l::Scelte(10), nullptr, 0},
+      {"Mostra diagramma", "Diagram shown", [](const R& v) { return double(v.MostraImpegno); }, UDIM,
+       l::Scelte(2), nullptr, 0},
+      {"Disegna diagrammi sollecitazioni", "Draw stress diagrams",
+       [](const R& v) { return double(v.DiagrammiSollecitazioni); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Colore sfondo diagrammi", "Diagrams background colour",
+       [](const R& v) { return double(v.ColoreSfondoDiagrammi); }, UDIM, l::kColore, nullptr, 0},
+      {"Colore diagrammi", "Diagrams colour", [](const R& v) { return double(v.ColoreDiagrammi); }, UDIM, l::kColore,
+       nullptr, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<LOGFONTA>>& CampiFont() {
+  using R = LOGFONTA;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Peso", "Weight", [](const R& f) { return double(f.lfWeight); }, UDIM, l::kPesoFont, nullptr, 0},
+      {"Corsivo", "Italic", [](const R& f) { return double(f.lfItalic); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Sottolineato", "Underline", [](const R& f) { return double(f.lfUnderline); }, UDIM, l::Scelte(2), nullptr,
+       0},
+      {"Barrato", "Strikeout", [](const R& f) { return double(f.lfStrikeOut); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Lunghezza nome", "Name length", CampoLunghezzaNome, UDIM, l::kNomeFont, nullptr, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<FONT_DISEGNO>>& CampiColoriFont() {
+  using R = FONT_DISEGNO;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Colore testo", "Text colour", CampoColoreFont<0>, UDIM, l::kColore, nullptr, 0},
+      {"Colore testo diagrammi", "Diagrams text colour", CampoColoreFont<1>, UDIM, l::kColore, nullptr, 0},
+      {"Colore quotature", "Dimensions colour", CampoColoreFont<2>, UDIM, l::kColore, nullptr, 0},
+      {"Colore quotature diagrammi", "Diagrams dimensions colour", CampoColoreFont<3>, UDIM, l::kColore, nullptr, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<VISTA_RISULTATI>>& CampiVistaRisultati() {
+  using R = VISTA_RISULTATI;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Colore momento", "Bending moment colour", CampoColoreDiagramma<0>, UDIM, l::kColore, nullptr, 0},
+      {"Colore taglio", "Shear force colour", CampoColoreDiagramma<1>, UDIM, l::kColore, nullptr, 0},
+      {"Colore sforzo normale", "Axial force colour", CampoColoreDiagramma<2>, UDIM, l::kColore, nullptr, 0},
+      {"Colore pressioni", "Pressures colour", CampoColoreDiagramma<3>, UDIM, l::kColore, nullptr, 0},
+      {"Colore deformata", "Displacement colour", CampoColoreDiagramma<4>, UDIM, l::kColore, nullptr, 0},
+      {"Colore linea momento", "Bending moment line colour", CampoColoreLineaDiagramma<0>, UDIM, l::kColore, nullptr,
+       0},
+      {"Colore linea taglio", "Shear force line colour", CampoColoreLineaDiagramma<1>, UDIM, l::kColore, nullptr, 0},
+      {"Colore linea sforzo normale", "Axial force line colour", CampoColoreLineaDiagramma<2>, UDIM, l::kColore,
+       nullptr, 0},
+      {"Colore linea pressioni", "Pressures line colour", CampoColoreLineaDiagramma<3>, UDIM, l::kColore, nullptr, 0},
+      {"Colore linea deformata", "Displacement line colour", CampoColoreLineaDiagramma<4>, UDIM, l::kColore, nullptr,
+       0},
+      {"Mostra deformata", "Deformed shape shown", [](const R& v) { return double(v.MostraDeformata); }, UDIM,
+       l::Scelte(2), nullptr, 0},
+      {"Linee diagrammi", "Diagram lines", [](const R& v) { return double(v.LineeDiagrammi); }, UDIM, l::Scelte(2),
+       nullptr, 0},
   };
   return campi;
 }
@@ -313,4 +577,10 @@ void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v) {
   CampoElencaDidascalie(v, DidascalieGrafica, "Didascalia grafica n° ", "Graphics caption n° ");
   CampoElencaDidascalie(v, DidascalieInput, "Didascalia input n° ", "Input caption n° ");
   ElencaCampiDato(v, CampiRelazione(), Relazione, "Opzioni relazione", "Report options");
+  ElencaCampiDato(v, CampiScaleDiagrammi(), ScaleDiagrammi, "Scala diagrammi", "Diagram scale");
+  if (OpzioniNtc()) ElencaCampiDato(v, CampiSito(), ParametriSito, "Sito", "Site");
+  ElencaCampiDato(v, CampiOpzioniDisegno(), OpzioniDisegno, "Opzioni disegno", "Drawing options");
+  ElencaCampiDato(v, CampiVistaArmature(), VistaArmature, "Vista armature", "Reinforcement view");
+  ElencaCampiDato(v, CampiVistaRisultati(), VistaRisultati, "Opzioni diagrammi", "Diagram options");
+  CampoElencaFont(v);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The fields of the analysis' options, the phase operations, the strut
 // rows' levels and supports, the drawings' captions, the project's code
-// edition and problem kind and the report's table choices, with the range the windows that edit them declare, as
-// CampiDati.h gives the ground's and the loads': a value outside its
-// window's range, or an operation its window would refuse, is told on
-// opening and import (ValoriFuoriLimiti) and kept.
+// edition and problem kind, the report's switches and table choices, the
+// diagram scales, the site, the drawing options and fonts, the
+// reinforcement view and the result diagrams' options, with the range the
+// windows that edit them declare, as CampiDati.h gives the ground's and the
+// loads': a value outside its window's range, or an operation its window
+// would refuse, is told on opening and import (ValoriFuoriLimiti) and kept.
+// The drawings take a value past its range at its end.
 // A choice holds the index of one of its window's items; one no window
 // offers is outside its range.
 //
@@ -16,7 +19,14 @@
 #include "model/CampiDati.h"
 
 struct DIDASCALIA;
+struct FONT_DISEGNO;
+struct LOGFONTA;
 struct FaldaStrato;
+struct OPZIONI_DISEGNO;
+struct SCALE_DIAGRAMMI;
+struct VISTA_ARMATURE;
+struct VISTA_RISULTATI;
+class cQuakeTaba;
 struct OPZIONI_ANALISI;
 struct OPZIONI_AVANZATE;
 struct OPZIONI_IDRAULICHE;
@@ -64,10 +74,34 @@ inline constexpr Intervallo kPressioneStrato{0, 9999999};
 inline constexpr Intervallo kOrdinataPuntoni{-1000, 100};
 inline constexpr Intervallo kAscissaAppoggio{-1000, 100};
 inline constexpr Intervallo kOrdinataAppoggio{-1000, 1000};
-// A caption's rotation.
+// A caption's rotation, and its place: where the drawings reach (drawing
+// units), as a drag can put it.
 inline constexpr Intervallo kRotazioneDidascalia{-360, 360};
+inline constexpr Intervallo kPosizioneDidascalia{-1073741824, 1073741824};
 // The report's tables: one section every 1 to 63 nodes.
 inline constexpr Intervallo kPassoSezioni{1, 63};
+// The diagram scales window: the value drawn 100 units long, of a stress
+// resultant or a pressure, and of a displacement.
+inline constexpr Intervallo kScalaDiagramma{1, 9999999};
+inline constexpr Intervallo kScalaSpostamenti{0.01, 999};
+// The site the seismic tool fills and the site window shows: a life of the
+// works in whole years (none or less is no life the report and the filing
+// print), a point on the globe (degrees).
+inline constexpr Intervallo kVitaOpera{1, 2147483647};
+inline constexpr Intervallo kLatitudine{-90, 90};
+inline constexpr Intervallo kLongitudine{-180, 180};
+// The dimension options' distances (cm).
+inline constexpr Intervallo kDistanzaQuote{0, 999999};
+// A colour the colour dialog gives, 0x00BBGGRR.
+inline constexpr Intervallo kColore{0, 0xFFFFFF};
+// The reinforcement view's window: the text height of the cross-section,
+// its scale (-1 automatic).
+inline constexpr Intervallo kAltezzaCaratteri{0, 100};
+inline constexpr Intervallo kScalaSezione{-1, 999999};
+// A font the font dialog gives: a weight of 0 (unset) to 1000, the style's
+// switches, a face of at most 31 characters as the file holds it.
+inline constexpr Intervallo kPesoFont{0, 1000};
+inline constexpr Intervallo kNomeFont{0, 31};
 }  // namespace limiti
 
 // The analysis options besides the factors (CampiFattori): the choices, the
@@ -94,15 +128,46 @@ const std::vector<CampoDato<FaldaStrato>>& CampiFaldaStrato();
 // A strut row's level, bearing point, alignment and its support's
 // stiffness when elastic.
 const std::vector<CampoDato<cFilePuntoni>>& CampiVincoloPuntoni();
-// A caption's rotation and switch.
+// A caption's rotation, switch, place and colour (its font as CampiFont).
 const std::vector<CampoDato<DIDASCALIA>>& CampiDidascalia();
 // The project's code edition (four, as the code window offers them) and
 // problem kind (design or check): every rule of the checks and the report
 // is chosen by them.
 const std::vector<CampoDato<REC_LAVORO>>& CampiLavoro();
-// The report's table choices: every node or one section every so many
-// (the stride read when chosen), every combination or the critical one.
+// The report's chapter switches and table choices: every node or one
+// section every so many (the stride read when chosen), every combination or
+// the critical one.
 const std::vector<CampoDato<cRelazione>>& CampiRelazione();
+
+// The diagram scales: the three automatic switches, and each manual scale
+// while its group's switch is off (an automatic one follows the results).
+const std::vector<CampoDato<SCALE_DIAGRAMMI>>& CampiScaleDiagrammi();
+// The scale a drawing takes from a manual scale `scala` of range `r`: a
+// value past an end as that end, one not a number as `inizio` (the
+// record's own at start).
+double ScalaManualeInUso(double scala, const Intervallo& r, double inizio);
+// What the automatic mode stores of its drawing factor `fattore` into the
+// manual scale, for the window to show: 100 / fattore (1 for none), within
+// the window's range `r`.
+double ScalaAutomaticaMostrata(double fattore, const Intervallo& r);
+// The site under the 2008 and 2018 codes, which read it: the kind of works
+// and the use class the report names, the two lives, the position.
+const std::vector<CampoDato<cQuakeTaba>>& CampiSito();
+// The drawing options: the switches and choices of their windows, the
+// dimension lines' distances and the thrusts' colours.
+const std::vector<CampoDato<OPZIONI_DISEGNO>>& CampiOpzioniDisegno();
+// The reinforcement view: its switches, the utilisation diagram shown, the
+// cross-section's text height and scale, the colours.
+const std::vector<CampoDato<VISTA_ARMATURE>>& CampiVistaArmature();
+
+// A font of the drawings' table: its weight, style and face's length; and
+// the colours of an entry's four fonts.
+const std::vector<CampoDato<LOGFONTA>>& CampiFont();
+const std::vector<CampoDato<FONT_DISEGNO>>& CampiColoriFont();
+
+// The result diagrams' options: their fill and line colours, the deformed
+// shape and the diagram lines shown.
+const std::vector<CampoDato<VISTA_RISULTATI>>& CampiVistaRisultati();
 
 // What the phase windows refuse an operation by: an excavation of no depth,
 // a seismic operation with no vertical sign under the codes that ask it.

@@ -132,15 +132,20 @@ bool cQuakeTaba::ReadImmagine(ZuReader& r) {
   ReadTesta(r, q);
   ReadTesti(r, q);
   ReadStati(r, q);
-  if (!r.Ok() || !q.Valido()) return false;
+  if (!r.Ok() || !q.Finito()) return false;
   *this = std::move(q);
   return true;
 }
 
 bool cQuakeTaba::Valido() const {
-  // The report prints the labels of these two, so they must name one.
+  // The seismic tool writes one of the labels of these two: a file naming
+  // none is no file of it.
   if (ClasseUso < 0 || ClasseUso >= int(kClassiUso.size())) return false;
   if (TipoOpera < 0 || TipoOpera >= int(kTipiOpera.size())) return false;
+  return Finito();
+}
+
+bool cQuakeTaba::Finito() const {
   for (double v : {Latitudine, Longitudine, Punto.x, Punto.y})
     if (!std::isfinite(v)) return false;
   for (const auto& stato : StatiLimite)

@@ -60,7 +60,11 @@ class cQuakeTaba {
   // and type of works among their labels); otherwise nothing changes.
   bool Read(ZuReader& r);
 
-  // The in-memory order, as the project data file keeps the record.
+  // The in-memory order, as the project data file keeps the record. A
+  // project's record is taken whole when its numbers are finite: a use
+  // class or type of works no label names is told with the project's other
+  // values outside their ranges (ValoriFuoriLimiti), and the documents
+  // print none for it.
   void WriteImmagine(ZuWriter& w) const;
   bool ReadImmagine(ZuReader& r);
 
@@ -68,6 +72,7 @@ class cQuakeTaba {
 
  private:
   bool Valido() const;
+  bool Finito() const;
 };
 
 // The project's site record.

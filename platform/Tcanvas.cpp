@@ -125,7 +125,10 @@ TPenStyle TCanvas::DevicePenStyle() const {
 
 int TCanvas::DeviceFontHeight() const {
   if (font_.height == 0) return 0;
-  const int h = std::max(1, mapping_.LengthToDeviceY(std::abs(font_.height)));
+  // The int32 least height has no opposite: taken as the greatest.
+  constexpr int kMinima = std::numeric_limits<int>::min();
+  const int altezza = font_.height == kMinima ? std::numeric_limits<int>::max() : std::abs(font_.height);
+  const int h = std::max(1, mapping_.LengthToDeviceY(altezza));
   return font_.height < 0 ? -h : h;
 }
 

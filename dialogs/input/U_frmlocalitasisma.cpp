@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/Zu_unita.h"
+#include "model/CampiOpzioni.h"
 #include "model/U_quaketab.h"
 
 TSingleWindow<TfrmLocalitaSisma> frmLocalitaSisma;
@@ -17,7 +18,15 @@ struct Voce {
   std::string valore;
 };
 
-std::string Anni(std::int32_t anni) { return std::to_string(anni) + " anni"; }
+// A life no site has shows as the documents print it.
+std::string Anni(std::int32_t anni) {
+  return limiti::kVitaOpera.Contiene(anni) ? std::to_string(anni) + " anni" : std::string("--");
+}
+
+// A position off the globe likewise.
+std::string Gradi(double gradi, const Intervallo& r) {
+  return r.Contiene(gradi) ? FormatInUnit(gradi, UDIM, 6) : std::string("--");
+}
 
 QLabel* Etichetta(QWidget* parent, const std::string& nome, const std::string& testo) {
   auto* label = new QLabel(QString::fromStdString(testo), parent);
@@ -65,8 +74,8 @@ TfrmLocalitaSisma::TfrmLocalitaSisma(QWidget* owner, const cQuakeTaba& sito)
       {"Comune", sito.Comune},
       {"Provincia", sito.Provincia},
       {"Regione", sito.Regione},
-      {"Latitudine", FormatInUnit(sito.Latitudine, UDIM, 6)},
-      {"Longitudine", FormatInUnit(sito.Longitudine, UDIM, 6)},
+      {"Latitudine", Gradi(sito.Latitudine, limiti::kLatitudine)},
+      {"Longitudine", Gradi(sito.Longitudine, limiti::kLongitudine)},
   };
   Build({{.name = "PanelDettagli", .kind = kCustomRow,
           .make = [&voci](QWidget* parent) { return Tabella(parent, voci); }}});

@@ -1,11 +1,13 @@
 #include "dialogs/lists/U_frmopzquote.h"
 
+#include "model/CampiOpzioni.h"
 #include "model/Dati2.h"
 
 namespace {
 
 FormRow Distanza(const char* name, Texts label, double* var) {
-  return {.name = name, .label = std::move(label), .var = var, .unit = LUNG2, .max = 999999};
+  return {.name = name, .label = std::move(label), .var = var, .unit = LUNG2, .min = limiti::kDistanzaQuote.minimo,
+          .max = limiti::kDistanzaQuote.massimo};
 }
 
 }  // namespace

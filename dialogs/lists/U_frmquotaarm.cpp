@@ -1,6 +1,7 @@
 #include "dialogs/lists/U_frmquotaarm.h"
 
 #include "dialogs/lists/TabellaOpzioni.h"
+#include "model/CampiOpzioni.h"
 #include "model/OpzioniSLE.h"
 
 namespace {
@@ -23,9 +24,10 @@ TfrmQuotaArm::TfrmQuotaArm(QWidget* owner)
   VISTA_ARMATURE& v = VistaArmature;
   Build({
       {.name = "EdAltezza", .label = {"Altezza caratteri"}, .var = &v.AltezzaCaratteri, .unit = UDIM,
-       .group = "GbSezione"},
+       .min = limiti::kAltezzaCaratteri.minimo, .max = limiti::kAltezzaCaratteri.massimo, .group = "GbSezione"},
       // -1 is the automatic scale the drawing may have stored.
-      {.name = "EdScala", .label = {"Scala"}, .var = &v.ScalaSezione, .unit = UDIM, .min = -1, .max = 999999,
+      {.name = "EdScala", .label = {"Scala"}, .var = &v.ScalaSezione, .unit = UDIM, .min = limiti::kScalaSezione.minimo,
+       .max = limiti::kScalaSezione.massimo,
        .group = "GbSezione"},
       Colore("RigaSezione", "Colore", "PnSezione", &v.ColoreSezione, "GbSezione"),
       Colore("RigaSfondoDiagrammi", "Colore sfondo", "PnSfondoDiagrammi", &v.ColoreSfondoDiagrammi, "GbDiagrammi"),

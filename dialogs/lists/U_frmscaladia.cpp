@@ -1,5 +1,6 @@
 #include "dialogs/lists/U_frmscaladia.h"
 
+#include "model/CampiOpzioni.h"
 #include "model/DiagrammiCarichi.h"
 
 namespace {
@@ -11,11 +12,11 @@ FormRow Automatica(const char* name, std::int32_t* var, const char* group) {
 }
 
 FormRow Valore(const char* name, Texts label, double* var, TipoUnita unita, const std::int32_t* automatica,
-               const char* group, double min = 1, double max = 9999999, int decimals = 0) {
+               const char* group, const Intervallo& r = limiti::kScalaDiagramma, int decimals = 0) {
   label.it += Scala(unita);
   label.en += Scala(unita);
-  return {.name = name, .label = std::move(label), .var = var, .unit = UDIM, .decimals = decimals, .min = min,
-          .max = max, .enabled = [automatica] { return *automatica == 0; }, .group = group};
+  return {.name = name, .label = std::move(label), .var = var, .unit = UDIM, .decimals = decimals, .min = r.minimo,
+          .max = r.massimo, .enabled = [automatica] { return *automatica == 0; }, .group = group};
 }
 
 }  // namespace
@@ -41,6 +42,6 @@ TfrmScalaDia::TfrmScalaDia(QWidget* owner)
              "GbPressioni"),
       Automatica("CbAutoSpostamenti", &s.ScalaAutomaticaSpostamenti, "GbSpostamenti"),
       Valore("EdSpostamento", {"Spostamento", "Displacement"}, &s.ScalaSpostamenti, LUNG2,
-             &s.ScalaAutomaticaSpostamenti, "GbSpostamenti", 0.01, 999, 2),
+             &s.ScalaAutomaticaSpostamenti, "GbSpostamenti", limiti::kScalaSpostamenti, 2),
   });
 }

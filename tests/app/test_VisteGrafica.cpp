@@ -261,6 +261,19 @@ TEST(CalcolaEstensioni, StoredValuesPastEveryRangeSaturateTheExtents) {
          ProfiloValle.Insert(0, {-1e300, -3});
        }, false},
       {"a layer 1e300 thick", [] { Superfici[0].Spessore = 1e300; }, false},
+      // The drawing options and the reinforcement view as a file may hold them.
+      {"dimension lines 1e300 away", [] {
+         OPZIONI_DISEGNO& o = OpzioniDisegno;
+         o.distQuoteOrizzontali = o.distQuoteVerticali = o.distQuoteOrizzSuccessive = o.distQuoteVertSuccessive = 1e300;
+       }, false},
+      {"dimension lines -1e300 away", [] {
+         OPZIONI_DISEGNO& o = OpzioniDisegno;
+         o.distQuoteOrizzontali = o.distQuoteVerticali = o.distQuoteOrizzSuccessive = o.distQuoteVertSuccessive = -1e300;
+       }, false},
+      {"sections cut 1e300 off and scaled 1e300", [] {
+         VistaArmature.QuotaSezioneParatia = VistaArmature.QuotaSezioneMuro = 1e300;
+         VistaArmature.ScalaSezione = 1e300;
+       }, false},
   };
   for (const Caso& c : casi) {
     ParatiaProva progetto;

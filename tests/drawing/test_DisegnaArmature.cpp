@@ -189,6 +189,24 @@ TEST(VistaArmature, DiagramScales) {
   d.CalcolaScaleDiagrammi();
   EXPECT_EQ(d.scaleDiagrammi[0], 0.2);
   EXPECT_EQ(d.scaleDiagrammi[1], 7) << "a factor of 0 leaves the scale";
+
+  // A factor past the window's range is drawn at its end, and kept.
+  ScaleDiagrammi.ScalaMomento = 1e-300;
+  ScaleDiagrammi.ScalaTaglio = 1e300;
+  d.CalcolaScaleDiagrammi();
+  EXPECT_EQ(d.scaleDiagrammi[0], 100);
+  EXPECT_DOUBLE_EQ(d.scaleDiagrammi[1], 100 / 9999999.0);
+  EXPECT_EQ(ScaleDiagrammi.ScalaMomento, 1e-300);
+
+  // The automatic factor shown within the window's range, the drawing's own
+  // scale kept: a moment spread over half a unit.
+  ScaleDiagrammi.ScalaAutomaticaSollecitazioni = 1;
+  for (auto& passo : RisSollecitazioni)
+    for (SOLLECITAZIONI_NODO& n : passo) n.M = &n == &passo.front() ? 0.5 : 0;
+  CalcolaEstremiPassi();
+  d.CalcolaScaleDiagrammi();
+  EXPECT_NEAR(d.scaleDiagrammi[0], 12 * 0.333 * 100 / 0.5, 1e-9);
+  EXPECT_EQ(ScaleDiagrammi.ScalaMomento, 1);
 }
 
 TEST(VistaArmature, HitCodes) {

@@ -63,6 +63,14 @@ TEST_F(Risultati, ScalesFollowTheSwitchesAndTheExtremes) {
       {"pressuresHalfTheLengthEachSide", 3, 1, PROBLEMA_VERIFICA, 1000, -2000, 1, 100 * 12 / 4800.0, 400},
       {"displacementsOfACheck", 4, 1, PROBLEMA_VERIFICA, 2, -1, 1, 250, 0.4},
       {"designLeavesDisplacementsAlone", 4, 1, PROBLEMA_PROGETTO, 2, -1, 1, 7, 1},
+      // The window shows an automatic scale within its range; the drawing
+      // keeps its own.
+      {"automaticShownAtTheWindowsLeast", 0, 1, PROBLEMA_VERIFICA, 0.5, 0, 300, 100 * 12 * 0.333 / 0.5, 1},
+      {"automaticDisplacementShownAtTheWindowsGreatest", 4, 1, PROBLEMA_VERIFICA, 1e6, -1, 1, 1200 / 2.4e6, 999},
+      // A manual scale past the window's range is drawn at its end.
+      {"manualBelowItsRange", 2, 0, PROBLEMA_VERIFICA, 2000, -1000, 1e-300, 100, 1e-300},
+      {"manualAboveItsRange", 3, 0, PROBLEMA_VERIFICA, 2000, -1000, 1e300, 100 / 9999999.0, 1e300},
+      {"displacementBelowItsRange", 4, 0, PROBLEMA_VERIFICA, 2, -1, 1e-9, 100 / 0.01, 1e-9},
   };
   for (const auto& c : casi) {
     Lavoro.tipoProblema = c.problema;
@@ -76,8 +84,8 @@ TEST_F(Risultati, ScalesFollowTheSwitchesAndTheExtremes) {
     *manuali[c.k] = c.manuale;
     disegno.Scala.fill(7);
     disegno.CalcolaScale();
-    EXPECT_NEAR(disegno.Scala[std::size_t(c.k)], c.scala, 1e-9) << c.nome;
-    EXPECT_NEAR(*manuali[c.k], c.manualeDopo, 1e-9) << c.nome;
+    EXPECT_NEAR(disegno.Scala[std::size_t(c.k)], c.scala, 1e-9 * std::max(1.0, c.scala)) << c.nome;
+    EXPECT_NEAR(*manuali[c.k], c.manualeDopo, 1e-9 * std::max(1.0, std::fabs(c.manualeDopo))) << c.nome;
   }
 }
 

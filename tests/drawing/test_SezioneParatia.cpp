@@ -64,6 +64,27 @@ TEST(SezioneParatia, SizePartsAndPlaceByWallType) {
   EXPECT_EQ(SezioneParatia(0, 0, &font).scala, 1.5) << "a stored scale is kept";
 }
 
+// A stored scale past the window's range draws at its end; automatic or not
+// a number, at the drawing's own: on building the section and after the
+// options window.
+TEST(SezioneParatia, AStoredScalePastItsRangeDrawsAtItsEnd) {
+  const struct {
+    double memorizzata, scala;
+  } casi[] = {{1e300, 999999}, {999999, 999999}, {-1, 2}, {-1e300, 2}, {std::nan(""), 2}, {0, 0}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.memorizzata);
+    ParatiaProva progetto;
+    const FontArmature font;
+    VistaArmature.ScalaSezione = c.memorizzata;
+    SezioneParatia s(0, 0, &font);
+    EXPECT_EQ(s.scala, c.scala);
+    s.scala = 3;
+    VistaArmature.ScalaSezione = c.memorizzata;
+    s.PrendiScala();
+    EXPECT_EQ(s.scala, c.scala);
+  }
+}
+
 TEST(SezioneParatia, MovesVerticallyOnlyWithinItsStretch) {
   ParatiaProva progetto;
   const FontArmature font;

@@ -5,7 +5,8 @@
 // kind, condition and levels, an anchor type's interaction shares and
 // expansion, the seismic window's choices, a condition's kind, a
 // combination's kind and term, the project's code edition and problem kind
-// and the report's table options, swept through the data file's own
+// and the report's table options, the diagram scales, the site, the
+// drawing options and the reinforcement view, swept through the data file's own
 // layout: each field is written into the saved file at its offset within
 // its record (the offsets the file's tables give), at the edges of its
 // window's range, just past them, negative, zero, not a number, infinite
@@ -28,20 +29,26 @@
 #include <vector>
 
 #include "foundation/FormaMemorizzata.h"
+#include "foundation/Zu_stream.h"
 #include "model/CampiSezioni.h"
 #include "model/Combinazione.h"
+#include "model/DiagrammiCarichi.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/Carico.h"
 #include "model/Dati2.h"
 #include "model/Didascalia.h"
+#include "model/Inviluppi.h"
+#include "model/LogFont.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
+#include "model/U_quaketab.h"
 #include "model/Vincolo.h"
 #include "model/Zu_files.h"
 #include "platform/ScriptedServices.h"
@@ -82,6 +89,9 @@ struct Campo {
   // opened outside its own (a constraint below a shallower excavation),
   // told for that record.
   std::function<bool()> trascina = {};
+  // A value the reader refuses the whole file for (a site's position not
+  // finite): no project to tell of.
+  std::function<bool(double)> illeggibile = {};
 };
 
 double Massimo(const Campo& c) { return c.massimoDi ? c.massimoDi() : c.massimo; }
@@ -279,6 +289,12 @@ std::vector<Campo> Campi() {
   auto didascalia = di("caption", [] { return DidascalieInput.IsEmpty() ? Bytes(280) : Blocco(DidascalieInput[0]); });
   didascalia("rotation", 272, I, -360, 360);
   didascalia("visible", 268, I, 0, 1);
+  // Its place where the drawings reach, its font's weight and colour as a
+  // font dialog gives them.
+  didascalia("x", 192, D, -1073741824, 1073741824);
+  didascalia("y", 200, D, -1073741824, 1073741824);
+  didascalia("font weight", 128 + 16, I, 0, 1000);
+  didascalia("colour", 188, I, 0, 0xFFFFFF);
 
   // The seismic window's choices: the thrusts it acts on, the increase's
   // form while it acts on the active one alone, subsoil A to E and
@@ -313,6 +329,12 @@ std::vector<Campo> Campi() {
   relazione("one section every", 84, I, 0, 1);
   relazione("sections", 88, I, 1, 63, [] { return Relazione.SezioneOgni != 0; });
   relazione("critical combination", 92, I, 0, 1);
+  // The chapter switches, on or off; 26, 34 and 35 are reserved, read by
+  // nothing.
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 24, 25, 27, 28, 29, 30,
+                31, 32, 33})
+    c.push_back({"report switch " + std::to_string(i), [] { return Blocco(Relazione); }, std::size_t(4 * i), I, 0, 1,
+                 {}, {}});
 
   // The ground profiles' window: an uphill vertex 0 to 100000 m out and
   // within 100000 m of the top; a downhill one from -100000 m to 0.1 m
@@ -370,6 +392,99 @@ std::vector<Campo> Campi() {
   tirante("cohesion share", 40, D, 0, 100, perStrato);
   tirante("friction share", 48, D, 0, 100, perStrato);
   tirante("expansion", 88, D, 1, 10);
+
+  // The diagram scales window: three automatic switches; the value drawn
+  // 100 units long, 1 to 9999999 (a displacement's 0.01 to 999), read while
+  // its group's switch is off.
+  auto scale = di("diagram scales", [] { return Blocco(ScaleDiagrammi); });
+  scale("stress automatic", 0, I, 0, 1);
+  scale("pressure automatic", 4, I, 0, 1);
+  scale("displacement automatic", 8, I, 0, 1);
+  auto sollecitazioni = [] { return ScaleDiagrammi.ScalaAutomaticaSollecitazioni == 0; };
+  scale("moment", 16, D, 1, 9999999, sollecitazioni);
+  scale("axial force", 24, D, 1, 9999999, sollecitazioni);
+  scale("shear", 32, D, 1, 9999999, sollecitazioni);
+  scale("pressure", 40, D, 1, 9999999, [] { return ScaleDiagrammi.ScalaAutomaticaPressioni == 0; });
+  scale("displacement", 48, D, 0.01, 999, [] { return ScaleDiagrammi.ScalaAutomaticaSpostamenti == 0; });
+
+  // The site, read under the 2008 and 2018 codes: a kind of works and a use
+  // class the report names, lives of a year or more, a point on the globe;
+  // the reader takes no position that is not a number.
+  auto sito = di("site", [] {
+    ZuWriter w;
+    ParametriSito.WriteImmagine(w);
+    return w.Take();
+  });
+  sito("nominal life", 0, I, 1, 2147483647, ntc);
+  sito("use class", 4, I, 0, 3, ntc);
+  sito("kind of works", 8, I, 0, 2, ntc);
+  sito("reference life", 12, I, 1, 2147483647, ntc);
+  auto infinito = [](double v) { return !std::isfinite(v); };
+  sito("latitude", 32, D, -90, 90, ntc);
+  c.back().illeggibile = infinito;
+  sito("longitude", 40, D, -180, 180, ntc);
+  c.back().illeggibile = infinito;
+
+  // The drawing options' windows: switches, three thrusts shown, four
+  // wedges, the dimension lines' distances 0 to 999999 cm, the colours a
+  // colour dialog gives.
+  auto disegno = di("drawing", [] { return Blocco(OpzioniDisegno); });
+  constexpr double kColore = 0xFFFFFF;
+  disegno("captions", 0, I, 0, 1);
+  disegno("dimension lines", 8, I, 0, 1);
+  disegno("diagram values", 12, I, 0, 1);
+  disegno("horizontal distance", 16, D, 0, 999999);
+  disegno("vertical distance", 24, D, 0, 999999);
+  disegno("successive horizontal distance", 32, D, 0, 999999);
+  disegno("successive vertical distance", 40, D, 0, 999999);
+  disegno("load values", 52, I, 0, 1);
+  disegno("layer properties", 56, I, 0, 1);
+  disegno("wall dimension", 60, I, 0, 1);
+  disegno("loads shown", 64, I, 0, 1);
+  disegno("layer values", 68, I, 0, 1);
+  disegno("active elements only", 72, I, 0, 1);
+  disegno("anchor type colours", 76, I, 0, 1);
+  disegno("thrusts", 80, I, 0, 2);
+  disegno("wedges", 84, I, 0, 3);
+  disegno("water thrust", 88, I, 0, 1);
+  disegno("layers in water", 92, I, 0, 1);
+  disegno("active thrust colour", 96, I, 0, kColore);
+  disegno("passive thrust colour", 100, I, 0, kColore);
+
+  // The reinforcement view's windows: switches, ten diagrams, a text height
+  // of 0 to 100, a section's scale of -1 (automatic) to 999999, colours.
+  auto armature = di("reinforcement view", [] { return Blocco(VistaArmature); });
+  armature("bar details", 16, I, 0, 1);
+  armature("text height", 24, D, 0, 100);
+  armature("bar text height", 32, D, 0, 100);
+  armature("utilisation background", 40, I, 0, kColore);
+  armature("utilisation colour", 44, I, 0, kColore);
+  armature("section colour", 48, I, 0, kColore);
+  armature("section scale", 56, D, -1, 999999);
+  armature("utilisation diagram", 64, I, 0, 9);
+  armature("stress diagrams", 72, I, 0, 1);
+  armature("stress diagrams background", 76, I, 0, kColore);
+  armature("stress diagrams colour", 80, I, 0, kColore);
+
+  // The diagram options' window: the five diagrams' fill and line colours,
+  // the diagram lines on or off.
+  auto vistaRisultati = [] { return Blocco(VistaRisultati); };
+  for (std::size_t k = 0; k < 10; ++k)
+    c.push_back({"diagram options colour " + std::to_string(k), vistaRisultati, 136 + 4 * k, I, 0, kColore, {}, {}});
+  di("diagram options", vistaRisultati)("lines", 184, I, 0, 1);
+
+  // The fonts' table, 28 rows of four fonts and their colours: a weight of
+  // 0 to 1000, a colour of the font dialog's.
+  auto font = di("fonts", [] {
+    ZuWriter w;
+    WriteFontDisegno(w, FontDisegno);
+    return w.Take();
+  });
+  font("first row's text weight", 16, I, 0, 1000);
+  font("input row's dimensions weight", 20 * 256 + 120 + 16, I, 0, 1000);
+  font("first row's text colour", 240, I, 0, kColore);
+  font("first row's diagrams dimensions colour", 252, I, 0, kColore);
+  font("last row's text colour", 27 * 256 + 240, I, 0, kColore);
   return c;
 }
 
@@ -377,9 +492,15 @@ std::vector<Campo> Campi() {
 // not a number, infinite and absurdly large; an integer's extremes.
 std::vector<double> Valori(const Campo& c) {
   const double lo = c.minimo, hi = Massimo(c);
-  if (c.tipo == Tipo::I32)
-    return {lo, hi, lo - 1, hi + 1, -1, 0, double(std::numeric_limits<std::int32_t>::min()),
-            double(std::numeric_limits<std::int32_t>::max())};
+  if (c.tipo == Tipo::I32) {
+    // Past an end of int32 there is nothing to store.
+    std::vector<double> v;
+    for (double x : {lo, hi, lo - 1, hi + 1, -1.0, 0.0, double(std::numeric_limits<std::int32_t>::min()),
+                     double(std::numeric_limits<std::int32_t>::max())})
+      if (x >= std::numeric_limits<std::int32_t>::min() && x <= std::numeric_limits<std::int32_t>::max())
+        v.push_back(x);
+    return v;
+  }
   auto passo = [](double x) { return std::max(0.000001, std::fabs(x) * 1e-6); };
   return {lo, hi, lo - passo(lo), hi + passo(hi), -1.0, 0.0, kNaN, std::numeric_limits<double>::infinity(), 1e300};
 }
@@ -432,6 +553,24 @@ void TuttoInUso() {
   d.angolo = 30;
   DidascalieInput.Add(d);
   Relazione.ValoriNodali = Relazione.SezioneOgni = 1;
+  ScaleDiagrammi.ScalaAutomaticaSollecitazioni = ScaleDiagrammi.ScalaAutomaticaPressioni =
+      ScaleDiagrammi.ScalaAutomaticaSpostamenti = 0;
+  // Fonts chosen for the first and last rows.
+  TFont scelto;
+  scelto.name = "Arial";
+  scelto.height = -13;
+  scelto.weight = FW_BOLD;
+  for (std::size_t riga : {std::size_t(0), FontDisegno.size() - 1}) {
+    for (LOGFONTA& f : FontDisegno[riga].font) f = LogFontDaDialogo(scelto);
+    FontDisegno[riga].colore = {clRed, clBlue, clGreen, clNavy};
+  }
+  // A site the seismic tool filled.
+  ParametriSito.Comune = "Prova";
+  ParametriSito.Latitudine = 45.46;
+  ParametriSito.Longitudine = 9.19;
+  ParametriSito.VitaNominale = 100;
+  ParametriSito.ClasseUso = 2;
+  ParametriSito.VitaRiferimento = 150;
 }
 
 // Where the record lies in the file: its bytes as the model writes them,
@@ -463,6 +602,12 @@ TEST_P(OpzioniLette, AValueOutsideItsWindowsRangeIsToldOnOpeningAndKept) {
       WriteBytes(cartella.Dati(), file);
       RipristinaParatiaProva();
       int nuda = -1;
+      if (c.illeggibile && c.illeggibile(v)) {
+        EXPECT_EQ(ProjectLoad(cartella.Zuq(), nuda), 0);
+        EXPECT_EQ(Avvisi(cartella.ui), 0);
+        RipristinaParatiaProva();
+        continue;
+      }
       ASSERT_EQ(ProjectLoad(cartella.Zuq(), nuda), 1);
       EXPECT_EQ(Avvisi(cartella.ui), Atteso(c, v) ? 1 : 0);
       const double letto = Valore(c);
@@ -657,6 +802,52 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
        nullptr},
       {"a bulb narrower than its hole", [] { TipiTiranti[0].coeffEspansione = 0.5; },
        "Tipologia tirante n° 1: Il coefficiente di espansione deve essere almeno 1"},
+      {"the scale an automatic group shows: read by nothing", [] {
+         ScaleDiagrammi.ScalaAutomaticaSollecitazioni = 1;
+         ScaleDiagrammi.ScalaMomento = 0.001;
+       },
+       nullptr},
+      {"a manual scale", [] {
+         ScaleDiagrammi.ScalaAutomaticaPressioni = 0;
+         ScaleDiagrammi.ScalaPressioni = 0;
+       },
+       "Scala diagrammi - Pressione: 0 (1 - 9999999"},
+      {"a site's life of no years", [] { ParametriSito.VitaNominale = 0; }, "Sito - Vita Nominale: 0 (1 - 2147483647"},
+      {"a use class no label names", [] { ParametriSito.ClasseUso = 4; }, "Sito - Classe d'Uso: 4 (0 - 3"},
+      {"a site under the 1988 codes: read by nothing", [] {
+         Lavoro.normativa = NORMATIVA_DM88_SL;
+         ParametriSito.VitaRiferimento = -1;
+       },
+       nullptr},
+      {"a wedge choice no window offers", [] { OpzioniDisegno.visualizzaCunei = 4; },
+       "Opzioni disegno - Visualizza cunei: 4 (0 - 3"},
+      {"a dimension line's distance", [] { OpzioniDisegno.distQuoteVerticali = -1; },
+       "Opzioni disegno - Distanza quotature verticali: "},
+      {"a section's scale", [] { VistaArmature.ScalaSezione = 1e7; }, "Vista armature - Scala: "},
+      {"a chapter switch", [] { Relazione.Pressioni = 2; }, "Opzioni relazione - Pressioni: 2 (0 - 1"},
+      {"a caption placed where no drawing reaches", [] {
+         DIDASCALIA d;
+         d.testo = "Titolo";
+         d.rettangolo.Init(0, 1e12, 10, 0);
+         DidascalieGrafica.Add(d);
+       },
+       "Didascalia grafica n° 1 - Posizione Y: "},
+      {"a caption's font", [] {
+         DIDASCALIA d;
+         d.testo = "Titolo";
+         d.logFont.lfWeight = 5000;
+         DidascalieInput.Add(d);
+       },
+       "Didascalia input n° 1, font - Peso: 5000 (0 - 1000"},
+      {"a face longer than the file holds", [] { FontDisegno[5].font[1].lfFaceName = std::string(32, 'A'); },
+       "Font riga n° 6, Testo diagrammi - Lunghezza nome: 32 (0 - 31"},
+      {"a face of 31 characters", [] { FontDisegno[5].font[1].lfFaceName = std::string(31, 'A'); }, nullptr},
+      {"a style switch", [] { FontDisegno[20].font[0].lfItalic = 2; }, "Font riga n° 21, Testo - Corsivo: 2 (0 - 1"},
+      {"a font's colour", [] { FontDisegno[27].colore[2] = -1; },
+       "Font riga n° 28 - Colore quotature: -1 (0 - 16777215"},
+      {"a reserved switch: read by nothing", [] { Relazione.riservato26 = 7; }, nullptr},
+      {"a diagram's colour", [] { VistaRisultati.ColoriLineeDiagrammi[4] = 0x1000000; },
+       "Opzioni diagrammi - Colore linea deformata: 16777216 (0 - 16777215"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <limits>
 
 #include "controls/Radiog.h"
 #include "controls/Zucheck.h"
@@ -143,6 +144,25 @@ TEST_F(DialogoFalda, SeismicSiteShownReadOnly) {
          s.Latitudine = 44.494887;
        },
        {"", "", "50 anni", "50 anni", "Bologna", "", "", "44.494887", "0.000000"}},
+      // A life or a position no site has shows as the documents print it.
+      {"lives and position past their ranges",
+       [](cQuakeTaba& s) {
+         s.VitaNominale = 0;
+         s.VitaRiferimento = -50;
+         s.Latitudine = 90.5;
+         s.Longitudine = std::numeric_limits<double>::quiet_NaN();
+       },
+       {"Opera ordinaria", "II - Normali affollamenti e industrie non pericolose", "--", "--", "", "", "", "--",
+        "--"}},
+      {"lives and position at their ranges' ends",
+       [](cQuakeTaba& s) {
+         s.VitaNominale = 1;
+         s.VitaRiferimento = 2147483647;
+         s.Latitudine = -90;
+         s.Longitudine = 180;
+       },
+       {"Opera ordinaria", "II - Normali affollamenti e industrie non pericolose", "1 anni", "2147483647 anni", "",
+        "", "", "-90.000000", "180.000000"}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
