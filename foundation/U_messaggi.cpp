@@ -169,6 +169,17 @@ constexpr std::size_t kEsercizioMuro = 1168 - 1100;
 constexpr const char* kEsercizioMuroIt = "Limiti SLE del muro fuori dai limiti: verifiche di esercizio non eseguite";
 constexpr const char* kEsercizioMuroEn = "Stem SLS limits outside the limits: serviceability checks not made";
 
+// Every check of a project whose code edition is none the code window offers.
+constexpr std::size_t kNormativa = 1169 - 1100;
+constexpr const char* kNormativaIt = "Normativa fuori dai limiti della finestra: verifiche non eseguite";
+constexpr const char* kNormativaEn = "Code edition outside the window's limits: checks not made";
+
+// The section checks of a step whose combination is of a kind no window
+// offers, by the step's number from 1.
+constexpr std::size_t kTipoCombinazione = 1170 - 1100;
+constexpr const char* kTipoCombinazioneIt = "Combinazione n° %d di tipo fuori dai limiti: verifiche non eseguite";
+constexpr const char* kTipoCombinazioneEn = "Combination n° %d of a kind outside the limits: checks not made";
+
 template <std::size_t N>
 void FillMessages(const char* const (&texts)[N]) {
   static_assert(N <= std::tuple_size_v<decltype(MessaggiErrore)>);
@@ -192,6 +203,8 @@ void SetErrorMessages() {
   MessaggiErrore[kMaterialiTirante] = kMaterialiTiranteIt;
   MessaggiErrore[kEsercizioParatia] = kEsercizioParatiaIt;
   MessaggiErrore[kEsercizioMuro] = kEsercizioMuroIt;
+  MessaggiErrore[kNormativa] = kNormativaIt;
+  MessaggiErrore[kTipoCombinazione] = kTipoCombinazioneIt;
 }
 
 void SetErrorMessagesEnglish() {
@@ -205,4 +218,6 @@ void SetErrorMessagesEnglish() {
   MessaggiErrore[kMaterialiTirante] = kMaterialiTiranteEn;
   MessaggiErrore[kEsercizioParatia] = kEsercizioParatiaEn;
   MessaggiErrore[kEsercizioMuro] = kEsercizioMuroEn;
+  MessaggiErrore[kNormativa] = kNormativaEn;
+  MessaggiErrore[kTipoCombinazione] = kTipoCombinazioneEn;
 }
