@@ -661,6 +661,16 @@ bool Fessure(SezioniFessurazione& sezioni, int passo, int nodo, int tratto, doub
     f->Y = y;
     return limite >= APERTURA_ILLIMITATA;
   }
+  if (!OpzioniSLE[0].CalcoloFessureScelto()) {
+    // A switch no window offers computes no width the rules define: none is
+    // shown, and none holds where the step has a limit.
+    const double nessuno = std::numeric_limits<double>::quiet_NaN();
+    f->calcolato = 1;
+    f->sr = f->epsSm = f->wk = nessuno;
+    dati->azioniFessurazione = cPoint3D(nessuno, nessuno, nessuno);
+    f->Y = y;
+    return limite >= APERTURA_ILLIMITATA;
+  }
   FessurazioneNodo(sezioni, passo, nodo, tratto, M, N, v);
   f->Y = y;
   return f->wk <= limite;
