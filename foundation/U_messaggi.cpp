@@ -160,6 +160,14 @@ constexpr MessaggioProprio kPropri[] = {
      "Wall SLS limits outside the limits: serviceability checks not made"},
     {1168, "Limiti SLE del muro fuori dai limiti: verifiche di esercizio non eseguite",
      "Stem SLS limits outside the limits: serviceability checks not made"},
+    // Every check of a project whose code edition is none the code window
+    // offers.
+    {1169, "Normativa fuori dai limiti della finestra: verifiche non eseguite",
+     "Code edition outside the window's limits: checks not made"},
+    // The section checks of a step whose combination is of a kind no window
+    // offers, by the step's number.
+    {1170, "Combinazione n° %d di tipo fuori dai limiti: verifiche non eseguite",
+     "Combination n° %d of a kind outside the limits: checks not made"},
 };
 
 void FillOwnMessages(bool inglese) {

@@ -466,6 +466,17 @@ const std::vector<CampoDato<OPZIONI_SLE>>& CampiSLE() {
        l::Scelte(int(kEtichetteSensibilita.size())), nullptr, 0},
       {"Limite combinazione rara", "Rare combination limit", [](const R& o) { return double(o.LimiteRara); }, UDIM,
        l::Scelte(int(kEtichetteLimiteRara.size())), nullptr, 0},
+      // The switches the crack widths are computed by.
+      {"Armatura ad aderenza migliorata", "Improved adhesion type",
+       [](const R& o) { return double(o.AderenzaMigliorata); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Metodo di calcolo aperture delle fessure", "Crack calculation method",
+       [](const R& o) { return double(o.MetodoFessure); }, UDIM, l::Scelte(int(kEtichetteMetodoFessure.size())),
+       nullptr, 0},
+      {"Calcolo momento fessurazione", "Cracking moment calculation",
+       [](const R& o) { return double(o.MomentoFessurazione); }, UDIM,
+       l::Scelte(int(kEtichetteMomentoFessurazione.size())), nullptr, 0},
+      {"Resistenza a trazione per", "Tensile strength for", [](const R& o) { return double(o.TrazionePer); }, UDIM,
+       l::Scelte(int(kEtichetteTrazionePer.size())), nullptr, 0},
   };
   return campi;
 }

@@ -552,8 +552,7 @@ std::vector<RegolaInfranta> RegoleOperazioneFase(const REC_FASE& o) {
   // The windows' own messages, Italian in both languages as they give them.
   std::vector<RegolaInfranta> regole;
   if (o.tipo == FASE_SCAVO && ScavoOltreLaParatia(o.hScavo))
-    regole.push_back({"E' stata impostata un' altezza di scavo maggiore dell'altezza fuori terra della paratia",
-                      "Deep excavation greater height above land"});
+    regole.push_back({kScavoOltreLaParatiaIt, kScavoOltreLaParatiaEn});
   if (o.tipo == FASE_SCAVO && o.hScavo == 0)
     regole.push_back({"Occorre impostare un' altezza di scavo maggiore di zero",
                       "Must be set Deep excavation greater zero"});

@@ -3,12 +3,18 @@
 #include <cmath>
 #include <limits>
 
+#include "model/MaterialiVerifiche.h"
+
 namespace {
 // A requirement a rounding of the data below 1 is still 1.
 constexpr double kArrotondamento = 1e-9;
 }  // namespace
 
-bool RichiestoValido(double richiesto) { return std::isfinite(richiesto) && richiesto >= 1.0 - kArrotondamento; }
+bool RichiestoValido(double richiesto) {
+  // The edition chooses what each check requires: under one no window
+  // offers, no factor is one a check requires.
+  return EdizioneScelta() && std::isfinite(richiesto) && richiesto >= 1.0 - kArrotondamento;
+}
 
 double SogliaRichiesta(double richiesto) {
   return RichiestoValido(richiesto) ? richiesto : std::numeric_limits<double>::infinity();

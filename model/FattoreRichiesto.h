@@ -5,7 +5,8 @@
 // anchors, in the checks, the windows and the report alike.
 
 // Whether `richiesto` can be required of a factor: a number, at least 1 (a
-// rounding below it counts as 1). Below 1 a check would pass what does not
+// rounding below it counts as 1), under a code edition the code window
+// offers (EdizioneScelta: the edition chooses what each check requires). Below 1 a check would pass what does not
 // stand; not a number, it would pass or fail by the comparison's accident.
 bool RichiestoValido(double richiesto);
 

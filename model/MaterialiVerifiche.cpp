@@ -8,6 +8,7 @@
 #include "foundation/U_errori.h"
 #include "model/CampiDati.h"
 #include "model/CampiSezioni.h"
+#include "model/Combinazione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
@@ -33,6 +34,13 @@ std::optional<Impedimento> CampoFuori(const std::vector<CampoDato<R>>& campi, co
     if (c.Usato(r) && !c.intervallo.Contiene(c.leggi(r)))
       return FuoriLimiti(errore, std::string(it) + " - " + c.it, std::string(en) + " - " + c.en);
   return std::nullopt;
+}
+
+// Every check reads the code edition: one no window offers refuses them
+// all, listed by its own error.
+std::optional<Impedimento> EdizioneFuori() {
+  if (EdizioneScelta()) return std::nullopt;
+  return FuoriLimiti(kErroreNormativa, "Normativa", "Code edition");
 }
 
 // The factors of the check method `valori` names, judged by their rows of
@@ -88,6 +96,7 @@ std::optional<Impedimento> CalcestruzzoArmatoCordoli() {
 
 std::optional<Impedimento> ImpedimentoMaterialiParatia() {
   constexpr std::int32_t e = kErroreMaterialiParatia;
+  if (auto i = EdizioneFuori()) return i;
   if (Tipologia.HaCalcestruzzo()) {
     if (auto i = CampoFuori(CampiMaterialiParatia(), Materiali, e, "Materiali paratia", "Wall materials")) return i;
     if (auto i = FattoriCalcestruzzo(e)) return i;
@@ -99,14 +108,19 @@ std::optional<Impedimento> ImpedimentoMaterialiParatia() {
 }
 
 std::optional<Impedimento> ImpedimentoMaterialiCordolo(const CORDOLO& c) {
+  if (auto i = EdizioneFuori()) return i;
   if (c.Materiale == CORDOLO_ACCIAIO) return AcciaioStrutturale(Materiali.acciaioCordoli, kErroreMaterialiCordoli);
   return CalcestruzzoArmatoCordoli();
 }
 
-std::optional<Impedimento> ImpedimentoMaterialiMuro() { return CalcestruzzoArmatoCordoli(); }
+std::optional<Impedimento> ImpedimentoMaterialiMuro() {
+  if (auto i = EdizioneFuori()) return i;
+  return CalcestruzzoArmatoCordoli();
+}
 
 std::optional<Impedimento> ImpedimentoMaterialiTirante(const cTipoTirante& t) {
   constexpr std::int32_t e = kErroreMaterialiTirante;
+  if (auto i = EdizioneFuori()) return i;
   if (auto i = GradoFuori(t.acciaio, e)) return i;
   // The steel's resistance is its allowable stress under the older editions,
   // fyk / γs under the technical codes (cTipoTirante::GetResistenzaAcciaio).
@@ -151,6 +165,22 @@ double TensioneAmmissibileLetta(double sigma) {
   return std::isfinite(sigma) && sigma > 0 && sigma <= limiti::kTensioneAcciaio.Massimo()
              ? sigma
              : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool EdizioneScelta() { return Lavoro.normativa >= NORMATIVA_DM88_TA && Lavoro.normativa <= NORMATIVA_NTC2018; }
+
+bool FattoriAderenzaLetti() {
+  return EdizioneScelta() && limiti::kGammaC.Contiene(MetodoVerifica.gammaC) &&
+         limiti::kFattoreRck.Contiene(MetodoVerifica.fattoreRck);
+}
+
+std::optional<Impedimento> ImpedimentoTipoCombinazione(std::int32_t passo) {
+  if (MetodoVerifica.metodo == 1 || IsAnalisiFasi() || passo < 0 || std::size_t(passo) >= Combinazioni.size() ||
+      std::size_t(passo) >= NumeroPassiMemorizzati())
+    return std::nullopt;
+  if (limiti::kTipoCombinazione.Contiene(Combinazioni[std::size_t(passo)].tipo)) return std::nullopt;
+  const std::string n = std::to_string(std::int64_t{passo} + 1);
+  return FuoriLimiti(kErroreTipoCombinazione, "Combinazione n° " + n + " - tipo", "Combination n° " + n + " - kind");
 }
 
 bool LimitiEsercizioScelti() {
@@ -224,15 +254,34 @@ bool EsercizioRifiutato(bool muro) {
 
 }  // namespace
 
+namespace {
+
+bool TipoCombinazioneRifiutato() {
+  for (std::size_t i = 0; i < NumeroPassiMemorizzati(); ++i)
+    if (ImpedimentoTipoCombinazione(std::int32_t(i))) return true;
+  return false;
+}
+
+}  // namespace
+
 bool MaterialiRifiutati() {
   return ImpedimentoMaterialiParatia() || CordoliRifiutati() || TipoTiranteRifiutato() || EsercizioRifiutato(false) ||
-         EsercizioRifiutato(true);
+         EsercizioRifiutato(true) || TipoCombinazioneRifiutato();
 }
 
 void SegnalaMateriali() {
   for (std::int32_t codice : {kErroreMaterialiParatia, kErroreMaterialiCordoli, kErroreMaterialiTirante,
-                              kErroreEsercizioParatia, kErroreEsercizioMuro})
+                              kErroreEsercizioParatia, kErroreEsercizioMuro, kErroreNormativa,
+                              kErroreTipoCombinazione})
     RemoveErrors(codice);
+  // The edition refuses every check, whatever else they read: one entry says so.
+  if (!EdizioneScelta()) {
+    AddErrorOnce(kErroreNormativa, 1, 0, -1, -1, -1, -1);
+    return;
+  }
+  for (std::size_t i = 0; i < NumeroPassiMemorizzati(); ++i)
+    if (ImpedimentoTipoCombinazione(std::int32_t(i)))
+      AddErrorOnce(kErroreTipoCombinazione, 1, 0, std::int32_t(i) + 1, -1, -1, -1);
   if (EsercizioRifiutato(false)) AddErrorOnce(kErroreEsercizioParatia, 1, 0, -1, -1, -1, -1);
   if (EsercizioRifiutato(true)) AddErrorOnce(kErroreEsercizioMuro, 1, 0, -1, -1, -1, -1);
   if (ImpedimentoMaterialiParatia()) AddErrorOnce(kErroreMaterialiParatia, 1, 0, -1, -1, -1, -1);

@@ -63,6 +63,14 @@ inline constexpr std::int32_t kErroreMaterialiTirante = 1166;
 // limits.
 inline constexpr std::int32_t kErroreEsercizioParatia = 1167;
 inline constexpr std::int32_t kErroreEsercizioMuro = 1168;
+// Every check of a project whose code edition no window offers
+// (EdizioneScelta): the wall's, the beams', the stem's, the anchor types',
+// and every factor judged against the one its check requires
+// (RichiestoValido), listed once in place of the codes above.
+inline constexpr std::int32_t kErroreNormativa = 1169;
+// The section checks of a step of an analysis by combinations whose
+// combination is of a kind no window offers, by the step's number from 1.
+inline constexpr std::int32_t kErroreTipoCombinazione = 1170;
 
 // A stress limit as a fraction of fck or fyk, a crack width and a stored
 // allowable stress, as the checks read them: the value, or NaN for one
@@ -73,6 +81,25 @@ double TensioneAmmissibileLetta(double sigma);
 // Whether the analysis options' choice of the limits of the service steps
 // (`limitiSLE`) is one of the window's.
 bool LimitiEsercizioScelti();
+
+// Whether the project's code edition is one of the four the code window
+// offers. Every check of the program reads it (the rules of the sections'
+// checks, the factors each check requires, the resistances): under one no
+// window offers, no check gives a verdict (kErroreNormativa).
+bool EdizioneScelta();
+// Whether the grout's design bond stress of an anchor type can be computed:
+// the concrete's factors it reads (γc, the Rck-to-fck factor) within their
+// ranges, and the code edition one of the window's.
+bool FattoriAderenzaLetti();
+
+// The section checks of stored step `passo` of an analysis by combinations
+// read its combination's kind: it chooses an ultimate or a service check
+// and the service check's limits. A kind no window offers leaves the
+// step's sections, the wall's and the stem's, no check: their values "--",
+// failing (error kErroreTipoCombinazione). The allowable-stress method
+// (`metodo` 1) judges every step alike and reads no kind; an analysis by
+// phases gives its steps their kinds itself.
+std::optional<Impedimento> ImpedimentoTipoCombinazione(std::int32_t passo);
 
 // The first limit the service checks of stored step `passo` read outside
 // its range: the wall's (`muro` false) or the stem's. Error

@@ -165,7 +165,21 @@ void OPZIONI_SLE::UpdateLimiti() {
   SigmaSFrequente = f[5];
 }
 
+bool OPZIONI_SLE::CalcoloFessureScelto() const {
+  return SceltaValida(MetodoFessure, kEtichetteMetodoFessure.size()) &&
+         SceltaValida(TrazionePer, kEtichetteTrazionePer.size()) &&
+         SceltaValida(MomentoFessurazione, kEtichetteMomentoFessurazione.size()) &&
+         SceltaValida(AderenzaMigliorata, 2);
+}
+
 double OPZIONI_SLE::GetLimiteApertura(const PASSO_ANALISI& passo) const {
+  const double limite = LimiteLetto(passo);
+  // A width computed by a switch no window offers is none a limit can judge.
+  if (limite < APERTURA_ILLIMITATA && !CalcoloFessureScelto()) return std::numeric_limits<double>::quiet_NaN();
+  return limite;
+}
+
+double OPZIONI_SLE::LimiteLetto(const PASSO_ANALISI& passo) const {
   const std::int32_t t = TipoVerifica(passo);
   // A service step left to a choice no window takes (of the analysis
   // options' limits, of the rare limit, of the environment or the bars'

@@ -108,7 +108,13 @@ struct OPZIONI_SLE {
   // limits of a service step of phases) is none of the window's
   // (MaterialiVerifiche.h): no width passes it. In a phase analysis a service step is checked as the
   // kind the analysis options name.
+  // A limit is also none when the widths it would judge are computed by a
+  // switch outside its choices (CalcoloFessureScelto).
   double GetLimiteApertura(const PASSO_ANALISI& passo) const;
+  // Whether the switches the crack widths are computed by (the method, the
+  // tensile strength's use, the cracking moment, the bars' bond) are each
+  // one of the window's choices.
+  bool CalcoloFessureScelto() const;
 
   void Write(ZuWriter& w) const;
   // Reads `dimensione` bytes (kStoredSize, or kOldStoredSize for the older
@@ -117,6 +123,10 @@ struct OPZIONI_SLE {
   bool Read(ZuReader& r, std::size_t dimensione = kStoredSize);
 
   friend bool operator==(const OPZIONI_SLE&, const OPZIONI_SLE&) = default;
+
+ private:
+  // GetLimiteApertura by the limits and their choices alone.
+  double LimiteLetto(const PASSO_ANALISI& passo) const;
 };
 
 extern VISTA_ARMATURE VistaArmature;

@@ -305,6 +305,11 @@ int HasScavoFase(std::int32_t fase) {
 
 bool ScavoOltreLaParatia(double hScavo) { return !(hScavo <= Dimensioni.altezzaFuoriTerra + kTolleranzaQuote); }
 
+bool ScaviOltreLaParatia() {
+  return std::any_of(OperazioniFase.begin(), OperazioniFase.end(),
+                     [](const REC_FASE& op) { return op.tipo == FASE_SCAVO && ScavoOltreLaParatia(op.hScavo); });
+}
+
 double GetHScavoFase(std::int32_t fase) {
   const auto it = std::find_if(OperazioniFase.begin(), OperazioniFase.end(),
                                [&](const REC_FASE& op) { return op.fase == fase; });

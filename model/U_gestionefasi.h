@@ -140,6 +140,13 @@ inline constexpr double kTolleranzaQuote = 1e-6;  // m
 // the rule of the operation's window, of the reader and of the import. A
 // depth or a height that is not a number is no excavation the wall holds.
 bool ScavoOltreLaParatia(double hScavo);
+// Whether an excavation operation of the phases goes below the wall as it
+// is now high (ScavoOltreLaParatia): what a new height of the wall's
+// windows is refused by, with the message of the operation's window.
+bool ScaviOltreLaParatia();
+inline constexpr const char* kScavoOltreLaParatiaIt =
+    "E' stata impostata un' altezza di scavo maggiore dell'altezza fuori terra della paratia";
+inline constexpr const char* kScavoOltreLaParatiaEn = "Deep excavation greater height above land";
 // hScavo of the phase's first operation, whatever its kind; 0 for none.
 double GetHScavoFase(std::int32_t fase);
 // The last of the phases 0 .. nFasi - 1 that excavates; 0 when none does.

@@ -24,6 +24,7 @@
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
@@ -451,8 +452,9 @@ void RelazioneQOR::StampaIdentificazioneProgetto() {
     Scrivi("\\par CU\\tab N.D.");
   ScriviF("\\par Vita di riferimento [anni]\\tab %s", Vita(s.VitaRiferimento));
   Scrivi("\\par Metodo di calcolo impiegato nella progettazione dell'opera:");
-  Scrivi(Lavoro.normativa >= NORMATIVA_DM88_SL ? "\\tab Metodo agli stati limite"
-                                               : "\\tab Metodo alle tensioni ammissibili");
+  Scrivi(!EdizioneScelta()                       ? "\\tab N.D."
+         : Lavoro.normativa >= NORMATIVA_DM88_SL ? "\\tab Metodo agli stati limite"
+                                                 : "\\tab Metodo alle tensioni ammissibili");
   EndTab();
 }
 

@@ -147,13 +147,19 @@ void TabellaFattori(RelazioneQOR& r, const cCOMBINAZIONE& c) {
   const bool en = r.Inglese();
   const char* sfavorevole = en ? "UNFAV" : "SFAV";
   tab.WriteTestata(r, en ? "Condition#Fav/Unfav#γ#Ψ" : "Condizione#Fav/Sfav#γ#Ψ");
+  // The factors are chosen by the combination's kind and each condition's:
+  // a kind no window offers chooses none, and prints none.
+  const bool tipoScelto = c.tipo >= COMBINAZIONE_TAMM && c.tipo <= COMBINAZIONE_UPL;
   // The earth thrust acts as an unfavourable permanent action.
-  tab.WriteRiga(r, FormatF("%s#%s#%.2f# ", en ? "Soil thrust" : "Spinta terreno", sfavorevole, coeff[2]));
+  tab.WriteRiga(r, FormatF("%s#%s#%s# ", en ? "Soil thrust" : "Spinta terreno", sfavorevole,
+                           tipoScelto ? FormatF("%.2f", coeff[2]) : std::string("--")));
   for (std::int32_t j = 0; j < c.NumeroCondizioni(); ++j) {
     const TERMINE_COMBINAZIONE& t = c.termini[static_cast<std::size_t>(j)];
     const CONDIZIONE* cond = c.CondizioneTermine(j);
-    const std::string gamma =
-        cond ? FormatF("%.2f", cond->GetCoeffParziale(t.favorevole, coeff)) : std::string(kNessunNome);
+    const bool condizioneScelta = cond && cond->tipo >= CONDIZIONE_P && cond->tipo <= CONDIZIONE_A;
+    const std::string gamma = !cond                                 ? std::string(kNessunNome)
+                              : !tipoScelto || !condizioneScelta ? std::string("--")
+                                                                  : FormatF("%.2f", cond->GetCoeffParziale(t.favorevole, coeff));
     tab.WriteRiga(r, FormatF("%s#%s#%s#%.2f", NomeTermine(c, j), t.favorevole ? "FAV" : sfavorevole, gamma,
                              c.coefficienti[static_cast<std::size_t>(j)]));
   }

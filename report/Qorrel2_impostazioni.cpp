@@ -14,6 +14,7 @@
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Materiali.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
@@ -714,7 +715,11 @@ void OpzioniSismiche(RelazioneQOR& r) {
 
 void CapitoliDati::StampaImpostazioniProgetto(RelazioneQOR& r) {
   r.WriteTitolo(r.Inglese() ? "Design settings" : "Impostazioni di progetto", 1, 1);
-  if (IsDM88())
+  if (!EdizioneScelta())
+    // An edition no window offers names no code, and no check was made by one.
+    r.Scrivi(r.Inglese() ? "\\par {\\ul Thrusts and verification using}: {\\b --}\\par "
+                         : "\\par {\\ul Spinte e verifiche secondo}: {\\b --}\\par ");
+  else if (IsDM88())
     ImpostazioniDM88(r);
   else
     ImpostazioniNTC(r);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "foundation/Zu_utility.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/ResistenzeProgetto.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
@@ -147,6 +149,11 @@ void GetTensioneLimiteMalta(const cTipoTirante* tipo, double* tau, double* recor
   const double eta = tipo->tipo == TIRANTE_PASSIVO_TONDINI && tipo->diametroTondini > 32.0
                          ? (132.0 - tipo->diametroTondini) / 100.0
                          : 1.0;
+  if (!FattoriAderenzaLetti()) {
+    if (tau) *tau = std::numeric_limits<double>::quiet_NaN();
+    if (record) *record = std::numeric_limits<double>::quiet_NaN();
+    return;
+  }
   const double f = Lavoro.normativa == NORMATIVA_NTC2018 ? 0.7 : 2.0 / 3.0;
   // A material factor that is not positive leaves no bond to count on.
   const double gammaC = MetodoVerifica.gammaC;

@@ -55,5 +55,7 @@ class AnalisiTiranti {
 // Allowable stresses (the type's grout method 0): tau = tau_c0 and record the
 // mean of tau_c0 and tau_c1 times 10^4. Otherwise the design bond stress
 // fbd of the NTC rules from the grout's Rbk, with the bar-diameter factor for
-// bars thicker than 32 mm. A null type writes nothing.
+// bars thicker than 32 mm. A null type writes nothing. The bond stress reads
+// γc and the Rck-to-fck factor (the concrete's factors) and the code edition:
+// with one outside its window's range it is none (NaN, printed "--").
 void GetTensioneLimiteMalta(const cTipoTirante* tipo, double* tau, double* record);

@@ -661,6 +661,16 @@ bool Fessure(SezioniFessurazione& sezioni, int passo, int nodo, int tratto, doub
     f->Y = y;
     return limite >= APERTURA_ILLIMITATA;
   }
+  if (!OpzioniSLE[0].CalcoloFessureScelto()) {
+    // A switch no window offers computes no width the rules define: none is
+    // shown, and none holds where the step has a limit.
+    const double nessuno = std::numeric_limits<double>::quiet_NaN();
+    f->calcolato = 1;
+    f->sr = f->epsSm = f->wk = nessuno;
+    dati->azioniFessurazione = cPoint3D(nessuno, nessuno, nessuno);
+    f->Y = y;
+    return limite >= APERTURA_ILLIMITATA;
+  }
   FessurazioneNodo(sezioni, passo, nodo, tratto, M, N, v);
   f->Y = y;
   return f->wk <= limite;
@@ -1045,6 +1055,35 @@ void SenzaMuro() {
     }
 }
 
+// A step checked by no rule: every step under a code edition no window
+// offers (EdizioneScelta), a step whose combination is of a kind no window
+// offers (ImpedimentoTipoCombinazione). Every section of it, the wall's and
+// the stem's, reads "--" and fails, whatever a check or the file left in
+// it, and it has no crack width.
+void SenzaRegola() {
+  const int passi = static_cast<int>(NumeroPassiMemorizzati());
+  const double nessuno = std::numeric_limits<double>::quiet_NaN();
+  Sezione z = SezioneDelProgetto();
+  const std::int32_t tipoParatia = z.tipo;
+  bool tenute = false;
+  for (int i = 0; i < passi; ++i) {
+    if (EdizioneScelta() && !ImpedimentoTipoCombinazione(i)) continue;
+    if (Tipologia.muro && !tenute) TieniVerificheMuro();
+    tenute = true;
+    const int sottoMuro = PrimoNodoSottoMuro(i);
+    for (int j = 0;; ++j) {
+      VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j);
+      if (!v) break;
+      z.tipo = j < sottoMuro ? PARATIA_SETTO : tipoParatia;
+      SenzaResistenza(z, *v);
+      v->Mu = v->Nu = v->VRd = v->AreaFaccia1 = v->AreaFaccia2 = nessuno;
+      v->SigmaC = v->SigmaF = v->SigmaF2 = v->SigmaStaffe = v->Tau = std::numeric_limits<double>::infinity();
+      SenzaLimiti(*v);
+      if (RISULTATO_FESSURE* f = GetRecord(RisFessurazione, i, j)) *f = RISULTATO_FESSURE::NonVerificata();
+    }
+  }
+}
+
 // A stem's service step whose stress limits no window takes
 // (ImpedimentoTensioniEsercizio) checks nothing either: its stored
 // stresses stand, judged against no limit ("--"), and fail; its ultimate
@@ -1092,6 +1131,7 @@ void RunVerifiche() {
     default:
       break;
   }
+  SenzaRegola();
   if (NumeroPassiMemorizzati() > 1) CalcolaInviluppoVerifiche();
   // Every stored beam record is checked with the wall: a record the engine
   // left without check values would otherwise be reported as "Muh 0, FS 0".

@@ -108,7 +108,7 @@ TfrmGenerica::TfrmGenerica(QWidget* owner) : TfrmGeometria(owner, Spec()) {
       {.name = "BtCordolo", .kind = kButtonRow, .label = {"Definisci >>", "Set >>"},
        .handler = [this] { DefinisciCordolo(); },
        .enabled = [] { return Tipologia.cordolo != 0 && HasFinestraCordolo(); }, .column = 2},
-  }, {RegolaSezione()});
+  }, {RegolaSezione(), RegolaScavi()});
   AggiungiFrecceFile();
   Ricalcola();
   frmGenerica.Set(this);

@@ -68,7 +68,7 @@ TfrmGenericaTratti::TfrmGenericaTratti(QWidget* owner) : TfrmGeometria(owner, Sp
       {.name = "LbE", .kind = kLabelRow, .column = 1},
       {.name = "LbNu", .kind = kLabelRow, .column = 1},
       {.name = "LbPeso", .kind = kLabelRow, .column = 1},
-  }, {RegolaSezione()});
+  }, {RegolaSezione(), RegolaScavi()});
   PreparaGriglia();
   MostraTratto(0);
   // The chosen stretch's read-out names its units.

@@ -54,6 +54,7 @@ TfrmPaliMicropali::TfrmPaliMicropali(QWidget* owner) : TfrmGeometria(owner, Spec
                                        },
                                        .message = {"Errore interasse"}}};
   regole.push_back(RegolaSezione());
+  regole.push_back(RegolaScavi());
   regole.push_back(RegolaMuro());
   Build(std::move(rows), std::move(regole));
   if (micropali) Control<QLabel>("lblEdDiametro")->setToolTip(Edit("EdDiametro")->toolTip());

@@ -40,7 +40,7 @@ TfrmSetto::TfrmSetto(QWidget* owner) : TfrmGeometria(owner, Spec()) {
       altezza,
       lunghezza,
       infissione,
-  }, {RegolaSezione()});
+  }, {RegolaSezione(), RegolaScavi()});
   Ricalcola();
   frmSetto.Set(this);
 }

@@ -43,7 +43,7 @@ TfrmSezioneT::TfrmSezioneT(QWidget* owner) : TfrmGeometria(owner, Spec()) {
       {.name = "EdLunghezzaParatia", .label = {"Lunghezza paratia", "Length"}, .var = &Dimensioni.lunghezza,
        .max = 1e9, .readOnly = true, .column = 1},
       infissione,
-  }, {RegolaSezione()});
+  }, {RegolaSezione(), RegolaScavi()});
   // The flange width's edit shows each committed width: the length follows.
   Edit("EdLarghezzaAla")->OnChange = [this](QObject*) { CalcolaLunghezza(true); };
   CalcolaLunghezza(false);

@@ -15,6 +15,7 @@
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/U_check.h"
+#include "model/U_gestionefasi.h"
 #include "model/U_stratigrafia.h"
 #include "platform/qt/QtDataChange.h"
 
@@ -102,6 +103,12 @@ ClosingCheck TfrmGeometria::RegolaSezione() {
     // A wall made lower than its anchor and strut rows leaves them in the air.
     return ImpedimentoSupportiSullaParatia();
   });
+}
+
+ClosingCheck TfrmGeometria::RegolaScavi() {
+  return {.holds = [] { return !ScaviOltreLaParatia(); },
+          .message = {kScavoOltreLaParatiaIt, kScavoOltreLaParatiaEn},
+          .bothLanguages = true};
 }
 
 // A design project keeps its total too: the scales, the loads' range, the

@@ -79,6 +79,10 @@ class TfrmGeometria : public TZUForm {
   // puts it in use (ImpedimentoCordoloInUso); what stands on the wall's
   // head (stem or head beam) leaves it a length (ImpedimentoLunghezzaElementi).
   static ClosingCheck RegolaSezione();
+  // The closing check of every wall's geometry window: no excavation of the
+  // phases goes below the wall as it is now high (ScaviOltreLaParatia),
+  // refused as the operation's window refuses it, in its words.
+  static ClosingCheck RegolaScavi();
 
   // "Definisci >>": the capping-beam dialog on a copy of the first beam.
   // Accepted, the copy is stored; a change of the material, or of the

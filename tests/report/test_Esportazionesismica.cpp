@@ -130,6 +130,27 @@ TEST(Identificazione, LabelsByTypeAndClassAndTheRatioOfLivesAsReals) {
   EXPECT_TRUE(Contiene(t, "Metodo alle tensioni ammissibili"));
 }
 
+// The method follows the code edition; an edition no window offers names
+// none, and the filing says so.
+TEST(Identificazione, TheMethodOfAnEditionNoWindowOffersIsNotAvailable) {
+  ParatiaProva progetto;
+  const std::string riga = "Metodo di calcolo impiegato nella progettazione dell'opera:\t";
+  struct Caso {
+    std::int32_t normativa;
+    const char* metodo;
+  };
+  const Caso casi[] = {{NORMATIVA_DM88_TA, "Metodo alle tensioni ammissibili"},
+                       {NORMATIVA_DM88_SL, "Metodo agli stati limite"},
+                       {NORMATIVA_NTC2018, "Metodo agli stati limite"},
+                       {4, "N.D."},
+                       {-1, "N.D."},
+                       {2147483647, "N.D."}};
+  for (const Caso& c : casi) {
+    Lavoro.normativa = c.normativa;
+    EXPECT_TRUE(Contiene(Sezione(&RelazioneQOR::StampaIdentificazioneProgetto), riga + c.metodo)) << c.normativa;
+  }
+}
+
 TEST(Localizzazione, OnlyForASiteWithAPositionAndTheMunicipalityEscaped) {
   ParatiaProva progetto;
   ParametriSito.Latitudine = ParametriSito.Longitudine = 0.0;

@@ -193,6 +193,12 @@ std::vector<Caso> Casi() {
       {"ambiente", &OPZIONI_SLE::Ambiente, 3, {1, 2}},
       {"sensibilità", &OPZIONI_SLE::Sensibilita, 2, {1, 2}},
       {"limite rara", &OPZIONI_SLE::LimiteRara, 4, {0}},
+      // The switches the crack widths are computed by: a width computed by
+      // one outside its choices is none, on every step with a crack limit.
+      {"metodo fessure", &OPZIONI_SLE::MetodoFessure, 3, {0, 1, 2}},
+      {"trazione per", &OPZIONI_SLE::TrazionePer, 2, {0, 1, 2}},
+      {"momento fessurazione", &OPZIONI_SLE::MomentoFessurazione, 2, {0, 1, 2}},
+      {"aderenza migliorata", &OPZIONI_SLE::AderenzaMigliorata, 2, {0, 1, 2}},
   };
   for (const Scelta& sc : scelte)
     for (int parte = 0; parte < 2; ++parte)
@@ -342,6 +348,38 @@ TEST(LimitiEsercizioFuoriLimiti, TheReportPrintsNoPassingVerdictAndNoGarbage) {
   std::smatch m;
   EXPECT_FALSE(std::regex_search(rtf, m, guasto)) << m.str(0);
   RipristinaParatiaProva();
+}
+
+// The report over crack widths computed by switches no window offers: no
+// width is printed, the crack checks fail, and nothing prints a number that
+// is none.
+TEST(LimitiEsercizioFuoriLimiti, CrackSwitchesNoWindowOffersPrintNoWidth) {
+  ControlliAllaLettura controlli;
+  const std::function<void()> guasti[] = {
+      [] { OpzioniSLE[0].MetodoFessure = 7; },
+      [] { OpzioniSLE[0].TrazionePer = -1; },
+      [] { OpzioniSLE[0].MomentoFessurazione = 2; },
+      [] { OpzioniSLE[0].AderenzaMigliorata = 1000; },
+  };
+  for (const std::function<void()>& guasta : guasti) {
+    std::string rtf;
+    const Stato s = Apri(guasta, &rtf);
+    for (int i = 0; i < kPassi - 1; ++i) EXPECT_EQ(s.fessure[i][0], 0) << i;
+    EXPECT_TRUE(s.Elenca(kErroreEsercizioParatia));
+    // The wall's sections of the service steps.
+    for (std::int32_t i = 0; i < kPassi - 1 && std::size_t(i) < RisFessurazione.size(); ++i)
+      for (std::int32_t j = PrimoNodoSottoMuro(i); j < std::int32_t(RisFessurazione[std::size_t(i)].size()); ++j) {
+        const RISULTATO_FESSURE* f = RecordFessure(i, j);
+        if (f && f->Verificata()) {
+          EXPECT_TRUE(std::isnan(f->wk)) << i << " " << j << " " << f->wk;
+        }
+      }
+    EXPECT_TRUE(risultati_prova::HaCelleNonSoddisfatte(rtf));
+    static const std::regex guasto(R"((\b(nan|inf)\b)|(1e\+300))", std::regex::icase);
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(rtf, m, guasto)) << m.str(0);
+    RipristinaParatiaProva();
+  }
 }
 
 }  // namespace test_limiti_esercizio_fuori_limiti

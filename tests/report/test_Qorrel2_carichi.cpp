@@ -153,6 +153,33 @@ TEST(Combinazioni, TheNTCCodesStartWithTheUnfavourablePermanentFactorOfTheirSet)
   }
 }
 
+// The factors are chosen by the combination's kind and the condition's: a
+// kind no window offers chooses none and prints "--", the coefficient
+// standing; the kinds the windows offer print their factor.
+TEST(Combinazioni, AKindNoWindowOffersPrintsNoFactor) {
+  struct Caso {
+    std::int32_t tipoCondizione;  // of the first term's condition
+    std::int32_t tipoCombinazione;
+    const char* spinta;
+    const char* gamma;
+  };
+  const Caso casi[] = {
+      {CONDIZIONE_V, -2, "1.30", "1.50"}, {CONDIZIONE_A, -2, "1.30", "1.00"}, {CONDIZIONE_P, -2, "1.30", "1.30"},
+      {5, -2, "1.30", "--"},              {-1, -2, "1.30", "--"},            {99, -2, "1.30", "--"},
+      {CONDIZIONE_V, 12, "--", "--"},     {CONDIZIONE_V, -1, "--", "--"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.tipoCondizione) + " " + std::to_string(c.tipoCombinazione));
+    ProgettoRelazione progetto({.normativa = NORMATIVA_NTC2018});
+    Condizioni[1].tipo = c.tipoCondizione;
+    if (c.tipoCombinazione != -2) Combinazioni[0].tipo = c.tipoCombinazione;
+    const auto righe = TabelleCombinazioni(false);
+    ASSERT_GE(righe.size(), 3u);
+    EXPECT_EQ(righe[0], (std::vector<std::string>{"Spinta terreno", "SFAV", c.spinta, ""}));
+    EXPECT_EQ(righe[2], (std::vector<std::string>{progetto_relazione::kCondizione1, "SFAV", c.gamma, "1.50"}));
+  }
+}
+
 TEST(Combinazioni, NamesComeFromTheStoredStepOrFromTheCombinationWhenNoSuchStepIsStored) {
   ProgettoRelazione progetto({.risultati = true});
   PassiAnalisi[0].Tipo = COMBINAZIONE_SLER;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 #include <numbers>
 
 #include "model/Dati.h"
@@ -75,6 +77,58 @@ TEST(TensioneLimiteMalta, BondStressOfTheTwoNtcEditions) {
     EXPECT_NEAR(tau, c.fbd, 0.01) << c.normativa << " " << c.diametro;
     EXPECT_NEAR(record, tau * 1e4, 1e-6);
   }
+}
+
+// The bond stress reads the concrete factor γc and the Rck-to-fck factor:
+// one outside its window's range gives no bond stress (NaN, printed "--"),
+// never a number made from it; the allowable stresses of the older rule
+// read neither.
+TEST(TensioneLimiteMalta, AFactorOutsideItsRangeGivesNoBondStress) {
+  ParatiaProva progetto;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Caso {
+    double METODO_VERIFICA::*fattore;
+    double valore;
+    bool letto;
+  };
+  using M = METODO_VERIFICA;
+  const Caso casi[] = {
+      {&M::gammaC, 1, true},     {&M::gammaC, 5, true},      {&M::gammaC, 1.5, true},
+      {&M::gammaC, 0.99, false}, {&M::gammaC, 5.01, false},  {&M::gammaC, 0, false},
+      {&M::gammaC, -1.5, false}, {&M::gammaC, nan, false},   {&M::gammaC, 1e300, false},
+      {&M::fattoreRck, 0.5, true}, {&M::fattoreRck, 1, true}, {&M::fattoreRck, 0.49, false},
+      {&M::fattoreRck, -0.83, false}, {&M::fattoreRck, nan, false},
+  };
+  for (std::int32_t normativa : {NORMATIVA_NTC2008, NORMATIVA_NTC2018})
+    for (const Caso& c : casi)
+      for (std::int32_t tensioneMalta : {0, 1}) {
+        SCOPED_TRACE(std::to_string(normativa) + " " + std::to_string(c.valore) + " " +
+                     std::to_string(tensioneMalta));
+        Lavoro.normativa = normativa;
+        MetodoVerifica = METODO_VERIFICA();
+        cTipoTirante t;
+        t.tensioneMalta = tensioneMalta;
+        t.rbkMalta = 300;
+        t.tipo = TIRANTE_PASSIVO_TONDINI;
+        t.diametroTondini = 24;
+        double tauBase = 0, recordBase = 0;
+        GetTensioneLimiteMalta(&t, &tauBase, &recordBase);
+        MetodoVerifica.*c.fattore = c.valore;
+        double tau = 0, record = 0;
+        GetTensioneLimiteMalta(&t, &tau, &record);
+        if (tensioneMalta == 0) {
+          EXPECT_EQ(tau, tauBase);
+          EXPECT_EQ(record, recordBase);
+        } else if (c.letto) {
+          EXPECT_TRUE(std::isfinite(tau));
+          EXPECT_GT(tau, 0);
+          EXPECT_NEAR(record, tau * 1e4, 1e-6);
+        } else {
+          EXPECT_TRUE(std::isnan(tau)) << tau;
+          EXPECT_TRUE(std::isnan(record)) << record;
+        }
+      }
+  MetodoVerifica = METODO_VERIFICA();
 }
 
 TEST_F(Ancoraggio, FailureSurfaceGivesItsInclinationToTheGround) {
