@@ -28,8 +28,10 @@
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
 #include "app/U_frmgrafica.h"
+#include "app/VerticiFerro.h"
 #include "controls/Zu_form.h"
 #include "controls/Zucheck.h"
+#include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
 #include "model/Armatura.h"
 #include "model/Datimuro.h"
@@ -39,9 +41,11 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
+#include "model/VerificheMuro.h"
 #include "results/U_frmsintesirisultati.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/common/WindowKit.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/TempFolder.h"
 
@@ -361,6 +365,49 @@ TEST_F(Osservatori, ChoosingTheBmResultsAgainShowsTheValuesOfNow) {
   ASSERT_EQ(percorsi::Finestra(main_, bm.classe), w) << "brought forward, not made anew";
   EXPECT_NE(Mostrato(*w), prima);
   ComeNuova(bm);
+}
+
+// A stem bar applied from its editor marks the stem's stored checks where
+// it crosses them, with no "Verifica armature" after it: the windows that
+// show them, held open, show the sections as a window opened now does
+// ("---" where not computed, the summary's note, the stem's failures).
+TEST_F(Osservatori, OpenStemChecksFollowABarAppliedInItsEditor) {
+  main_ = &ApriParatia({.tipo = TipoProva::PaliConMuro}, [] { AggiungiFerriMuro(); });
+  ASSERT_FALSE(FerriMuro.empty());
+  Clic({"Risultati", "Chiudi tutto"});
+  TfrmGrafica* g = Grafica();
+  ASSERT_NE(g, nullptr);
+  kit::Click(percorsi::Bottone(g, g->btArmMuro));
+  const std::vector<Apertura> finestre = {
+      DallaGrafica("TfrmRisVerSezMuro", [](TfrmGrafica& g) { g.btGriglia1Click(); }),
+      DalMenu("TfrmSintesiRisultati", {"Risultati", "Sintesi risultati"}),
+      DalMenu("TfrmErrori", {"Risultati", "Visualizza errori"})};
+  std::vector<std::vector<std::string>> prima;
+  for (const Apertura& a : finestre) {
+    a.apri(*this);
+    QWidget* w = percorsi::Finestra(main_, a.classe);
+    ASSERT_NE(w, nullptr) << a.classe << " did not open";
+    prima.push_back(Mostrato(*w));
+  }
+
+  // The first bar runs down the stem's uphill face: more of them.
+  ContestoCompagna c = Contesto(*g);
+  c.ferro = 0;
+  ApriCompagna(Compagna::VerticiFerro, c);
+  TfrmVerticiFerro* editor = frmVerticiFerro.Get();
+  ASSERT_NE(editor, nullptr);
+  kit::Type(editor->Edit("ZUEdit2"), QString::number(FerriMuro[0].nTondini + 3));
+  kit::Leave(editor->Edit("ZUEdit2"));
+  kit::Click(editor->Button("Button2"));
+  ASSERT_TRUE(VerificheMuroSospese()) << "the sections the bar crosses read not computed";
+  editor->close();
+  Consegna();
+
+  EXPECT_NE(Mostrato(*percorsi::Finestra(main_, finestre[0].classe)), prima[0]) << "the stem's checks changed";
+  for (const Apertura& a : finestre) {
+    SCOPED_TRACE(a.classe);
+    ComeNuova(a);
+  }
 }
 
 }  // namespace test_percorsi_osservatori
