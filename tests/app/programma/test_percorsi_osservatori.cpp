@@ -33,6 +33,7 @@
 #include "controls/Zucheck.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
+#include "drawing/DisegnaArmature.h"
 #include "model/Armatura.h"
 #include "model/Datimuro.h"
 #include "model/Dati.h"
@@ -409,5 +410,77 @@ TEST_F(Osservatori, OpenStemChecksFollowABarAppliedInItsEditor) {
     ComeNuova(a);
   }
 }
+
+// "Modifica armature" runs the checks on the bars typed, and lays out the
+// stretches typed, before it asks whether the stability that read them may
+// go; "No" puts the bars and the checks back, and what was held open
+// meanwhile shows them as a window opened now does: the result windows the
+// checks put back, the reinforcement view the stretches put back, not
+// those of the bars given up.
+struct ModificaRifiutata {
+  const char* nome;
+  std::function<void(QDialog&)> modifica;
+};
+
+class RifiutoArmature : public Osservatori, public ::testing::WithParamInterface<ModificaRifiutata> {};
+
+TEST_P(RifiutoArmature, OpenWindowsShowWhatANoPutBack) {
+  const auto griglia = [](TfrmGrafica& g) { g.btGriglia1Click(); };
+  const Gruppo gruppo = {"no",
+                         {},
+                         &TfrmGrafica::btArmPalo,
+                         {DalMenu("TfrmSintesiRisultati", {"Risultati", "Sintesi risultati"}),
+                          DallaGrafica("TfrmRisVerSez", griglia)}};
+  Apri(gruppo);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_NE(Lavoro.risultatiStabilita, 0);
+  const ARMATURA_PARATIA armatura = ArmaturaParatia;
+  std::vector<std::vector<std::string>> prima;
+  for (const Apertura& a : gruppo.finestre) prima.push_back(Mostrato(*percorsi::Finestra(main_, a.classe)));
+
+  ui.QueueDialog([this](QDialog& d) {
+    GetParam().modifica(d);
+    return kit::PressAccept(d);
+  });
+  ui.QueueAnswer(IDNO);
+  TfrmGrafica* g = Grafica();
+  ASSERT_NE(g, nullptr);
+  kit::Click(percorsi::Bottone(g, g->btModFerro));
+  Consegna();
+  ASSERT_TRUE(ArmaturaParatia.IsEqual(armatura)) << "No puts the bars back";
+  ASSERT_NE(Lavoro.risultatiStabilita, 0) << "and the stability";
+
+  ASSERT_NE(g->armature, nullptr);
+  int sezioni = 0;
+  for (const auto& s : g->armature->sezioni) sezioni += s != nullptr;
+  EXPECT_EQ(sezioni, armatura.nTratti) << "the view draws a section per stretch put back";
+  for (std::size_t k = 0; k < gruppo.finestre.size(); ++k) {
+    const Apertura& a = gruppo.finestre[k];
+    SCOPED_TRACE(a.classe);
+    QWidget* w = percorsi::Finestra(main_, a.classe);
+    ASSERT_NE(w, nullptr) << "still open";
+    EXPECT_EQ(Mostrato(*w), prima[k]) << "shows the checks of the bars given up";
+    ComeNuova(a);
+  }
+}
+
+const ModificaRifiutata kModificheRifiutate[] = {
+    // Twice the bars: the section's factor changes while the question waits.
+    {"DoppiFerri",
+     [](QDialog& d) {
+       kit::Type(kit::Find(&d, "ZUEdit1"), QString::number(2 * ArmaturaParatia.nFerri[0]));
+     }},
+    // A second stretch from 6 m down, of other bars.
+    {"Taglio",
+     [](QDialog& d) {
+       kit::Click(kit::Find(&d, "ZUCheck1"));
+       const std::pair<const char*, const char*> campi[] = {
+           {"ZUEdit9", "600"}, {"ZUEdit5", "12"}, {"ZUEdit6", "20"}, {"ZUEdit7", "20"}, {"ZUEdit8", "10"}};
+       for (const auto& [campo, valore] : campi) kit::Type(kit::Find(&d, campo), QString::fromLatin1(valore));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modifiche, RifiutoArmature, ::testing::ValuesIn(kModificheRifiutate),
+                         [](const ::testing::TestParamInfo<ModificaRifiutata>& p) { return std::string(p.param.nome); });
 
 }  // namespace test_percorsi_osservatori
