@@ -275,14 +275,13 @@ GiudizioCambio InizioCambioDialogo() {
     if (!perdita.Alcuna() || ConfermaPerdita(DescriviPerdita(perdita))) return true;
     const ARMATURA_PARATIA armatura = ArmaturaParatia;
     const std::vector<FERRO_MURO> ferri = FerriMuro;
+    const ArchivioVerifiche verifiche = Archivio.verifiche;
     prima->Ripristina();
     // The windows that followed the change show the model put back: the
     // result windows showed the checks it ran, the reinforcement views laid
     // out the bars it wrote, on values now given up.
-    if (Lavoro.risultatiArmature) {
-      Annuncia(EventoRisultati::VerificheEseguite);
-      if (!armatura.IsEqual(ArmaturaParatia) || ferri != FerriMuro) AzzeraGrafica(2);
-    }
+    if (!(verifiche == Archivio.verifiche)) Annuncia(EventoRisultati::VerificheEseguite);
+    if (Lavoro.risultatiArmature && (!armatura.IsEqual(ArmaturaParatia) || ferri != FerriMuro)) AzzeraGrafica(2);
     SendDataChange(DataChangeMainWindow(), MSG_GRAPH, 0);
     return false;
   };
