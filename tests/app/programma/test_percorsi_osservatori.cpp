@@ -438,8 +438,8 @@ TEST_P(RifiutoArmature, OpenWindowsShowWhatANoPutBack) {
   std::vector<std::vector<std::string>> prima;
   for (const Apertura& a : gruppo.finestre) prima.push_back(Mostrato(*percorsi::Finestra(main_, a.classe)));
 
-  ui.QueueDialog([this](QDialog& d) {
-    GetParam().modifica(d);
+  ui.QueueDialog([modifica = GetParam().modifica](QDialog& d) {
+    modifica(d);
     return kit::PressAccept(d);
   });
   ui.QueueAnswer(IDNO);
