@@ -18,6 +18,8 @@
 #include "model/ClearLavoro.h"
 #include "model/Dati.h"
 #include "model/ArchivioRisultati.h"
+#include "model/Armatura.h"
+#include "model/Datimuro.h"
 #include "model/LettureRisultati.h"
 #include "model/OsservatoriRisultati.h"
 #include "model/StatoModello.h"
@@ -271,8 +273,15 @@ GiudizioCambio InizioCambioDialogo() {
   return [prima] {
     const PerditaLetture perdita = PerditaInCorso();
     if (!perdita.Alcuna() || ConfermaPerdita(DescriviPerdita(perdita))) return true;
+    const ARMATURA_PARATIA armatura = ArmaturaParatia;
+    const std::vector<FERRO_MURO> ferri = FerriMuro;
+    const ArchivioVerifiche verifiche = Archivio.verifiche;
     prima->Ripristina();
-    // The windows that followed the change show the model put back.
+    // The windows that followed the change show the model put back: the
+    // result windows showed the checks it ran, the reinforcement views laid
+    // out the bars it wrote, on values now given up.
+    if (!(verifiche == Archivio.verifiche)) Annuncia(EventoRisultati::VerificheEseguite);
+    if (Lavoro.risultatiArmature && (!armatura.IsEqual(ArmaturaParatia) || ferri != FerriMuro)) AzzeraGrafica(2);
     SendDataChange(DataChangeMainWindow(), MSG_GRAPH, 0);
     return false;
   };

@@ -303,14 +303,21 @@ OPZIONI_ARMATURE OpzioniParatia() {
 }
 
 // What the wall's shear resistance reads, which the stability takes from the
-// sections when asked to: not the required factor, which only judges, nor
+// sections when asked to: the wall's own materials and its steel grade's row
+// of the table, not those of the stem and of the capping beams that share
+// the record and the table; not the required factor, which only judges, nor
 // the steel sections' factor where the wall has none (a micropile's tube
 // and a steel wall have).
 void ScriviResistenzaTaglio(ZuWriter& w) {
   METODO_VERIFICA metodo = MetodoVerifica;
   metodo.coeffSezione = 0;
   if (Tipologia.tipo != PARATIA_MICROPALI && Tipologia.tipo != PARATIA_ACCIAIO) metodo.gammaM0 = 0;
-  Scrivi(w, Materiali, TabellaAcciai, metodo, OpzioniParatia());
+  MATERIALI materiali = Materiali;
+  materiali.acciaioCordoli = materiali.acciaioMuro = materiali.classeClsMuro = 0;
+  materiali.rbkMuro = materiali.eclsMuro = materiali.pesoClsMuro = materiali.nMuro = 0;
+  // A grade outside the table reads none: its index, in the record, is read.
+  const TIPO_ACCIAIO* acciaio = GetAcciaio(Materiali.acciaio);
+  Scrivi(w, materiali, acciaio ? *acciaio : TIPO_ACCIAIO(), metodo, OpzioniParatia());
   ScriviArmatura(w);
 }
 

@@ -29,7 +29,9 @@
 // wall's section, struts and capping beams, what only the checks and the
 // report read (section moduli, a micropile's resisting moment, design
 // stresses, the capping beams' switch and widths, the reinforcement options
-// of the capping beam and of the stem).
+// of the capping beam and of the stem; the stem's and the capping beams'
+// materials and every steel grade but the wall's, which the stability
+// taken with the wall's shear resistance reads).
 
 #include <array>
 #include <cstdint>

@@ -19,6 +19,7 @@
 #include "model/FascioBarre.h"
 #include "model/FerroTenuto.h"
 #include "model/Materiali.h"
+#include "model/OsservatoriRisultati.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiNonLetti.h"
@@ -727,6 +728,9 @@ std::optional<Impedimento> ScriviFerri(const std::function<void()>& scrivi, bool
   if (!StesseLettureFerri(FerriMuro, prima)) {
     SeguiVerificheMuro();
     ScartaVerificheNonLette();
+    // No run of the checks follows a bar's write: the windows open on the
+    // stem's checks, its failures and the summary learn here what it marked.
+    if (Lavoro.risultatiArmature) Annuncia(EventoRisultati::VerificheEseguite);
   }
   return i;
 }

@@ -471,17 +471,19 @@ TEST_F(Seguiti, ABarEditTakesTheStabilityThatReadTheShearResistanceAfterAYes) {
 }
 
 // A stability taken with the wall's shear resistance read the wall's own
-// section: not the options of the stem (or of the capping beam it stands in
-// for), nor the steel-section factor γM0 of a wall of reinforced concrete.
-// The stem's stored checks, which only the engine makes, read no γM0
-// either. What read the change still goes (the wall's cover, the steel's
-// factor): the controls of the table.
+// section: not the options or the materials of the stem (or of the capping
+// beam it stands in for), nor the steel capping beams' grade, nor the
+// steel-section factor γM0 of a wall of reinforced concrete. The stem's
+// stored checks, which only the engine makes, read no γM0 either. What read
+// the change still goes (the wall's cover and steel, the steel's factor):
+// the controls of the table.
 TEST_F(Seguiti, WhatTheWallsShearDidNotReadKeepsTheStabilityAndTheStemsChecks) {
   struct Lettura {
     const char* voce;
     const char* controllo;
     bool stabilita;  // the stability read it
     bool muro;       // the stem's checks read it
+    const char* menu = "Armature";
   };
   const Lettura kLetture[] = {
       {"Opzioni armature", "EdCopriferroMuro", false, true},
@@ -490,6 +492,11 @@ TEST_F(Seguiti, WhatTheWallsShearDidNotReadKeepsTheStabilityAndTheStemsChecks) {
       {"Opzioni armature", "EdCopriferro", true, false},
       {"Opzioni verifiche SLU", "EdGammaM0", false, false},
       {"Opzioni verifiche SLU", "EdGammaS", true, true},
+      {"Materiali", "EdPesoClsMuro", false, true, "&Dati"},
+      {"Materiali", "EdModuloMuro", false, true, "&Dati"},
+      {"Materiali", "CoAcciaioMuro", false, true, "&Dati"},
+      {"Materiali", "CoAcciaioCordoli", false, false, "&Dati"},
+      {"Materiali", "CoAcciaio", true, false, "&Dati"},
   };
   for (const Lettura& l : kLetture) {
     SCOPED_TRACE(std::string(l.voce) + " / " + l.controllo);
@@ -502,12 +509,14 @@ TEST_F(Seguiti, WhatTheWallsShearDidNotReadKeepsTheStabilityAndTheStemsChecks) {
     const std::size_t messaggi = ui.Messages().size();
     ui.AnswerWhen("La modifica", IDYES);
     bool cambiato = false;
-    GiocaDialogo([&] { Menu("Armature", l.voce); },
+    GiocaDialogo([&] { Menu(l.menu, l.voce); },
                  [&](TZUForm& f) {
-                   auto* e = f.findChild<TZUEdit*>(QString::fromLatin1(l.controllo));
+                   auto* c = f.findChild<QWidget*>(QString::fromLatin1(l.controllo));
                    if (auto* p = f.Pages())
-                     for (int i = 0; e && i < p->count(); ++i)
-                       if (p->widget(i)->isAncestorOf(e)) p->setCurrentIndex(i);
+                     for (int i = 0; c && i < p->count(); ++i)
+                       if (p->widget(i)->isAncestorOf(c)) p->setCurrentIndex(i);
+                   auto* e = qobject_cast<TZUEdit*>(c);
+                   if (!e && c && c->isEnabled()) cambiato = Cambia(c);
                    if (e && e->isEnabled()) {
                      // a whole value within the field's range, other than the one shown
                      const double x = e->text().toDouble();
@@ -526,6 +535,23 @@ TEST_F(Seguiti, WhatTheWallsShearDidNotReadKeepsTheStabilityAndTheStemsChecks) {
     EXPECT_EQ(chiesto, l.stabilita) << "asked";
     EXPECT_EQ(Perduto(prima), l.stabilita ? Perso::Stabilita : Perso::Niente);
     EXPECT_EQ(VerificheMuroSospese(), l.muro) << "the stem's sections marked not computed";
+  }
+}
+
+// Of the steel table, the wall's shear resistance reads its own grade's row:
+// a grade only the stem, a capping beam or an anchor type uses, or none,
+// keeps the stability taken with it.
+TEST_F(Seguiti, AGradeTheWallDoesNotUseKeepsTheStabilityTakenWithItsShear) {
+  OpzioniAnalisi.taglioStabilita = TAGLIO_VRD;
+  AdottaLetture();
+  const std::int32_t parete = Materiali.acciaio;
+  ASSERT_TRUE(GetAcciaio(parete));
+  for (std::int32_t k = 0; k < NUMERO_ACCIAI; ++k) {
+    SCOPED_TRACE(k);
+    const TIPO_ACCIAIO prima = TabellaAcciai[std::size_t(k)];
+    TabellaAcciai[std::size_t(k)].fyk += 100;
+    EXPECT_EQ(PerditaInCorso().stabilita, k == parete);
+    TabellaAcciai[std::size_t(k)] = prima;
   }
 }
 

@@ -28,9 +28,12 @@
 #include "app/Comandi.h"
 #include "app/CompagneGrafica.h"
 #include "app/U_frmgrafica.h"
+#include "app/VerticiFerro.h"
 #include "controls/Zu_form.h"
 #include "controls/Zucheck.h"
+#include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
+#include "drawing/DisegnaArmature.h"
 #include "model/Armatura.h"
 #include "model/Datimuro.h"
 #include "model/Dati.h"
@@ -39,9 +42,11 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
+#include "model/VerificheMuro.h"
 #include "results/U_frmsintesirisultati.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/common/WindowKit.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/TempFolder.h"
 
@@ -362,5 +367,120 @@ TEST_F(Osservatori, ChoosingTheBmResultsAgainShowsTheValuesOfNow) {
   EXPECT_NE(Mostrato(*w), prima);
   ComeNuova(bm);
 }
+
+// A stem bar applied from its editor marks the stem's stored checks where
+// it crosses them, with no "Verifica armature" after it: the windows that
+// show them, held open, show the sections as a window opened now does
+// ("---" where not computed, the summary's note, the stem's failures).
+TEST_F(Osservatori, OpenStemChecksFollowABarAppliedInItsEditor) {
+  main_ = &ApriParatia({.tipo = TipoProva::PaliConMuro}, [] { AggiungiFerriMuro(); });
+  ASSERT_FALSE(FerriMuro.empty());
+  Clic({"Risultati", "Chiudi tutto"});
+  TfrmGrafica* g = Grafica();
+  ASSERT_NE(g, nullptr);
+  kit::Click(percorsi::Bottone(g, g->btArmMuro));
+  const std::vector<Apertura> finestre = {
+      DallaGrafica("TfrmRisVerSezMuro", [](TfrmGrafica& g) { g.btGriglia1Click(); }),
+      DalMenu("TfrmSintesiRisultati", {"Risultati", "Sintesi risultati"}),
+      DalMenu("TfrmErrori", {"Risultati", "Visualizza errori"})};
+  std::vector<std::vector<std::string>> prima;
+  for (const Apertura& a : finestre) {
+    a.apri(*this);
+    QWidget* w = percorsi::Finestra(main_, a.classe);
+    ASSERT_NE(w, nullptr) << a.classe << " did not open";
+    prima.push_back(Mostrato(*w));
+  }
+
+  // The first bar runs down the stem's uphill face: more of them.
+  ContestoCompagna c = Contesto(*g);
+  c.ferro = 0;
+  ApriCompagna(Compagna::VerticiFerro, c);
+  TfrmVerticiFerro* editor = frmVerticiFerro.Get();
+  ASSERT_NE(editor, nullptr);
+  kit::Type(editor->Edit("ZUEdit2"), QString::number(FerriMuro[0].nTondini + 3));
+  kit::Leave(editor->Edit("ZUEdit2"));
+  kit::Click(editor->Button("Button2"));
+  ASSERT_TRUE(VerificheMuroSospese()) << "the sections the bar crosses read not computed";
+  editor->close();
+  Consegna();
+
+  EXPECT_NE(Mostrato(*percorsi::Finestra(main_, finestre[0].classe)), prima[0]) << "the stem's checks changed";
+  for (const Apertura& a : finestre) {
+    SCOPED_TRACE(a.classe);
+    ComeNuova(a);
+  }
+}
+
+// "Modifica armature" runs the checks on the bars typed, and lays out the
+// stretches typed, before it asks whether the stability that read them may
+// go; "No" puts the bars and the checks back, and what was held open
+// meanwhile shows them as a window opened now does: the result windows the
+// checks put back, the reinforcement view the stretches put back, not
+// those of the bars given up.
+struct ModificaRifiutata {
+  const char* nome;
+  std::function<void(QDialog&)> modifica;
+};
+
+class RifiutoArmature : public Osservatori, public ::testing::WithParamInterface<ModificaRifiutata> {};
+
+TEST_P(RifiutoArmature, OpenWindowsShowWhatANoPutBack) {
+  const auto griglia = [](TfrmGrafica& g) { g.btGriglia1Click(); };
+  const Gruppo gruppo = {"no",
+                         {},
+                         &TfrmGrafica::btArmPalo,
+                         {DalMenu("TfrmSintesiRisultati", {"Risultati", "Sintesi risultati"}),
+                          DallaGrafica("TfrmRisVerSez", griglia)}};
+  Apri(gruppo);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_NE(Lavoro.risultatiStabilita, 0);
+  const ARMATURA_PARATIA armatura = ArmaturaParatia;
+  std::vector<std::vector<std::string>> prima;
+  for (const Apertura& a : gruppo.finestre) prima.push_back(Mostrato(*percorsi::Finestra(main_, a.classe)));
+
+  ui.QueueDialog([modifica = GetParam().modifica](QDialog& d) {
+    modifica(d);
+    return kit::PressAccept(d);
+  });
+  ui.QueueAnswer(IDNO);
+  TfrmGrafica* g = Grafica();
+  ASSERT_NE(g, nullptr);
+  kit::Click(percorsi::Bottone(g, g->btModFerro));
+  Consegna();
+  ASSERT_TRUE(ArmaturaParatia.IsEqual(armatura)) << "No puts the bars back";
+  ASSERT_NE(Lavoro.risultatiStabilita, 0) << "and the stability";
+
+  ASSERT_NE(g->armature, nullptr);
+  int sezioni = 0;
+  for (const auto& s : g->armature->sezioni) sezioni += s != nullptr;
+  EXPECT_EQ(sezioni, armatura.nTratti) << "the view draws a section per stretch put back";
+  for (std::size_t k = 0; k < gruppo.finestre.size(); ++k) {
+    const Apertura& a = gruppo.finestre[k];
+    SCOPED_TRACE(a.classe);
+    QWidget* w = percorsi::Finestra(main_, a.classe);
+    ASSERT_NE(w, nullptr) << "still open";
+    EXPECT_EQ(Mostrato(*w), prima[k]) << "shows the checks of the bars given up";
+    ComeNuova(a);
+  }
+}
+
+const ModificaRifiutata kModificheRifiutate[] = {
+    // Twice the bars: the section's factor changes while the question waits.
+    {"DoppiFerri",
+     [](QDialog& d) {
+       kit::Type(kit::Find(&d, "ZUEdit1"), QString::number(2 * ArmaturaParatia.nFerri[0]));
+     }},
+    // A second stretch from 6 m down, of other bars.
+    {"Taglio",
+     [](QDialog& d) {
+       kit::Click(kit::Find(&d, "ZUCheck1"));
+       const std::pair<const char*, const char*> campi[] = {
+           {"ZUEdit9", "600"}, {"ZUEdit5", "12"}, {"ZUEdit6", "20"}, {"ZUEdit7", "20"}, {"ZUEdit8", "10"}};
+       for (const auto& [campo, valore] : campi) kit::Type(kit::Find(&d, campo), QString::fromLatin1(valore));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modifiche, RifiutoArmature, ::testing::ValuesIn(kModificheRifiutate),
+                         [](const ::testing::TestParamInfo<ModificaRifiutata>& p) { return std::string(p.param.nome); });
 
 }  // namespace test_percorsi_osservatori
