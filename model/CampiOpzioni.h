@@ -1,7 +1,9 @@
 #pragma once
 // The fields of the analysis' options, the phase operations, the strut
 // rows' levels and supports, the drawings' captions, the project's code
-// edition and problem kind and the report's table choices, with the range the windows that edit them declare, as
+// edition and problem kind and the report's table choices, the check
+// method, the wall's type, a capping beam's material and an anchor type's
+// choices, with the range the windows that edit them declare, as
 // CampiDati.h gives the ground's and the loads': a value outside its
 // window's range, or an operation its window would refuse, is told on
 // opening and import (ValoriFuoriLimiti) and kept.
@@ -15,7 +17,10 @@
 
 #include "model/CampiDati.h"
 
+struct CORDOLO;
+struct CORRELAZIONE_TIRANTI;
 struct DIDASCALIA;
+struct METODO_VERIFICA;
 struct FaldaStrato;
 struct OPZIONI_ANALISI;
 struct OPZIONI_AVANZATE;
@@ -24,6 +29,8 @@ struct OPZIONI_PORTANZA;
 struct OPZIONI_QUOTE_CARICHI;
 struct REC_FASE;
 struct REC_LAVORO;
+struct TIPOLOGIA_PARATIA;
+class cTipoTirante;
 class cRelazione;
 
 namespace limiti {
@@ -68,6 +75,11 @@ inline constexpr Intervallo kOrdinataAppoggio{-1000, 1000};
 inline constexpr Intervallo kRotazioneDidascalia{-360, 360};
 // The report's tables: one section every 1 to 63 nodes.
 inline constexpr Intervallo kPassoSezioni{1, 63};
+// The check method the code window sets: allowable stresses (1) or limit
+// states (2).
+inline constexpr Intervallo kMetodoVerifica{1, 2};
+// A diaphragm panel's length (m).
+inline constexpr Intervallo kLunghezzaPannello{0.05, 100};
 }  // namespace limiti
 
 // The analysis options besides the factors (CampiFattori): the choices, the
@@ -100,6 +112,22 @@ const std::vector<CampoDato<DIDASCALIA>>& CampiDidascalia();
 // problem kind (design or check): every rule of the checks and the report
 // is chosen by them.
 const std::vector<CampoDato<REC_LAVORO>>& CampiLavoro();
+// The check method: the section checks and the report choose their rules
+// by it, and one no window sets leaves the report without its checks.
+const std::vector<CampoDato<METODO_VERIFICA>>& CampiMetodoVerifica();
+// The anchors' correlation class (the number of verticals investigated).
+const std::vector<CampoDato<CORRELAZIONE_TIRANTI>>& CampiCorrelazioneTiranti();
+// The wall's type (six), and a diaphragm's panel length, which the report
+// prints.
+const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia();
+// A capping beam's material: concrete or steel; any other would be priced
+// as steel.
+const std::vector<CampoDato<CORDOLO>>& CampiMaterialeCordolo();
+// An anchor type's choices: anchorage surface, free length, earth pressure
+// on the bulb, interaction, Bustamante-Doix, corrective coefficient, grout
+// limit stress and class, pull maximised. Its kind and calculation are its
+// rule's (ImpedimentoGenereTirante), listed with its checks.
+const std::vector<CampoDato<cTipoTirante>>& CampiScelteTirante();
 // The report's table choices: every node or one section every so many
 // (the stride read when chosen), every combination or the critical one.
 const std::vector<CampoDato<cRelazione>>& CampiRelazione();
