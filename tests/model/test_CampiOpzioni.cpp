@@ -667,6 +667,12 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
          Dimensioni.infissione = -1;
        },
        "Paratia - Profondità di infissione: -1"},
+      {"the total embedment a design holds below zero", [] {
+         Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+         Dimensioni.infissioneTotale = -5;
+       },
+       "Paratia - Profondità di infissione totale: -5"},
+      {"the total embedment of a checked wall: read by nothing", [] { Dimensioni.infissioneTotale = -5; }, nullptr},
       {"a total not the sum, within its range: not recounted", [] { Dimensioni.altezzaTotale = 15; }, nullptr},
       {"a total height not a number", [] { Dimensioni.altezzaTotale = kNaN; }, "Paratia - Altezza totale"},
       {"a ground load of no condition", [] { CarichiProfilo[0].condizione = 8; },
