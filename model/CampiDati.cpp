@@ -348,6 +348,9 @@ const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni() {
        DatiInVerifica},
       {"Altezza totale", "Total height", [](const R& d) { return d.altezzaTotale; }, LUNG1, kLunghezzaTrovata,
        DatiInProgetto},
+      // The design's total embedment, which the report prints.
+      {"Profondità di infissione totale", "Total penetration depth", [](const R& d) { return d.infissioneTotale; },
+       LUNG1, kLunghezzaTrovata, DatiInProgetto},
   };
   return campi;
 }

@@ -169,8 +169,8 @@ const std::vector<CampoDato<OPZIONI_SISMA>>& CampiSisma();
 const std::vector<CampoDato<VINCOLO>>& CampiVincolo();
 // The wall's length in plan, which the bill measures by (a T wall's
 // follows from its panels); its height above ground, its embedment and
-// total height (in design the analysis sets these two: any length not
-// below zero).
+// total height (in design the analysis sets these two, and the total
+// embedment: any length not below zero).
 const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni();
 // A ground profile's vertex, uphill or downhill (a phase's as downhill).
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeMonte();

@@ -5,16 +5,20 @@
 #include <cmath>
 #include <string>
 
+#include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/DiagrammiCarichi.h"
 #include "model/Didascalia.h"
 #include "model/Inviluppi.h"
 #include "model/LogFont.h"
+#include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
+#include "model/SezioneCostruibile.h"
+#include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_quaketab.h"
@@ -90,6 +94,7 @@ double CampoInterruttore(const cRelazione& r) {
 }
 
 bool CampoSezioneOgni(const cRelazione& r) { return r.SezioneOgni != 0; }
+bool CampoSetto(const TIPOLOGIA_PARATIA& t) { return t.tipo == PARATIA_SETTO; }
 
 bool CampoPuntoneElastico(const cFilePuntoni& p) { return p.VincoloAppoggio.traslazione != 0; }
 
@@ -321,6 +326,69 @@ const std::vector<CampoDato<REC_LAVORO>>& CampiLavoro() {
       {"Normativa", "Rule", [](const R& p) { return double(p.normativa); }, UDIM, l::Scelte(4), nullptr, 0},
       {"Tipo Problema", "Problem type", [](const R& p) { return double(p.tipoProblema); }, UDIM, l::Scelte(2),
        nullptr, 0},
+      {"Costante di Winkler nota", "Subgrade horizontal modulus (Winkler) known",
+       [](const R& p) { return double(p.winklerNota); }, UDIM, l::Scelte(2), nullptr, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<METODO_VERIFICA>>& CampiMetodoVerifica() {
+  using R = METODO_VERIFICA;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Metodo di verifica", "Check method", [](const R& m) { return double(m.metodo); }, UDIM,
+       l::kMetodoVerifica, nullptr, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<CORRELAZIONE_TIRANTI>>& CampiCorrelazioneTiranti() {
+  using R = CORRELAZIONE_TIRANTI;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Numero di verticali indagate", "Investigated verticals number",
+       [](const R& c) { return double(c.classe); }, UDIM, l::Scelte(5), nullptr, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia() {
+  using R = TIPOLOGIA_PARATIA;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Tipo paratia", "Wall type", [](const R& t) { return double(t.tipo); }, UDIM, l::Scelte(6), nullptr, 0},
+      {"Lunghezza elemento", "Element length", [](const R& t) { return t.lunghezzaElemento; }, LUNG1,
+       l::kLunghezzaPannello, CampoSetto},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<CORDOLO>>& CampiMaterialeCordolo() {
+  using R = CORDOLO;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Materiale", "Material", [](const R& c) { return double(c.Materiale); }, UDIM, l::Scelte(2), nullptr, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<cTipoTirante>>& CampiScelteTirante() {
+  using R = cTipoTirante;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Superficie di ancoraggio", "Anchor surface", [](const R& t) { return double(t.superficie); }, UDIM,
+       l::Scelte(3), nullptr, 0},
+      {"Calcolo lunghezza libera", "Free length", [](const R& t) { return double(t.lunghezzaLibera); }, UDIM,
+       l::Scelte(2), nullptr, 0},
+      {"Coeff. di spinta", "Thrust coefficient", [](const R& t) { return double(t.tipoSpinta); }, UDIM,
+       l::Scelte(4), nullptr, 0},
+      {"Parametri interazione", "Interaction parameter", [](const R& t) { return double(t.parametriInterazione); },
+       UDIM, l::Scelte(2), nullptr, 0},
+      {"Usa Bustamante-Doix", "Use Bustamante-Doix", [](const R& t) { return double(t.bustamante); }, UDIM,
+       l::Scelte(2), nullptr, 0},
+      {"Applica coefficiente correttivo", "Used corrective coefficient",
+       [](const R& t) { return double(t.correttivo); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Tensione limite resistenza malta", "Limit stress grout", [](const R& t) { return double(t.tensioneMalta); },
+       UDIM, l::Scelte(2), nullptr, 0},
+      {"Classe malta", "Grout class", [](const R& t) { return double(t.classeMalta); }, UDIM,
+       l::Scelte(NUMERO_CLASSI_CLS), nullptr, 0},
+      {"Massimizza il tiro di calcolo con il tiro iniziale", "Design pull maximised with the initial pull",
+       [](const R& t) { return double(t.massimizzaTiro); }, UDIM, l::Scelte(2), nullptr, 0},
   };
   return campi;
 }
@@ -563,6 +631,16 @@ std::vector<RegolaInfranta> RegoleOperazioneFase(const REC_FASE& o) {
 
 void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v) {
   ElencaCampiDato(v, CampiLavoro(), Lavoro, "Progetto", "Project");
+  ElencaCampiDato(v, CampiMetodoVerifica(), MetodoVerifica, "Verifiche", "Checks");
+  ElencaCampiDato(v, CampiCorrelazioneTiranti(), CorrelazioneTiranti, "Tiranti", "Anchors");
+  ElencaCampiDato(v, CampiTipoParatia(), Tipologia, "Paratia", "Wall");
+  for (int b = 0; b < Lavoro.nCordoli; ++b)
+    if (const CORDOLO* c = CordoloInUso(b))
+      ElencaCampiDato(v, CampiMaterialeCordolo(), *c, "Cordolo n° " + CampoNumero(std::size_t(b)),
+                      "Curb n° " + CampoNumero(std::size_t(b)));
+  for (std::int32_t i = 0; i < TipiTiranti.Count(); ++i)
+    ElencaCampiDato(v, CampiScelteTirante(), TipiTiranti[i], "Tipologia tirante n° " + CampoNumero(std::size_t(i)),
+                    "Anchor type n° " + CampoNumero(std::size_t(i)));
   ElencaCampiDato(v, CampiOpzioniAnalisi(), OpzioniAnalisi, "Opzioni analisi", "Analysis options");
   ElencaCampiDato(v, CampiOpzioniAvanzate(), OpzioniAvanzate, "Opzioni avanzate", "Advanced options");
   if (Lavoro.falda) ElencaCampiDato(v, CampiTipoFalda(), Falda, "Falda", "Water");

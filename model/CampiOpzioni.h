@@ -2,12 +2,14 @@
 // The fields of the analysis' options, the phase operations, the strut
 // rows' levels and supports, the drawings' captions, the project's code
 // edition and problem kind, the report's switches and table choices, the
-// diagram scales, the site, the drawing options and fonts, the
-// reinforcement view and the result diagrams' options, with the range the
-// windows that edit them declare, as CampiDati.h gives the ground's and the
-// loads': a value outside its window's range, or an operation its window
-// would refuse, is told on opening and import (ValoriFuoriLimiti) and kept.
-// The drawings take a value past its range at its end.
+// check method, the wall's type, a capping beam's material, an anchor
+// type's choices, the diagram scales, the site, the drawing options and
+// fonts, the reinforcement view and the result diagrams' options, with the
+// range the windows that edit them declare, as CampiDati.h gives the
+// ground's and the loads': a value outside its window's range, or an
+// operation its window would refuse, is told on opening and import
+// (ValoriFuoriLimiti) and kept. The drawings take a value past its range at
+// its end.
 // A choice holds the index of one of its window's items; one no window
 // offers is outside its range.
 //
@@ -18,9 +20,12 @@
 
 #include "model/CampiDati.h"
 
+struct CORDOLO;
+struct CORRELAZIONE_TIRANTI;
 struct DIDASCALIA;
 struct FONT_DISEGNO;
 struct LOGFONTA;
+struct METODO_VERIFICA;
 struct FaldaStrato;
 struct OPZIONI_DISEGNO;
 struct SCALE_DIAGRAMMI;
@@ -34,6 +39,8 @@ struct OPZIONI_PORTANZA;
 struct OPZIONI_QUOTE_CARICHI;
 struct REC_FASE;
 struct REC_LAVORO;
+struct TIPOLOGIA_PARATIA;
+class cTipoTirante;
 class cRelazione;
 
 namespace limiti {
@@ -102,6 +109,11 @@ inline constexpr Intervallo kScalaSezione{-1, 999999};
 // switches, a face of at most 31 characters as the file holds it.
 inline constexpr Intervallo kPesoFont{0, 1000};
 inline constexpr Intervallo kNomeFont{0, 31};
+// The check method the code window sets: allowable stresses (1) or limit
+// states (2).
+inline constexpr Intervallo kMetodoVerifica{1, 2};
+// A diaphragm panel's length (m).
+inline constexpr Intervallo kLunghezzaPannello{0.05, 100};
 }  // namespace limiti
 
 // The analysis options besides the factors (CampiFattori): the choices, the
@@ -134,6 +146,22 @@ const std::vector<CampoDato<DIDASCALIA>>& CampiDidascalia();
 // problem kind (design or check): every rule of the checks and the report
 // is chosen by them.
 const std::vector<CampoDato<REC_LAVORO>>& CampiLavoro();
+// The check method: the section checks and the report choose their rules
+// by it, and one no window sets leaves the report without its checks.
+const std::vector<CampoDato<METODO_VERIFICA>>& CampiMetodoVerifica();
+// The anchors' correlation class (the number of verticals investigated).
+const std::vector<CampoDato<CORRELAZIONE_TIRANTI>>& CampiCorrelazioneTiranti();
+// The wall's type (six), and a diaphragm's panel length, which the report
+// prints.
+const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia();
+// A capping beam's material: concrete or steel; any other would be priced
+// as steel.
+const std::vector<CampoDato<CORDOLO>>& CampiMaterialeCordolo();
+// An anchor type's choices: anchorage surface, free length, earth pressure
+// on the bulb, interaction, Bustamante-Doix, corrective coefficient, grout
+// limit stress and class, pull maximised. Its kind and calculation are its
+// rule's (ImpedimentoGenereTirante), listed with its checks.
+const std::vector<CampoDato<cTipoTirante>>& CampiScelteTirante();
 // The report's chapter switches and table choices: every node or one
 // section every so many (the stride read when chosen), every combination or
 // the critical one.

@@ -190,6 +190,12 @@ const std::vector<CampoOpzione>& CampiPrezzi() {
   return campi;
 }
 
+std::optional<double> FattoreNelSuoIntervallo(const double& valore) {
+  for (const CampoOpzione& c : CampiFattori())
+    if (&c.valore() == &valore) return c.intervallo.Contiene(valore) ? std::optional<double>(valore) : std::nullopt;
+  return valore;
+}
+
 double LarghezzaMinimaFondazione() { return 2 * Muro.GetSemiLarghezzaMax(); }
 
 bool Intervallo::Contiene(double v) const {

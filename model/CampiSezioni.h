@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -236,6 +237,10 @@ struct CampoOpzione {
 const std::vector<CampoOpzione>& CampiFattori();
 // The unit prices of the bill.
 const std::vector<CampoOpzione>& CampiPrezzi();
+// The factor stored at `valore`, or none when its row of CampiFattori
+// holds it outside its range (a stored factor no window takes, which no
+// document files as sound); a value no row names is returned as it is.
+std::optional<double> FattoreNelSuoIntervallo(const double& valore);
 
 // A value of the project outside its window's range.
 struct ValoreFuoriLimiti {

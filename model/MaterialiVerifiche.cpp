@@ -7,6 +7,7 @@
 
 #include "foundation/U_errori.h"
 #include "model/CampiDati.h"
+#include "model/CampiOpzioni.h"
 #include "model/CampiSezioni.h"
 #include "model/Combinazione.h"
 #include "model/Cordoli.h"
@@ -52,6 +53,12 @@ std::optional<Impedimento> FattoriFuori(std::initializer_list<const double*> val
   return std::nullopt;
 }
 
+// The check method chooses every rule a section is checked by: one no
+// window sets leaves the sections none to be judged by.
+std::optional<Impedimento> MetodoFuori(std::int32_t errore) {
+  return CampoFuori(CampiMetodoVerifica(), MetodoVerifica, errore, "Verifiche", "Checks");
+}
+
 // The sections' checks read the material factors by limit states only:
 // the allowable-stress method (1) judges stresses against allowable ones.
 bool FattoriLetti() { return MetodoVerifica.metodo != 1; }
@@ -86,6 +93,7 @@ std::optional<Impedimento> AcciaioStrutturale(std::int32_t grado, std::int32_t e
 // The beams' and the stem's concrete with the bars of the stem's grade.
 std::optional<Impedimento> CalcestruzzoArmatoCordoli() {
   constexpr std::int32_t e = kErroreMaterialiCordoli;
+  if (auto i = MetodoFuori(e)) return i;
   if (auto i = CampoFuori(CampiMaterialiCordoli(), Materiali, e, "Materiali cordoli / muro", "Curb materials"))
     return i;
   if (auto i = FattoriCalcestruzzo(e)) return i;
@@ -97,6 +105,7 @@ std::optional<Impedimento> CalcestruzzoArmatoCordoli() {
 std::optional<Impedimento> ImpedimentoMaterialiParatia() {
   constexpr std::int32_t e = kErroreMaterialiParatia;
   if (auto i = EdizioneFuori()) return i;
+  if (auto i = MetodoFuori(e)) return i;
   if (Tipologia.HaCalcestruzzo()) {
     if (auto i = CampoFuori(CampiMaterialiParatia(), Materiali, e, "Materiali paratia", "Wall materials")) return i;
     if (auto i = FattoriCalcestruzzo(e)) return i;
@@ -109,6 +118,7 @@ std::optional<Impedimento> ImpedimentoMaterialiParatia() {
 
 std::optional<Impedimento> ImpedimentoMaterialiCordolo(const CORDOLO& c) {
   if (auto i = EdizioneFuori()) return i;
+  if (auto i = MetodoFuori(kErroreMaterialiCordoli)) return i;
   if (c.Materiale == CORDOLO_ACCIAIO) return AcciaioStrutturale(Materiali.acciaioCordoli, kErroreMaterialiCordoli);
   return CalcestruzzoArmatoCordoli();
 }

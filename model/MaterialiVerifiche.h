@@ -19,7 +19,9 @@
 //   beam): its grade's row and γM0.
 // The material factors are those of the limit-state method: under the
 // allowable-stress method (`metodo` 1) no check reads them, and none is
-// refused by them.
+// refused by them. Every section check (the wall's, a beam's, the stem's)
+// reads the check method itself, which chooses its rules: one no window
+// sets (CampiMetodoVerifica) refuses them all.
 // The wall reads its own concrete when it has one, the bars of its grade on
 // a reinforced-concrete type, its grade as structural steel on a steel or
 // micropile wall; a generic wall reads its stretches' own values, none of

@@ -822,7 +822,8 @@ std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti) {
       return ImpedimentoCampiArmatura(tratti, kErroreSetto);
     case PARATIA_ACCIAIO: return ImpedimentoInterasse();
     case PARATIA_GENERICA: return ImpedimentoTratti();
-    default: return std::nullopt;
+    // A type no window offers has no section to check, draw or price.
+    default: return Rifiuto(kErroreGeometria, "Paratia - tipo paratia sconosciuto", "Wall - unknown type");
   }
 }
 
@@ -830,6 +831,11 @@ std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_C
   // A steel beam is checked by its area and modulus, and drawn by its sizes.
   if (auto i = ImpedimentoCampi(CampiCordolo(), c, kErroreCordolo, NomeNumerato("Cordolo", "Curb", numero)))
     return i;
+  // A material no window offers would be checked and priced as steel.
+  if (c.Materiale != CORDOLO_CA && c.Materiale != CORDOLO_ACCIAIO) {
+    const std::string n = std::to_string(numero);
+    return Rifiuto(kErroreCordolo, "Cordolo n° " + n + " - materiale sconosciuto", "Curb n° " + n + " - unknown material");
+  }
   if (c.Materiale != CORDOLO_CA) return std::nullopt;
   if (armatura)
     if (auto i = ImpedimentoCampi(CampiArmaturaCordolo(), *armatura, kErroreCordolo,

@@ -111,7 +111,8 @@ inline constexpr std::int32_t kErrorePuntone = 1162;
 // steel and generic walls always), with the reinforcement stretches, or
 // before any the options' bar and stirrup diameters. Errors: 1122 a pile
 // or a micropile's hole, 1116 a tube without a bore, 1123 a diaphragm's or
-// T's bars and stirrups, 1121 a T's outline or piles that overlap.
+// T's bars and stirrups, 1121 a T's outline, piles that overlap or a type
+// no window offers.
 std::optional<Impedimento> ImpedimentoParatia();
 // The same with the first `tratti` stretches of the reinforcement (0: the
 // options' diameters), for a dialog that changes their count on closing.
@@ -123,7 +124,7 @@ std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti);
 // drilling, steel) has no value for such a wall.
 std::optional<Impedimento> ImpedimentoInterasse();
 // Capping beam `c`'s section, number `numero` from 1 for the message: its
-// sizes, a steel beam's area and modulus, a concrete beam's bars with its
+// sizes, its material (concrete or steel), a steel beam's area and modulus, a concrete beam's bars with its
 // reinforcement record when it has one (without, the options' bar diameter
 // of the beams). Error 1107.
 std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_CORDOLO* armatura, int numero);

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/Zu_utility.h"
+#include "model/CampiSezioni.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
@@ -198,9 +200,14 @@ std::optional<double> FSCollassoParatia() {
 namespace {
 
 void StampaCoefficientiBlocco(RelazioneQOR& r, bool strutturale) {
-  const COEFF_PARZIALI& c = CoeffParziali[0];
-  const auto a = [&](int riga) { return strutturale ? c.A1(riga) : c.A2(riga); };
-  const auto m = [&](int riga) { return strutturale ? c.M1(riga) : c.M2(riga); };
+  // Each factor as its row of the factors' table files it: none outside
+  // its range.
+  COEFF_PARZIALI& c = CoeffParziali[0];
+  const auto a = [&](int riga) { return FattoreNelSuoIntervallo(strutturale ? c.A1(riga) : c.A2(riga)); };
+  const auto m = [&](int riga) { return FattoreNelSuoIntervallo(strutturale ? c.M1(riga) : c.M2(riga)); };
+  const auto riga = [&r](const char* testo, std::optional<double> valore) {
+    r.Scrivi(std::string(testo) + (valore ? FormatND("\\tab %.2f", *valore) : std::string("\\tab N.D.")));
+  };
   r.Scrivi(strutturale ? "\\par\\tab\\tab {\\i Verifiche agli SLU finalizzate al dimensionamento strutturale}"
                        : "\\par\\tab\\tab {\\i Verifiche agli SLU finalizzate al dimensionamento delle opere "
                          "geotecniche}");
@@ -215,15 +222,15 @@ void StampaCoefficientiBlocco(RelazioneQOR& r, bool strutturale) {
   constexpr int kFavorevoli[] = {0, 2, 6, 4};
   r.Scrivi("\\par\\tab\\tab\\tab {\\i Definizione dei coefficienti parziali delle azioni sfavorevoli per la "
            "sicurezza}");
-  for (int i = 0; i < 4; ++i) r.Scrivi(kAzioni[i] + FormatND("\\tab %.2f", a(kSfavorevoli[i])));
+  for (int i = 0; i < 4; ++i) riga(kAzioni[i], a(kSfavorevoli[i]));
   r.Scrivi("\\par\\tab\\tab\\tab {\\i Definizione dei coefficienti parziali delle azioni favorevoli per la "
            "sicurezza}");
-  for (int i = 0; i < 4; ++i) r.Scrivi(kAzioni[i] + FormatND("\\tab %.2f", a(kFavorevoli[i])));
+  for (int i = 0; i < 4; ++i) riga(kAzioni[i], a(kFavorevoli[i]));
   r.Scrivi("\\par\\tab\\tab\\tab {\\i Definizione dei coefficienti parziali dei parametri geomeccanici}");
-  r.ScriviF("\\par\\tab\\tab\\tab Coefficiente parziale della tangente dell'angolo d'attrito interno\\tab %.2f", m(0));
-  r.ScriviF("\\par\\tab\\tab\\tab Coefficiente parziale della coesione interna o efficace\\tab %.2f", m(1));
-  r.ScriviF("\\par\\tab\\tab\\tab Coefficiente parziale della coesione non drenata\\tab %.2f", m(2));
-  r.ScriviF("\\par\\tab\\tab\\tab Coefficiente parziale del peso dell'unità di volume di terreno\\tab %.2f", m(3));
+  riga("\\par\\tab\\tab\\tab Coefficiente parziale della tangente dell'angolo d'attrito interno", m(0));
+  riga("\\par\\tab\\tab\\tab Coefficiente parziale della coesione interna o efficace", m(1));
+  riga("\\par\\tab\\tab\\tab Coefficiente parziale della coesione non drenata", m(2));
+  riga("\\par\\tab\\tab\\tab Coefficiente parziale del peso dell'unità di volume di terreno", m(3));
   for (const char* pali : {"infissi", "trivellati", "ad elica continua"}) {
     r.Scrivi(std::string("\\par\\tab\\tab\\tab {\\i Coefficienti relativi ai pali ") + pali +
              " per le fondazione profonde}");
@@ -240,9 +247,8 @@ void StampaCoefficientiBlocco(RelazioneQOR& r, bool strutturale) {
     r.Scrivi("\\par\\tab\\tab\\tab Coefficiente parziale di resistenza del terreno per rilevati e fronti di "
              "scavo\\tab --");
   else
-    r.ScriviF("\\par\\tab\\tab\\tab Coefficiente parziale di resistenza del terreno per rilevati e fronti di "
-              "scavo\\tab %.2f",
-              c.GammaR());
+    riga("\\par\\tab\\tab\\tab Coefficiente parziale di resistenza del terreno per rilevati e fronti di scavo",
+         FattoreNelSuoIntervallo(c.GammaR()));
 }
 
 bool HaCombinazioneTipo(std::int32_t tipo) {

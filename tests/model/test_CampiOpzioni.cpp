@@ -36,16 +36,19 @@
 #include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/Carico.h"
+#include "model/Cordoli.h"
 #include "model/Dati2.h"
 #include "model/Didascalia.h"
 #include "model/Inviluppi.h"
 #include "model/LogFont.h"
+#include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
+#include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_quaketab.h"
@@ -485,6 +488,30 @@ std::vector<Campo> Campi() {
   font("first row's text colour", 240, I, 0, kColore);
   font("first row's diagrams dimensions colour", 252, I, 0, kColore);
   font("last row's text colour", 27 * 256 + 240, I, 0, kColore);
+  // Its choices: three anchorage surfaces, two free lengths, four earth
+  // pressures on the bulb, two interactions, Bustamante-Doix, the
+  // corrective coefficient, two grout limits, the 17 concrete classes of the
+  // grout, the pull maximised.
+  tirante("surface", 8, I, 0, 2);
+  tirante("interaction", 12, I, 0, 1);
+  tirante("earth pressure", 16, I, 0, 3);
+  tirante("free length", 20, I, 0, 1);
+  tirante("Bustamante-Doix", 168, I, 0, 1);
+  tirante("corrective", 172, I, 0, 1);
+  tirante("grout limit", 176, I, 0, 1);
+  tirante("grout class", 188, I, 0, 16);
+  tirante("pull maximised", 196, I, 0, 1);
+
+  // The code window's check method: allowable stresses or limit states.
+  di("checks", [] { return Blocco(MetodoVerifica); })("method", 0, I, 1, 2);
+  // The wall window's known Winkler switch.
+  lavoro("known Winkler", 4, I, 0, 1);
+  // The anchors' correlation class: one to five verticals investigated.
+  di("anchors correlation", [] { return Blocco(CorrelazioneTiranti); })("class", 0, I, 0, 4);
+  // A capping beam's window: concrete or steel.
+  di("curb", [] { return Blocco(Cordoli[0]); })("material", 8, I, 0, 1);
+  // The old text's beams are concrete, with no steel section to check.
+  c.back().rifiutato = [](double v) { return v == double(CORDOLO_ACCIAIO); };
   return c;
 }
 
@@ -785,6 +812,12 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
          Dimensioni.infissione = -1;
        },
        "Paratia - Profondità di infissione: -1"},
+      {"the total embedment a design holds below zero", [] {
+         Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+         Dimensioni.infissioneTotale = -5;
+       },
+       "Paratia - Profondità di infissione totale: -5"},
+      {"the total embedment of a checked wall: read by nothing", [] { Dimensioni.infissioneTotale = -5; }, nullptr},
       {"a total not the sum, within its range: not recounted", [] { Dimensioni.altezzaTotale = 15; }, nullptr},
       {"a total height not a number", [] { Dimensioni.altezzaTotale = kNaN; }, "Paratia - Altezza totale"},
       {"a ground load of no condition", [] { CarichiProfilo[0].condizione = 8; },
@@ -848,6 +881,17 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
       {"a reserved switch: read by nothing", [] { Relazione.riservato26 = 7; }, nullptr},
       {"a diagram's colour", [] { VistaRisultati.ColoriLineeDiagrammi[4] = 0x1000000; },
        "Opzioni diagrammi - Colore linea deformata: 16777216 (0 - 16777215"},
+      {"an anchor type's choice", [] { TipiTiranti[0].bustamante = 9; },
+       "Tipologia tirante n° 1 - Usa Bustamante-Doix: 9 (0 - 1"},
+      {"a check method no window sets", [] { MetodoVerifica.metodo = 0; }, "Verifiche - Metodo di verifica: 0 (1 - 2"},
+      {"a wall type no window offers", [] { Tipologia.tipo = 99; }, "Paratia - Tipo paratia: 99 (0 - 5"},
+      {"a diaphragm's panel length", [] {
+         Tipologia.tipo = PARATIA_SETTO;
+         Tipologia.lunghezzaElemento = -5;
+       },
+       "Paratia - Lunghezza elemento: -5.00 (0.05 - 100.00"},
+      {"a pile wall's panel length: read by nothing", [] { Tipologia.lunghezzaElemento = -5; }, nullptr},
+      {"a capping beam's material", [] { Cordoli[0].Materiale = 9; }, "Cordolo n° 1 - Materiale: 9 (0 - 1"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

@@ -370,6 +370,9 @@ TEST(SezioneCostruibile, SteelGenericAndStrutSectionsTheChecksCanRead) {
          t.Poisson = kNaN;
          TrattiParatia.Add(t);
        }, "Tratto n° 1 - Coefficiente di Poisson: il valore non è un numero"},
+      // No section to check, draw or price.
+      {"a type no window offers", [] { Tipologia.tipo = 99; }, "Paratia - tipo paratia sconosciuto"},
+      {"a type below the first", [] { Tipologia.tipo = -1; }, "Paratia - tipo paratia sconosciuto"},
       {"a generic wall does not read the steel section", [] {
          Tipologia.tipo = PARATIA_GENERICA;
          Tipologia.area = -1;

@@ -47,6 +47,11 @@ TEST(SezioneCostruibile, ACappingBeamHoldsItsBarsAtTheCovers) {
          c.Area = 0;
        }, "Cordolo n° 3 - Area: il valore deve essere maggiore di zero"},
       {"a concrete beam's area is not read", [](CORDOLO& c, ARMATURA_CORDOLO&) { c.Area = kNaN; }, ""},
+      // Neither concrete nor steel: it would be checked and priced as steel.
+      {"a material no window offers", [](CORDOLO& c, ARMATURA_CORDOLO&) { c.Materiale = 9; },
+       "Cordolo n° 3 - materiale sconosciuto"},
+      {"a material below the first", [](CORDOLO& c, ARMATURA_CORDOLO&) { c.Materiale = -1; },
+       "Cordolo n° 3 - materiale sconosciuto"},
       {"bars of no diameter", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.dh = 0; },
        "Armature del cordolo n° 3 - Diametro ferri lati orizzontali: il valore deve essere maggiore di zero"},
       {"a negative count between the corners", [](CORDOLO&, ARMATURA_CORDOLO& a) { a.nh = -1; },

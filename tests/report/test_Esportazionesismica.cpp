@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -937,6 +938,39 @@ TEST(Sicurezza, WithoutAnchorsOrStrutsPullOutIsNotDefinedAndTheirCollapseLinesGo
   EXPECT_TRUE(Contiene(t, "sfilamento degli ancoraggi tesi\tN.D.\n"));
   EXPECT_TRUE(NonContiene(t, "collasso degli ancoraggi tesi"));
   EXPECT_TRUE(NonContiene(t, "collasso delle strutture di contrasto"));
+}
+
+// The partial factors filed as the windows take them: one outside its
+// row's range (a negative or no factor on an action, a factor on the soil
+// below 1, a γR of 0) is filed "N.D.", never as sound; a legal one as it is.
+TEST(Sicurezza, APartialFactorNoWindowTakesIsFiledNotDefined) {
+  const std::string permanente =
+      "Coefficiente parziale dell'azione permanente strutturale o non strutturale assimilabile\t";
+  const std::string tangente = "Coefficiente parziale della tangente dell'angolo d'attrito interno\t";
+  const std::string resistenza = "Coefficiente parziale di resistenza del terreno per rilevati e fronti di scavo\t";
+  const struct {
+    const char* nome;
+    std::function<void()> guasta;
+    std::string riga;  // the first line the block holds
+  } casi[] = {
+      {"a favourable permanent action's negative factor", [] { CoeffParziali[0].A1(0) = -1; },
+       permanente + "N.D.\n"},
+      {"an unfavourable one's not a number", [] { CoeffParziali[0].A1(1) = std::numeric_limits<double>::quiet_NaN(); }, permanente + "N.D.\n"},
+      {"a legal one", [] { CoeffParziali[0].A1(1) = 1.4; }, permanente + "1.40\n"},
+      {"a soil's factor below 1", [] { CoeffParziali[0].M1(0) = 0.5; }, tangente + "N.D.\n"},
+      {"a soil's factor of 1", [] { CoeffParziali[0].M1(0) = 1; }, tangente + "1.00\n"},
+      {"a soil resistance of 0", [] { CoeffParziali[0].GammaR() = 0; }, resistenza + "N.D.\n"},
+      {"a soil resistance of 1.1", [] { CoeffParziali[0].GammaR() = 1.1; }, resistenza + "1.10\n"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ParatiaProva progetto;
+    SismaDiProva();
+    c.guasta();
+    const std::string t = Sezione(&RelazioneQOR::StampaLivelliSicurezza);
+    EXPECT_TRUE(Contiene(t, c.riga));
+    EXPECT_TRUE(NonContiene(t, "\t-1.00"));
+  }
 }
 
 struct CasoEsercizio {

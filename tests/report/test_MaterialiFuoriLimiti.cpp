@@ -27,6 +27,7 @@
 #include "model/Dati.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/OsservatoriRisultati.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
@@ -288,5 +289,36 @@ TEST_P(MaterialiFuoriLimiti, AMaterialNoWindowTakesLeavesNoCheckPassingAndIsFile
 }
 
 INSTANTIATE_TEST_SUITE_P(Parti, MaterialiFuoriLimiti, ::testing::Range(0, kParti));
+
+// The check method chooses the rules every section is checked by: the
+// code window sets allowable stresses (1) or limit states (2). Any other a
+// file holds leaves the wall's, the beams' and the stem's checks no verdict
+// that passes, each listed with its error; the bill reads no method.
+TEST(MaterialiFuoriLimiti, ACheckMethodNoWindowSetsLeavesNoSectionCheckPassing) {
+  ControlliAllaLettura controlli;
+  const std::tuple<TipoProva, Letto, std::int32_t> dove[] = {
+      {TipoProva::Pali, Letto::Paratia, kErroreMaterialiParatia},
+      {TipoProva::Pali, Letto::Cordoli, kErroreMaterialiCordoli},
+      {TipoProva::PaliConMuro, Letto::Muro, kErroreMaterialiCordoli},
+  };
+  for (const auto& [tipo, letto, errore] : dove) {
+    // A structured binding cannot be captured by every compiler we build with.
+    const Letto l = letto;
+    SCOPED_TRACE(int(l));
+    const Stato base = Apri(tipo, l, [] {});
+    ASSERT_GT(base.passati[int(l)], 0) << "the untouched wall passes nothing: no proof";
+    for (std::int32_t metodo : {0, 3, -1, std::numeric_limits<std::int32_t>::min(),
+                                std::numeric_limits<std::int32_t>::max()}) {
+      SCOPED_TRACE(metodo);
+      const Stato s = Apri(tipo, l, [metodo] { MetodoVerifica.metodo = metodo; });
+      EXPECT_EQ(s.passati[int(l)], 0);
+      EXPECT_NE(std::find(s.errori.begin(), s.errori.end(), errore), s.errori.end());
+      EXPECT_EQ(s.computo, base.computo);
+    }
+    const Stato statiLimite = Apri(tipo, l, [] { MetodoVerifica.metodo = 2; });
+    EXPECT_TRUE(statiLimite.comeSalvato);
+    EXPECT_EQ(std::find(statiLimite.errori.begin(), statiLimite.errori.end(), errore), statiLimite.errori.end());
+  }
+}
 
 }  // namespace test_materiali_fuori_limiti

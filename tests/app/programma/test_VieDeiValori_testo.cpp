@@ -107,12 +107,22 @@ const Mappa& MappaTesto(bool tiranti, const std::vector<Campo>& campi, const std
     for (const auto& [n, y] : letti) candidato = candidato || x == y;
     if (!candidato) continue;
     // A value the section still takes: a whole number one more (whole and
-    // real fields alike read it), a real one a hundredth more, 7 for none.
+    // real fields alike read it), a real one a hundredth more, 7 for none;
+    // for a none whose 7 the import refuses, a choice as the wall's type is,
+    // the first of 1 to 5 it takes.
     const bool intero = parola.find_first_of(".eE") == std::string::npos;
-    const double segno = x == 0 ? 7 : intero ? x + 1 : x * 1.01;
+    std::vector<double> segni = {x == 0 ? 7 : intero ? x + 1 : x * 1.01};
+    if (x == 0)
+      for (double k = 1; k <= 5; ++k) segni.push_back(k);
+    double segno = kNaN;
     // A count changed shifts what follows: many fields move, and none is
     // this token's.
-    if (Importa(Sostituito(m.base, g[i], Numero(segno)), file) != 1) continue;
+    for (double s : segni)
+      if (Importa(Sostituito(m.base, g[i], Numero(s)), file) == 1) {
+        segno = s;
+        break;
+      }
+    if (std::isnan(segno)) continue;
     std::vector<std::string> mossi;
     for (const auto& [n, y] : letti)
       if (!Invariato(legge(n), y)) mossi.push_back(n);
