@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QString>
+#include <QTabWidget>
 #include <functional>
 #include <string>
 #include <vector>
