@@ -360,6 +360,15 @@ const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia() {
   return campi;
 }
 
+const std::vector<CampoDato<PREZZI>>& CampiSceltePrezzi() {
+  using R = PREZZI;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Prezzo del tirante per ml", "Anchor price per metre", [](const R& p) { return double(p.usaPrezzoTiranteMetro); },
+       UDIM, l::Scelte(2), nullptr, 0},
+  };
+  return campi;
+}
+
 const std::vector<CampoDato<CORDOLO>>& CampiMaterialeCordolo() {
   using R = CORDOLO;
   static const std::vector<CampoDato<R>> campi = {
@@ -634,6 +643,7 @@ void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v) {
   ElencaCampiDato(v, CampiMetodoVerifica(), MetodoVerifica, "Verifiche", "Checks");
   ElencaCampiDato(v, CampiCorrelazioneTiranti(), CorrelazioneTiranti, "Tiranti", "Anchors");
   ElencaCampiDato(v, CampiTipoParatia(), Tipologia, "Paratia", "Wall");
+  ElencaCampiDato(v, CampiSceltePrezzi(), Prezzi, "Prezzi tiranti", "Anchors prices");
   for (int b = 0; b < Lavoro.nCordoli; ++b)
     if (const CORDOLO* c = CordoloInUso(b))
       ElencaCampiDato(v, CampiMaterialeCordolo(), *c, "Cordolo n° " + CampoNumero(std::size_t(b)),

@@ -28,6 +28,7 @@ struct LOGFONTA;
 struct METODO_VERIFICA;
 struct FaldaStrato;
 struct OPZIONI_DISEGNO;
+struct PREZZI;
 struct SCALE_DIAGRAMMI;
 struct VISTA_ARMATURE;
 struct VISTA_RISULTATI;
@@ -154,6 +155,8 @@ const std::vector<CampoDato<CORRELAZIONE_TIRANTI>>& CampiCorrelazioneTiranti();
 // The wall's type (six), and a diaphragm's panel length, which the report
 // prints.
 const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia();
+// The anchors' price switch: per metre given outright, or made of its parts.
+const std::vector<CampoDato<PREZZI>>& CampiSceltePrezzi();
 // A capping beam's material: concrete or steel; any other would be priced
 // as steel.
 const std::vector<CampoDato<CORDOLO>>& CampiMaterialeCordolo();

@@ -194,5 +194,11 @@ PREZZI PrezziValidi() {
   for (double* v : {&p.prezzoCls, &p.prezzoTondini, &p.prezzoScavo, &p.prezzoPerforazione, &p.prezzoMalta,
                     &p.prezzoGuainaTrefoli, &p.prezzoPerforazioneTiranti, &p.prezzoTiranteMetro, &p.prezzoProfilato})
     if (!(std::isfinite(*v) && *v >= 0)) *v = std::numeric_limits<double>::quiet_NaN();
+  // A switch no window sets chose no way to price the anchors: they take
+  // the price per metre, which is then none.
+  if (p.usaPrezzoTiranteMetro != 0 && p.usaPrezzoTiranteMetro != 1) {
+    p.usaPrezzoTiranteMetro = 1;
+    p.prezzoTiranteMetro = std::numeric_limits<double>::quiet_NaN();
+  }
   return p;
 }

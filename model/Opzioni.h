@@ -172,7 +172,8 @@ struct PREZZI {
 
 // The prices as the bill and the report take them: a price below zero or
 // not a number, which no list holds, is NaN, so it and every cost it enters
-// print "--" rather than a figure.
+// print "--" rather than a figure; so is the anchors' price when the switch
+// "Prezzo del tirante per ml" holds neither of its values.
 PREZZI PrezziValidi();
 
 extern FALDA Falda;

@@ -334,7 +334,7 @@ double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMet
   if (attivi) ScriviF("\\par Guaine\\tab (m)\\tab %.2f", q.LunghezzaGuaine);
   if (acciaio) ScriviF("\\par Quantità acciaio tiranti\\tab (Kg)\\tab %.2f", q.AcciaioTiranti);
   Scrivi("\\par\\par {\\i Prezzo tiranti}");
-  if (Prezzi.usaPrezzoTiranteMetro) {
+  if (PrezziValidi().usaPrezzoTiranteMetro) {
     RigaSoldi(*this, "\\par Prezzo per metro lineare\\tab (Euro/ml)", PrezziValidi().prezzoTiranteMetro);
   } else {
     RigaSoldi(*this, "\\par Prezzo perforazione\\tab (Euro/ml)", PrezziValidi().prezzoPerforazioneTiranti);

@@ -502,6 +502,8 @@ std::vector<Campo> Campi() {
   tirante("grout class", 188, I, 0, 16);
   tirante("pull maximised", 196, I, 0, 1);
 
+  // The anchors' price switch: per metre or made of its parts.
+  di("prices", [] { return Blocco(Prezzi); })("anchor price per metre switch", 72, I, 0, 1);
   // The code window's check method: allowable stresses or limit states.
   di("checks", [] { return Blocco(MetodoVerifica); })("method", 0, I, 1, 2);
   // The wall window's known Winkler switch.
@@ -892,6 +894,8 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
        "Paratia - Lunghezza elemento: -5.00 (0.05 - 100.00"},
       {"a pile wall's panel length: read by nothing", [] { Tipologia.lunghezzaElemento = -5; }, nullptr},
       {"a capping beam's material", [] { Cordoli[0].Materiale = 9; }, "Cordolo n° 1 - Materiale: 9 (0 - 1"},
+      {"an anchor price switch no window sets", [] { Prezzi.usaPrezzoTiranteMetro = 7; },
+       "Prezzi tiranti - Prezzo del tirante per ml: 7 (0 - 1"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

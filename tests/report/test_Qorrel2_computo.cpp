@@ -85,6 +85,23 @@ TEST(Computo, APriceBelowZeroOrNotANumberPricesNothing) {
   Prezzi = prima;
 }
 
+// The switch "Prezzo del tirante per ml" holding neither of its values (7
+// priced the anchors by the metre, untold) chose no way to price them: the
+// anchors and the work print "--"; either value prices them.
+TEST(Computo, AnAnchorPriceSwitchNoWindowSetsPricesNoAnchor) {
+  const PREZZI prima = Prezzi;
+  for (const std::int32_t valore : {7, -1, 2, 0, 1}) {
+    SCOPED_TRACE(valore);
+    ParatiaProva progetto(TipoProva::Pali);
+    Prezzi.usaPrezzoTiranteMetro = valore;
+    const std::string testo = Computo();
+    const bool scelto = valore == 0 || valore == 1;
+    EXPECT_EQ(Contiene(testo, "Costo complessivo tiranti \t(Euro)\t--"), !scelto) << testo;
+    EXPECT_EQ(Contiene(testo, "Costo totale dell'opera\tEuro\t--"), !scelto) << testo;
+    Prezzi = prima;
+  }
+}
+
 TEST(Computo, APileWallUnderAStemWallMeasuresThePilesBelowItAndAddsTheStemCost) {
   ParatiaProva progetto(TipoProva::PaliConMuro);
   const double le = Dimensioni.altezzaTotale - Muro.altezza - Muro.altezzaFondazione;
