@@ -287,6 +287,24 @@ GiudizioCambio InizioCambioDialogo() {
   };
 }
 
+bool ProvaCambioDialogo(const std::function<void()>& scrive) {
+  PerditaLetture perdita;
+  if (scrive) {
+    // Tried on the model and taken back: the caller writes it for good once
+    // the dialog has closed.
+    const StatoModello ora = StatoModello::Cattura();
+    scrive();
+    perdita = PerditaInCorso();
+    ora.Ripristina();
+  } else {
+    perdita = PerditaInCorso();
+  }
+  if (!perdita.Alcuna()) return true;
+  if (!ConfermaPerdita(DescriviPerdita(perdita))) return false;
+  PerditaGiaConfermata();
+  return true;
+}
+
 int ComandoConCopia(const TKeptRecords& kept, const DialogFactory& make, const std::function<int()>& dopo) {
   return CambioConfermato([&] {
     const int result = RunModalDialog(make);

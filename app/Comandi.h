@@ -257,6 +257,11 @@ int ComandoConCopia(const TKeptRecords& kept, const DialogFactory& make, const s
 // Yes/No question naming them, No by default; No puts the model back as it
 // was at the start. No judge without stored results.
 GiudizioCambio InizioCambioDialogo();
+// The same question at the Accetta of a change's first dialog (installed
+// with it), with what its caller writes after it tried on the model: No
+// keeps the dialog open and the model as it was; Yes is not asked again at
+// the change's end.
+bool ProvaCambioDialogo(const std::function<void()>& scrive);
 
 // Forgets every handler, close hook and hook, the graphics window's
 // companions and dialogs, the input windows' entries, every observer of the

@@ -95,9 +95,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmMain"));
   frmMain = this;
   SetDataChangeMainWindow(this);
-  InstallaConfermaCambio(InizioCambioDialogo, [this] {
-    if (SeguiRisultati()) AggiornaFinestre();
-  });
+  InstallaConfermaCambio(
+      InizioCambioDialogo, [this] { if (SeguiRisultati()) AggiornaFinestre(); }, ProvaCambioDialogo);
 
   // The form and its parts.
   auto esegui = [this](Comando c) { Esegui(c); };

@@ -3,12 +3,15 @@
 // reads of every kind of result taken, compared with those the results were
 // adopted with and adopted again (as the main window does after each
 // change); and the judge of a change made through a dialog, which keeps the
-// whole model with its results to put back on a No. Both run after a click
-// of the user and should stay well under a frame (16 ms).
+// whole model with its results to put back on a No; and the question at a
+// dialog's Accetta, which tries the caller's writing on the model and takes
+// it back. Each runs after a click of the user and should stay well under a
+// frame (16 ms).
 #include <benchmark/benchmark.h>
 
 #include "app/Comandi.h"
 #include "model/LettureRisultati.h"
+#include "model/Tiranti.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace {
@@ -33,5 +36,13 @@ void BM_GiudizioDiUnDialogo(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GiudizioDiUnDialogo)->Unit(benchmark::kMillisecond);
+
+void BM_ProvaAllAccetta(benchmark::State& state) {
+  Parete();
+  // A row's copy written back unchanged: nothing goes, nothing is asked.
+  const FILE_TIRANTI fila = FileTiranti[0];
+  for (auto _ : state) benchmark::DoNotOptimize(ProvaCambioDialogo([&fila] { FileTiranti[0] = fila; }));
+}
+BENCHMARK(BM_ProvaAllAccetta)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -437,7 +437,8 @@ bool TZUForm::PassesClosing() {
 
 bool TZUForm::Accept() {
   if (form_.kind == kDataWindow) return close();
-  if (!PassesClosing()) return false;
+  // A No to what the change takes away keeps the dialog open on what was typed.
+  if (!PassesClosing() || !AccettazioneConfermata(*this)) return false;
   done(mrOk);
   return true;
 }

@@ -17,7 +17,9 @@
 //    sits, and settles every list and radio group browsed to another item;
 //    a refused value keeps the window open. Then the closing checks
 //    run in their order: the first that fails shows its message and keeps
-//    the window open. Then CloseQuery(), then the window closes.
+//    the window open. Then CloseQuery(); then, for a change's first dialog,
+//    the question about what the change takes away (AccettazioneConfermata:
+//    No keeps it open); then the window closes.
 //  - Cancelling (the "Annulla" button, Esc, the close box of a modal dialog)
 //    commits nothing: typed text and browses are dropped. Restoring the model is the
 //    runner's business (controls/Zu_runner.h).

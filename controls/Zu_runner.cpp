@@ -1,6 +1,7 @@
 #include "controls/Zu_runner.h"
 
 #include <QDialog>
+#include <utility>
 
 #include "platform/DataChange.h"
 #include "platform/qt/QtDataChange.h"
@@ -19,21 +20,52 @@ namespace {
 
 std::function<GiudizioCambio()> inizio;
 std::function<void()> segui;
+ProvaCambio prova;
 int aperti = 0;           // changes under way, one inside another
 bool confermata = false;  // the outermost's own question named what goes
+// The change's first dialog, which asks at its Accetta, and what its caller
+// writes after it.
+const QDialog* chiede = nullptr;
+const std::function<void()>* scriveChi = nullptr;
 
 }  // namespace
 
-int RunModalDialog(const DialogFactory& make) {
-  return CambioConfermato([&make] {
+int RunModalDialog(const DialogFactory& make, const std::function<void()>& scrive) {
+  return CambioConfermato([&] {
     std::unique_ptr<QDialog> dialog(make());
-    return dialog ? Platform().RunModal(*dialog) : int(mrCancel);
+    if (!dialog) return int(mrCancel);
+    const bool primo = chiede == nullptr;
+    if (primo) {
+      chiede = dialog.get();
+      scriveChi = &scrive;
+    }
+    const int result = Platform().RunModal(*dialog);
+    if (primo) {
+      chiede = nullptr;
+      scriveChi = nullptr;
+    }
+    return result;
   });
 }
 
-void InstallaConfermaCambio(std::function<GiudizioCambio()> i, std::function<void()> s) {
+int RunCommittingDialog(const DialogFactory& make) {
+  const QDialog* fuori = std::exchange(chiede, nullptr);
+  const std::function<void()>* scriveFuori = scriveChi;
+  const int result = RunModalDialog(make);
+  chiede = fuori;
+  scriveChi = scriveFuori;
+  return result;
+}
+
+bool AccettazioneConfermata(const QDialog& dialog) {
+  if (&dialog != chiede || confermata || !prova) return true;
+  return prova(*scriveChi);
+}
+
+void InstallaConfermaCambio(std::function<GiudizioCambio()> i, std::function<void()> s, ProvaCambio p) {
   inizio = std::move(i);
   segui = std::move(s);
+  prova = std::move(p);
 }
 
 bool CambioInDialogo() { return aperti > 0; }
@@ -69,13 +101,14 @@ bool SendIfChanged(const TKeptRecords& kept) {
   return true;
 }
 
-int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const std::function<void()>& followUp) {
-  return RunKeptDialog(kept, make, kDataChangeAll, followUp);
+int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const std::function<void()>& followUp,
+                     const std::function<void()>& scrive) {
+  return RunKeptDialog(kept, make, kDataChangeAll, followUp, scrive);
 }
 
 int RunKeptDialog(const TKeptRecords& kept, const DialogFactory& make, int kinds,
-                  const std::function<void()>& followUp) {
-  return CambioConfermato([&] { return FinishKeptDialog(kept, RunModalDialog(make), kinds, followUp); });
+                  const std::function<void()>& followUp, const std::function<void()>& scrive) {
+  return CambioConfermato([&] { return FinishKeptDialog(kept, RunModalDialog(make, scrive), kinds, followUp); });
 }
 
 int FinishKeptDialog(const TKeptRecords& kept, int result, int kinds, const std::function<void()>& followUp) {

@@ -106,8 +106,20 @@ using ItemDialogFactory = std::type_identity_t<std::function<QDialog*(T*)>>;
 // Makes the dialog, runs it modally through the platform services, deletes
 // it and returns its modal result (mrOk, mrCancel ...). A null dialog gives
 // mrCancel. It is one change (CambioConfermato): a caller that writes the
-// dialog's copy into the model after it returns wraps both in one.
-int RunModalDialog(const DialogFactory& make);
+// dialog's copy into the model after it returns wraps both in one, and
+// gives that writing as `scrive` (writes only: no message, no window): the
+// change's first dialog asks at its own Accetta, with `scrive` tried on the
+// model, so that a No leaves it open on what was typed.
+int RunModalDialog(const DialogFactory& make, const std::function<void()>& scrive = {});
+// A dialog opened from another whose Accetta commits what it changed,
+// whatever the other's end (an anchor type edited from an anchor row): it
+// asks at its own Accetta, as a change's first dialog does.
+int RunCommittingDialog(const DialogFactory& make);
+// Asked by a dialog's Accetta once its closing checks passed: false keeps
+// it open. The first dialog of a change asks there whether what the change
+// takes away may go (ProvaCambio); the others, and a change already
+// confirmed, pass.
+bool AccettazioneConfermata(const QDialog& dialog);
 
 // ---- what a change takes away ---------------------------------------------------
 
@@ -116,10 +128,15 @@ int RunModalDialog(const DialogFactory& make);
 // engine makes), false when the user declined and the model was put back as
 // it was at the start.
 using GiudizioCambio = std::function<bool()>;
-// Installed by the main window: what starts the judge, and what follows a
-// change once it is over (the stored results judged against the model).
-// Empty functions remove them.
-void InstallaConfermaCambio(std::function<GiudizioCambio()> inizio, std::function<void()> segui);
+// At a dialog's Accetta, with the caller's writing given: true when what
+// the change would take away may go (asked, and confirmed with
+// PerditaGiaConfermata, or nothing goes); the model as it was either way.
+using ProvaCambio = std::function<bool(const std::function<void()>& scrive)>;
+// Installed by the main window: what starts the judge, what follows a
+// change once it is over (the stored results judged against the model),
+// and the question at a dialog's Accetta. Empty functions remove them.
+void InstallaConfermaCambio(std::function<GiudizioCambio()> inizio, std::function<void()> segui,
+                            ProvaCambio prova = {});
 // Whether a change made through dialogs is under way: what it changes waits
 // for its end, which asks first, before any stored result goes.
 bool CambioInDialogo();
@@ -142,7 +159,9 @@ bool SendIfChanged(const TKeptRecords& kept);
 // A command dialog over the records already kept: on mrCancel they are
 // written back; otherwise `followUp` runs (when given) and SendIfChanged.
 // Returns the modal result.
-int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const std::function<void()>& followUp = {});
+// `scrive`: what of `followUp` writes into the model (RunModalDialog).
+int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const std::function<void()>& followUp = {},
+                     const std::function<void()>& scrive = {});
 
 // A dialog over the records already kept, for a window or another dialog
 // rather than a command: on mrCancel they are written back; accepted,
@@ -151,7 +170,7 @@ int RunCommandDialog(const TKeptRecords& kept, const DialogFactory& make, const 
 // nothing is sent: a dialog opened from another leaves that to whoever runs
 // the outer one, which compares its own copy. Returns the modal result.
 int RunKeptDialog(const TKeptRecords& kept, const DialogFactory& make, int kinds = 0,
-                  const std::function<void()>& followUp = {});
+                  const std::function<void()>& followUp = {}, const std::function<void()>& scrive = {});
 // What RunKeptDialog does once its dialog ended with `result`, for a dialog
 // run some other way (modeless, or by a hook that gives its result).
 // Returns `result`.
@@ -205,7 +224,9 @@ int ModifyItem(Lista<T>& list, int index, const ItemDialogFactory<T>& make,
   if (index < 0 || index >= list.Count()) return mrCancel;
   return CambioConfermato([&] {
     T work = list[index];
-    const int result = RunModalDialog([&] { return make(&work); });
+    const int result = RunModalDialog([&] { return make(&work); }, [&] {
+      if (index < list.Count()) list[index] = work;
+    });
     if (result == mrCancel || index >= list.Count() || StoredForm(list[index]) == StoredForm(work)) return result;
     const int flags = kinds(list[index], work);
     list[index] = work;
@@ -218,7 +239,7 @@ template <class T>
 int AddItem(Lista<T>& list, T fresh, const ItemDialogFactory<T>& make, int kinds,
             const std::function<void()>& refresh) {
   return CambioConfermato([&] {
-    const int result = RunModalDialog([&] { return make(&fresh); });
+    const int result = RunModalDialog([&] { return make(&fresh); }, [&] { list.Add(fresh); });
     if (result == mrCancel || !list.Add(fresh)) return result;
     if (refresh) refresh();
     SendChanged(kinds);
@@ -233,7 +254,9 @@ int ModifyItem(const std::type_identity_t<std::function<T*()>>& element, const I
   if (!original) return mrCancel;
   return CambioConfermato([&] {
     T work = *original;
-    const int result = RunModalDialog([&] { return make(&work); });
+    const int result = RunModalDialog([&] { return make(&work); }, [&] {
+      if (T* now = element()) *now = work;
+    });
     if (result == mrCancel) return result;
     T* now = element();
     if (!now || StoredForm(*now) == StoredForm(work)) return result;
@@ -248,7 +271,7 @@ template <class T>
 int AddItem(T fresh, const ItemDialogFactory<T>& make, const std::type_identity_t<std::function<bool(const T&)>>& store,
             const std::function<void()>& refresh) {
   return CambioConfermato([&] {
-    const int result = RunModalDialog([&] { return make(&fresh); });
+    const int result = RunModalDialog([&] { return make(&fresh); }, [&] { store(fresh); });
     if (result == mrCancel || !store(fresh)) return result;
     if (refresh) refresh();
     SendAllChanged();

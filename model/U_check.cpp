@@ -388,25 +388,26 @@ int CheckNuovoPuntoProfilo(const cPoint2D& p, int profilo) {
   return 1;
 }
 
-int CheckCaricoProfilo(const CARICO& carico, int mostra) {
+std::optional<Impedimento> ImpedimentoCaricoProfilo(const CARICO& carico) {
   const double xs = InizioValle();
   const std::int32_t xe = Cm(FineMonte());
   bool fuori = false;
   if (carico.tipo == CARICO_CONCENTRATO) {
     fuori = Cm(carico.punto.x) > xe || carico.punto.x <= xs;
   } else if (carico.tipo == CARICO_DISTRIBUITO) {
-    if (!(carico.p1.x <= carico.p2.x)) {
-      if (mostra) Rifiuta("Ascissa iniziale maggiore di quella finale!", "Start abscissa greater than the end one!");
-      return 0;
-    }
-    if (carico.p1.x * carico.p2.x < 0) {
-      if (mostra) Rifiuta("Ascisse incompatibili!", "Incorrect abscissas !");
-      return 0;
-    }
+    if (!(carico.p1.x <= carico.p2.x))
+      return Impedimento{0, "Ascissa iniziale maggiore di quella finale!", "Start abscissa greater than the end one!"};
+    if (carico.p1.x * carico.p2.x < 0) return Impedimento{0, "Ascisse incompatibili!", "Incorrect abscissas !"};
     fuori = Cm(carico.p2.x) > xe || carico.p1.x < xs;
   }
-  if (!fuori) return 1;
-  if (mostra) Rifiuta("Carico al di fuori del profilo!", "Load external profile!");
+  if (!fuori) return std::nullopt;
+  return Impedimento{0, "Carico al di fuori del profilo!", "Load external profile!"};
+}
+
+int CheckCaricoProfilo(const CARICO& carico, int mostra) {
+  const std::optional<Impedimento> impedimento = ImpedimentoCaricoProfilo(carico);
+  if (!impedimento) return 1;
+  if (mostra) Rifiuta(impedimento->it.c_str(), impedimento->en.c_str());
   return 0;
 }
 

@@ -100,6 +100,8 @@ int CheckNuovoPuntoProfilo(const cPoint2D& p, int profilo);
 // wall, its start not past its end); with `mostra` the refusal is
 // explained.
 int CheckCaricoProfilo(const CARICO& carico, int mostra);
+// The same rule, giving why the load is refused.
+std::optional<Impedimento> ImpedimentoCaricoProfilo(const CARICO& carico);
 // The ground loads whose strip runs backwards (its start past its end, or
 // an end not a number), numbered from 1.
 std::vector<int> CarichiProfiloRovesciati();

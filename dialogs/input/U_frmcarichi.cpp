@@ -177,7 +177,11 @@ void TfrmCarichi::Button4Click() {
   const int indice = condizione_;
   bool avvisa = false;
   const int esito = CambioConfermato([&] {
-    if (RunModalDialog([&] { return new TfrmCondizione(this, indice, &copia); }) == mrCancel) return int(mrCancel);
+    const auto scrive = [&] {
+      if (CONDIZIONE* condizione = GetCondizione(indice)) *condizione = copia;
+    };
+    if (RunModalDialog([&] { return new TfrmCondizione(this, indice, &copia); }, scrive) == mrCancel)
+      return int(mrCancel);
     CONDIZIONE* condizione = GetCondizione(indice);
     if (!condizione || copia == *condizione) return int(mrOk);
     // A new name alone marks the project modified; what the analysis reads
@@ -221,7 +225,11 @@ void TfrmCarichi::BtmodificaClick() {
   const int indice = *corrente;
   CARICO carico = Carichi()[indice];
   CambioConfermato([&] {
-    if (RunModalDialog([&] { return Dialogo(&carico); }) == mrCancel) return int(mrCancel);
+    const auto scrive = [&] {
+      CARICO pronto = carico;
+      if (indice < Carichi().Count() && Prepara(pronto)) Carichi()[indice] = pronto;
+    };
+    if (RunModalDialog([&] { return Dialogo(&carico); }, scrive) == mrCancel) return int(mrCancel);
     if (indice >= Carichi().Count() || !Prepara(carico)) return int(mrCancel);
     if (StoredForm(carico) == StoredForm(Carichi()[indice])) return int(mrOk);
     Carichi()[indice] = carico;

@@ -44,9 +44,14 @@ bool ModificaAcciaio(QWidget* owner, std::int32_t indice) {
   TIPO_ACCIAIO copia = *grade;
   // The copy written in is part of the change the dialog makes.
   return CambioConfermato([&] {
-    if (RunModalDialog([&] { return new TfrmDefAcciaio(owner, indice, &copia); }) == mrCancel) return int(mrCancel);
-    if (StatoLimite(indice)) copia.tensioneAmmissibile = copia.fyk;
-    TabellaAcciai[std::size_t(indice)] = copia;
+    const auto scrive = [&] {
+      TIPO_ACCIAIO scritto = copia;
+      if (StatoLimite(indice)) scritto.tensioneAmmissibile = scritto.fyk;
+      TabellaAcciai[std::size_t(indice)] = scritto;
+    };
+    if (RunModalDialog([&] { return new TfrmDefAcciaio(owner, indice, &copia); }, scrive) == mrCancel)
+      return int(mrCancel);
+    scrive();
     return int(mrOk);
   }) != mrCancel;
 }

@@ -6,6 +6,7 @@
 #include "foundation/Zu_utility.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
+#include "model/U_check.h"
 
 namespace {
 
@@ -99,7 +100,18 @@ void TfrmDefCaricoProf::SbtrattoClick() {
 
 bool TfrmDefCaricoProf::CloseQuery() {
   const CARICO& c = *carico_;
-  if (c.IsConcentrato()) return true;
+  if (!c.IsConcentrato() && !AscisseAmmesse()) return false;
+  // Off the ground, refused here rather than once the dialog has closed,
+  // so that what was typed stays.
+  if (const std::optional<Impedimento> i = ImpedimentoCaricoProfilo(c)) {
+    MsgOk(i->Testo(), "");
+    return false;
+  }
+  return true;
+}
+
+bool TfrmDefCaricoProf::AscisseAmmesse() {
+  const CARICO& c = *carico_;
   const std::int32_t xi = Millimetri(c.p1.x), xf = Millimetri(c.p2.x);
   const char* messaggio = nullptr;
   if ((xi < 0 && xf > 0) || (xi > 0 && xf < 0))

@@ -18,6 +18,9 @@ class TfrmDefCaricoProf : public TZUForm {
   bool CloseQuery() override;
 
  private:
+  // A strip's ends on one side of the wall, distinct and in order; else
+  // told, and the ends the dialog opened with put back.
+  bool AscisseAmmesse();
   void RgTipoClick();
   // The load over the whole profile of its side.
   void SbestendiClick();

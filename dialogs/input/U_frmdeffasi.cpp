@@ -304,6 +304,7 @@ int ComandoFasi(QWidget* owner) {
   const std::vector<REC_FASE> operazioni = OperazioniFase;
   const std::vector<cPolilinea> profili = ProfiliFase;
   const std::int32_t nFasi = Lavoro.nFasi;
+  const std::int32_t modificato = LavoroModificato;
   // The dialog edits the phases in place: a cancel puts them back within
   // the change, before it is judged.
   const int risultato = CambioConfermato([&] {
@@ -313,6 +314,9 @@ int ComandoFasi(QWidget* owner) {
       Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
       ProfiliFase = profili;
       Lavoro.nFasi = nFasi;
+      // What the dialog announced (profiles rebuilt at an Accetta then
+      // answered No) is taken back with it.
+      LavoroModificato = modificato;
       return r;
     }
     if (StoredForm(OperazioniFase) != StoredForm(operazioni)) {

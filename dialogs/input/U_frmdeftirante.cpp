@@ -145,7 +145,7 @@ void TfrmDefTirante::Button4Click() {
   // The type's other rows are judged with it; this one, as it stands here,
   // on closing.
   const int esclusa = nuova_ ? -1 : index_;
-  if (RunModalDialog([&] { return new TfrmTipoTirante(this, tipo, fila_->tipo, esclusa); }) == mrCancel) {
+  if (RunCommittingDialog([&] { return new TfrmTipoTirante(this, tipo, fila_->tipo, esclusa); }) == mrCancel) {
     *tipo = copia;
     return;
   }

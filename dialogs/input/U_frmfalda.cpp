@@ -20,7 +20,8 @@ bool ConFalda() { return Lavoro.falda != 0; }
 
 }  // namespace
 
-TfrmFalda::TfrmFalda(QWidget* owner) : TZUForm(owner, Spec()) {
+TfrmFalda::TfrmFalda(QWidget* owner, bool* togliFasi)
+    : TZUForm(owner, Spec()), conFaldaPrima_(Lavoro.falda != 0), togliFasi_(togliFasi) {
   Build({
       {.name = "ZUCheck2", .kind = kCheckRow, .label = {"Inserisci falda", "Insert water"}, .var = &Lavoro.falda},
       {.name = "ZUEdit1", .label = {"Profondità della falda a monte", "Water level (retained side)"},
@@ -42,16 +43,24 @@ TfrmFalda::TfrmFalda(QWidget* owner) : TZUForm(owner, Spec()) {
   });
 }
 
+// Asked before the question about the stored results, which then judges
+// what this answer leaves.
+bool TfrmFalda::CloseQuery() {
+  if (!conFaldaPrima_ || Lavoro.falda || FindFase(FASE_FALDA, -1) < 0) return true;
+  if (MsgBox("La falda è utilizzata nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?",
+             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "Eliminazione falda") == IDYES)
+    *togliFasi_ = true;
+  else
+    Lavoro.falda = 1;
+  return true;
+}
+
 int ComandoFalda(QWidget* owner) {
   TKeptRecords kept;
   kept.Keep(Falda).Keep(OpzioniIdrauliche).Keep(Lavoro.falda);
-  const bool primaConFalda = Lavoro.falda != 0;
-  return RunCommandDialog(kept, [owner] { return new TfrmFalda(owner); }, [primaConFalda] {
-    if (!primaConFalda || Lavoro.falda || FindFase(FASE_FALDA, -1) < 0) return;
-    if (MsgBox("La falda è utilizzata nelle fasi di scavo. Verranno cancellate le relative fasi.\nVuoi continuare ?",
-               MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "Eliminazione falda") == IDYES)
-      RemoveFasiElemento(FASE_FALDA, -1);
-    else
-      Lavoro.falda = 1;
-  });
+  bool togliFasi = false;
+  const auto scrive = [&togliFasi] {
+    if (togliFasi) RemoveFasiElemento(FASE_FALDA, -1);
+  };
+  return RunCommandDialog(kept, [owner, &togliFasi] { return new TfrmFalda(owner, &togliFasi); }, scrive, scrive);
 }

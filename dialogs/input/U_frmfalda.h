@@ -10,16 +10,23 @@
 class TfrmFalda : public TZUForm {
   Q_OBJECT
  public:
-  explicit TfrmFalda(QWidget* owner);
+  // `togliFasi`: set when the user chose to delete the phase operations
+  // that use the water table switched off.
+  TfrmFalda(QWidget* owner, bool* togliFasi);
 
  protected:
   void reject() override {}
+  bool CloseQuery() override;
+
+ private:
+  bool conFaldaPrima_;
+  bool* togliFasi_;
 };
 
 // The main window's "Falda": keeps the water table, the water-table switch
 // and the hydraulic options, runs the dialog and puts the three back when it
 // is cancelled. Accepted with the water table switched off while phase
-// operations use it: asks whether to delete those operations ("No" switches
-// the water table back on). Then 31 when anything differs. Returns the
-// modal result.
+// operations use it: asks, before the dialog closes, whether to delete
+// those operations ("No" switches the water table back on). Then 31 when
+// anything differs. Returns the modal result.
 int ComandoFalda(QWidget* owner);

@@ -252,7 +252,11 @@ void TfrmStratigrafia::Panel1DblClick() {
   if (!terreno) return;
   TERRENOBASE copia = *terreno;
   CambioConfermato([&] {
-    if (RunModalDialog([&] { return new TfrmDefTerreno2(this, indice, &copia); }) == mrCancel) return int(mrCancel);
+    const auto scrive = [&] {
+      if (TERRENOBASE* ora = GetTerreno(indice)) *ora = copia;
+    };
+    if (RunModalDialog([&] { return new TfrmDefTerreno2(this, indice, &copia); }, scrive) == mrCancel)
+      return int(mrCancel);
     TERRENOBASE* ora = GetTerreno(indice);
     if (!ora || StoredForm(copia) == StoredForm(*ora)) return int(mrOk);
     const int cambio = CambioTerreno(*ora, copia);

@@ -58,8 +58,8 @@ std::string EntratiCheSiPerdono() {
 // A switch from checking to design deletes what the user entered for
 // checking: asked first, naming it (the results too, when stored); No by
 // default. True when nothing of the kind goes or the user said Yes.
-bool ConfermaProgetto(const REC_LAVORO& lavoroPrima) {
-  if (lavoroPrima.tipoProblema != PROBLEMA_VERIFICA || Lavoro.tipoProblema != PROBLEMA_PROGETTO) return true;
+bool ConfermaProgetto(std::int32_t problemaPrima) {
+  if (problemaPrima != PROBLEMA_VERIFICA || Lavoro.tipoProblema != PROBLEMA_PROGETTO) return true;
   std::string righe = EntratiCheSiPerdono();
   if (righe.empty()) return true;
   const bool en = Lingua != 0;
@@ -82,7 +82,7 @@ std::string DettiCambio(const std::vector<std::string>& detti) {
 
 }  // namespace
 
-TfrmTipologia::TfrmTipologia(QWidget* owner) : TZUForm(owner, Spec()) {
+TfrmTipologia::TfrmTipologia(QWidget* owner) : TZUForm(owner, Spec()), problemaPrima_(Lavoro.tipoProblema) {
   Build({
       {.name = "RgTipo", .kind = kRadioRow, .label = {"Tipo di paratia ", "Wall type"}, .var = &Tipologia.tipo,
        .items = {{"Pali", "Micropali", "Setto c.a.", "Sezione acciaio", "Sezione a T", "Sezione generica per tratti"},
@@ -104,6 +104,9 @@ TfrmTipologia::TfrmTipologia(QWidget* owner) : TZUForm(owner, Spec()) {
         return verifica ? ImpedimentoLunghezzaElementi(GetCordolo(0), altezza) : std::nullopt;
       })});
 }
+
+// Asked while the dialog is open, so that No leaves it on what was chosen.
+bool TfrmTipologia::CloseQuery() { return ConfermaProgetto(problemaPrima_); }
 
 std::vector<std::string> AllineaTipologia(const REC_LAVORO& lavoroPrima, std::int32_t tipoPrima) {
   TIPOLOGIA_PARATIA& t = Tipologia;
@@ -130,8 +133,8 @@ int ComandoTipologia(QWidget* mainWindow, const FinestraPrincipale& main) {
   kept.Keep(Lavoro).Keep(Tipologia).Keep(Dimensioni).Keep(Cordoli).Keep(TrattiParatia).Keep(Vincoli).Keep(
       OperazioniFase).Keep(Superfici);
   return CambioConfermato([&] {
-    int result = RunModalDialog([&] { return new TfrmTipologia(mainWindow); });
-    if (result != mrCancel && !ConfermaProgetto(lavoroPrima)) result = mrCancel;
+    const int result = RunModalDialog([&] { return new TfrmTipologia(mainWindow); },
+                                      [&] { AllineaTipologia(lavoroPrima, tipoPrima); });
     return FinishKeptDialog(kept, result, kDataChangeAll, [&] {
       if (main.chiudiFinestre) main.chiudiFinestre();
       const std::vector<std::string> detti = AllineaTipologia(lavoroPrima, tipoPrima);

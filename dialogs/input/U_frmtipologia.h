@@ -18,6 +18,12 @@ class TfrmTipologia : public TZUForm {
   Q_OBJECT
  public:
   explicit TfrmTipologia(QWidget* owner);
+
+ protected:
+  bool CloseQuery() override;
+
+ private:
+  std::int32_t problemaPrima_;
 };
 
 // The model's follow-up of an accepted wall type, given the header and wall
@@ -44,6 +50,6 @@ struct FinestraPrincipale {
 // window when anything the command may change differs. A switch from
 // checking to design that would delete constraints, strut rows, their phase
 // operations or the layers' water asks first, naming them (and the stored
-// results); No (the default) is a cancel. Gives the dialog's result, mrCancel
-// after No.
+// results), at the dialog's Accetta; No (the default) leaves it open. Gives
+// the dialog's result.
 int ComandoTipologia(QWidget* mainWindow, const FinestraPrincipale& main);

@@ -122,7 +122,10 @@ void TfrmGeometria::DefinisciCordolo() {
   if (!beam || !HasFinestraCordolo()) return;
   CORDOLO work = *beam;
   CambioConfermato([&] {
-    if (RunModalDialog([&] { return Cordolo()(this, 0, &work); }) == mrCancel) return int(mrCancel);
+    const auto scrive = [&] {
+      if (CORDOLO* ora = GetCordolo(0)) *ora = work;
+    };
+    if (RunModalDialog([&] { return Cordolo()(this, 0, &work); }, scrive) == mrCancel) return int(mrCancel);
     CORDOLO* ora = GetCordolo(0);
     if (!ora) return int(mrCancel);
     const CORDOLO prima = *ora;

@@ -87,7 +87,10 @@ void TfrmElencoCondizioni::Button3Click() {
   CONDIZIONE copia = Condizioni[std::size_t(i)];
   bool analisi = false;
   const int esito = CambioConfermato([&] {
-    if (RunModalDialog([&] { return new TfrmCondizione(this, i, &copia); }) == mrCancel) return int(mrCancel);
+    const auto scrive = [&] {
+      if (i < NumeroCondizioni()) Condizioni[std::size_t(i)] = copia;
+    };
+    if (RunModalDialog([&] { return new TfrmCondizione(this, i, &copia); }, scrive) == mrCancel) return int(mrCancel);
     if (i >= NumeroCondizioni() || copia == Condizioni[std::size_t(i)]) return int(mrOk);
     analisi = !copia.IsEqual(Condizioni[std::size_t(i)]);
     Condizioni[std::size_t(i)] = copia;

@@ -120,10 +120,16 @@ void TfrmElencoCordoli::btModificaClick() {
   TKeptRecords kept = CollegatiAlCordolo();
   kept.Keep(Cordoli);
   CORDOLO copia = Cordoli[std::size_t(i)];
-  RunCommandDialog(kept, [this, i, &copia] { return new TfrmDefCordolo(this, &copia, i, 0); }, [this, i, &copia] {
+  const auto scrive = [i, &copia] {
     if (i < CordoliElencati()) Cordoli[std::size_t(i)] = copia;
-    RefreshElenco();
-  });
+  };
+  RunCommandDialog(
+      kept, [this, i, &copia] { return new TfrmDefCordolo(this, &copia, i, 0); },
+      [this, &scrive] {
+        scrive();
+        RefreshElenco();
+      },
+      scrive);
 }
 
 void TfrmElencoCordoli::btEliminaClick() {

@@ -138,7 +138,12 @@ void TfrmElencoPuntoni::ZUGrid1CellLoaded(int col, int row, QVariant& value) con
 }
 
 bool TfrmElencoPuntoni::NuovaFila(cFilePuntoni& fila, int p) {
-  if (RunModalDialog([&] { return new TfrmDefPuntone(this, &fila, p); }) == mrCancel) return false;
+  const auto scrive = [&] {
+    cFilePuntoni nuova = fila;
+    nuova.VincoloAppoggio.traslazione = 1;
+    InserisciFilaPuntoni(p, nuova);
+  };
+  if (RunModalDialog([&] { return new TfrmDefPuntone(this, &fila, p); }, scrive) == mrCancel) return false;
   if (!CheckPuntoni(&fila, -1)) return false;
   fila.VincoloAppoggio.traslazione = 1;
   return true;
@@ -186,7 +191,10 @@ void TfrmElencoPuntoni::btmodificaClick() {
   if (i < 0) return;
   cFilePuntoni copia = FilePuntoni[std::size_t(i)];
   CambioConfermato([&] {
-    if (RunModalDialog([&] { return new TfrmDefPuntone(this, &copia, i); }) == mrCancel) return int(mrCancel);
+    const auto scrive = [&] {
+      if (i < FilePuntoniElencate()) FilePuntoni[std::size_t(i)] = copia;
+    };
+    if (RunModalDialog([&] { return new TfrmDefPuntone(this, &copia, i); }, scrive) == mrCancel) return int(mrCancel);
     if (i >= FilePuntoniElencate() || !CheckPuntoni(&copia, i)) return int(mrCancel);
     cFilePuntoni& fila = FilePuntoni[std::size_t(i)];
     const bool cambiata = !fila.IsEqual(copia);

@@ -76,7 +76,10 @@ void TfrmElencoVincoli::NuovoVincolo(double quota, int p) {
   VINCOLO nuovo;
   nuovo.quota = quota;
   CambioConfermato([&] {
-    if (RunModalDialog([&] { return new TfrmDefVincolo(this, &nuovo); }) == mrCancel) return int(mrCancel);
+    const auto scrive = [&] {
+      if (nuovo.IsSullaParatia()) InserisciVincolo(std::min(p, Vincoli.Count()), nuovo);
+    };
+    if (RunModalDialog([&] { return new TfrmDefVincolo(this, &nuovo); }, scrive) == mrCancel) return int(mrCancel);
     if (!nuovo.IsSullaParatia()) {
       MsgOk(kPosizioneErrata, "");
       return int(mrCancel);
@@ -107,7 +110,10 @@ void TfrmElencoVincoli::btmodClick() {
   if (i < 0) return;
   VINCOLO copia = Vincoli[i];
   CambioConfermato([&] {
-    if (RunModalDialog([&] { return new TfrmDefVincolo(this, &copia); }) == mrCancel) return int(mrCancel);
+    const auto scrive = [&] {
+      if (copia.IsSullaParatia() && i < Vincoli.Count()) Vincoli[i] = copia;
+    };
+    if (RunModalDialog([&] { return new TfrmDefVincolo(this, &copia); }, scrive) == mrCancel) return int(mrCancel);
     if (!copia.IsSullaParatia()) {
       MsgOk(kPosizioneErrata, "");
       return int(mrCancel);

@@ -11,7 +11,8 @@
 // with its stored analysis: one that moves a count the analysis read leaves
 // no analysis and the user is told it goes; one that moves no count and
 // changes nothing else the analysis reads keeps it. The reader's side is in
-// tests/model/test_Conteggi.cpp.
+// tests/model/test_Conteggi.cpp. The same windows, found the same way, ask
+// about what a change takes away at their own Accetta (DomandaAperta).
 
 #include <QApplication>
 #include <QDialog>
@@ -46,6 +47,7 @@
 #include "model/Tiranti.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
+#include "platform/ScriptedServices.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/common/Parti.h"
 #include "tests/common/WindowKit.h"
@@ -240,6 +242,11 @@ class Conteggi : public percorsi::PercorsoRisultati {
   // then every window on the way is accepted (`accetta`) or cancelled.
   // Whether the last window was reached.
   bool Vai(const Luogo& luogo, const std::function<void(QWidget&)>& inFondo, bool accetta) {
+    return Vai(luogo, inFondo, std::function<int(QWidget&)>(accetta ? Accetta : Annulla));
+  }
+  // The same, every window on the way left by `esci` once the last was
+  // reached.
+  bool Vai(const Luogo& luogo, const std::function<void(QWidget&)>& inFondo, const std::function<int(QWidget&)>& esci) {
     std::size_t livello = 0;
     bool arrivato = false;
     const auto gioca = [&](QWidget& w) {
@@ -253,7 +260,7 @@ class Conteggi : public percorsi::PercorsoRisultati {
         arrivato = true;
         inFondo(w);
       }
-      return accetta && arrivato ? Accetta(w) : Annulla(w);
+      return arrivato ? esci(w) : Annulla(w);
     };
     ui.AnswerDialogsWith([&](QDialog& d) { return gioca(d); });
     const std::set<QWidget*> prima = Aperte();
@@ -456,5 +463,75 @@ TEST_P(ConteggiAnalisi, AnEditThatMovesACountTheAnalysisReadDropsItAndSaysSoAndN
 }
 
 INSTANTIATE_TEST_SUITE_P(Parti, ConteggiAnalisi, ::testing::Range(0, kParti));
+
+// ---- the question at the Accetta ------------------------------------------------------
+
+class DomandaAperta : public Conteggi, public ::testing::WithParamInterface<int> {};
+
+bool Chiede(const ScriptedServices& ui, std::size_t da) {
+  for (std::size_t k = da; k < ui.Messages().size(); ++k)
+    if (ui.Messages()[k].text.starts_with("La modifica cancella")) return true;
+  return false;
+}
+
+// Every control of every window changed on the wall with its stored
+// analysis, and accepted with No to the question naming what only the
+// engine makes: a dialog asks at its own Accetta and stays open on what was
+// typed, the project and its results as they were; its Annulla then gives
+// the whole project back. No question comes once a dialog has closed.
+TEST_P(DomandaAperta, ANoAtADialogsAccettaKeepsItOpenAndTheProjectAsItWas) {
+  Avvia();
+  ui.AnswerWhen("La modifica cancella", IDNO);
+  const std::vector<Modifica>& modifiche = Modifiche(Luoghi());
+  int provate = 0, chieste = 0, fallite = 0;
+  for (std::size_t i = 0; i < modifiche.size(); ++i) {
+    if (!NellaParte(i, GetParam())) continue;
+    const Modifica& m = modifiche[i];
+    Muro(m.luogo->muro, true);
+    const StatoModello prima = StatoModello::Cattura();
+    const std::size_t messaggi = ui.Messages().size();
+    bool allAccetta = false;
+    std::string errore;
+    // A data window asks at the commit of a field or at its closing, open
+    // either way.
+    const auto cambia = [&](QWidget& w) {
+      const std::size_t k = ui.Messages().size();
+      Cambia(w, m.controllo);
+      allAccetta = allAccetta || Chiede(ui, k);
+    };
+    const auto esci = [&](QWidget& w) {
+      auto* d = qobject_cast<QDialog*>(&w);
+      auto* f = qobject_cast<TZUForm*>(&w);
+      const std::size_t k = ui.Messages().size();
+      if (!d || !f || f->Kind() == kDataWindow) {
+        const int esito = Accetta(w);
+        allAccetta = allAccetta || Chiede(ui, k);
+        return esito;
+      }
+      if (auto* b = d->findChild<QPushButton*>(QStringLiteral("btAccetta")); b && b->isVisible() && b->isEnabled())
+        b->click();
+      if (Chiede(ui, k)) {
+        allAccetta = true;
+        if (!d->isVisible()) errore = "the dialog closed after the No";
+      }
+      if (allAccetta && !Lavoro.risultati) errore = "the analysis went after the No";
+      return d->isVisible() ? Annulla(w) : d->result();
+    };
+    Vai(*m.luogo, cambia, esci);
+    ++provate;
+    const bool chiesto = Chiede(ui, messaggi);
+    if (chiesto) ++chieste;
+    if (errore.empty() && chiesto && !allAccetta) errore = "asked once the dialog had closed";
+    if (errore.empty() && allAccetta && !StatoModello::Cattura().Differenze(prima).empty())
+      errore = "Annulla after the No left " + testing::PrintToString(StatoModello::Cattura().Differenze(prima));
+    if (errore.empty()) continue;
+    ++fallite;
+    ADD_FAILURE() << m.luogo->Nome() << " :: " << m.controllo << ": " << errore;
+  }
+  std::cout << "[ sweep ] part " << GetParam() << ": " << provate << " controls, " << chieste << " asked, " << fallite
+            << " failed\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Parti, DomandaAperta, ::testing::Range(0, kParti));
 
 }  // namespace test_ConteggiSeguiti

@@ -1,9 +1,10 @@
 // Dialogs that hold more than a record of fields, on the tests' wall opened
 // with its stored results: the phases dialog (on a wall analysed by phases),
 // the combination editor and its "Elimina tutte", the combination list. An
-// act in them that changes what the analysis read is asked once as the
-// dialog ends; No puts the whole project back, results and all; a dialog
-// cancelled asks nothing and leaves the project as it was.
+// act in them that changes what the analysis read is asked once, at the
+// dialog's Accetta where it has one; No and then Annulla put the whole
+// project back, results and all; a dialog cancelled asks nothing and leaves
+// the project as it was.
 
 #include <QAction>
 #include <QApplication>
@@ -39,7 +40,12 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
-int Chiudi(TZUForm& d, bool accetta) { return accetta ? kit::PressAccept(d) : kit::PressCancel(d); }
+// A No to the question keeps the dialog open: the user then cancels it.
+int Chiudi(TZUForm& d, bool accetta) {
+  if (!accetta) return kit::PressCancel(d);
+  const int esito = kit::PressAccept(d);
+  return d.isVisible() ? kit::PressCancel(d) : esito;
+}
 
 std::vector<Caso> Casi() {
   return {
