@@ -1,9 +1,12 @@
 #include "model/LettureRisultati.h"
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "foundation/FormaMemorizzata.h"
 #include "foundation/Zu_lingua.h"
+#include "foundation/Zu_utility.h"
 #include "model/ArchivioRisultati.h"
 #include "model/GlobaliModello.h"
 #include "model/RisultatiNonLetti.h"
@@ -292,6 +295,37 @@ void ScriviArmatura(ZuWriter& w) {
   Scrivi(w, a);
 }
 
+// The wall's reinforcement as the depth gives it, which is what a shear
+// resistance taken level by level reads: the stretches in use, top down,
+// one joined to the next where both hold the same bars and meet, so that a
+// cut leaving both sides as they were, or a stretch slot not in use, reads
+// as before. One stretch left is the whole wall, as a single stretch is
+// (the stretches cover the wall).
+void ScriviArmaturaPerQuota(ZuWriter& w) {
+  const ARMATURA_PARATIA& a = ArmaturaParatia;
+  // Only a diaphragm has a lower face and stirrup legs of its own.
+  const bool setto = Tipologia.tipo == PARATIA_SETTO;
+  const auto campi = [&a, setto](int i) {
+    return std::tuple(a.nFerri[i], a.diametro[i], a.passoStaffe[i], a.diametroStaffe[i], setto ? a.nFerriInf[i] : 0,
+                      setto ? a.diametroInf[i] : 0.0, setto ? a.bracci[i] : 0);
+  };
+  const int inUso = std::clamp(a.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
+  std::vector<int> inizi;  // the first stretch of each joined run
+  for (int i = 0; i < inUso; ++i) {
+    const bool unito = i > 0 && campi(i) == campi(i - 1) &&
+                       RoundToInt(a.tratti[i - 1].x, 10) == RoundToInt(a.tratti[i].y, 10);
+    if (!unito) inizi.push_back(i);
+  }
+  Scrivi(w, std::int32_t(inizi.size()));
+  for (std::size_t k = 0; k < inizi.size(); ++k) {
+    const int primo = inizi[k];
+    const int ultimo = k + 1 < inizi.size() ? inizi[k + 1] - 1 : inUso - 1;
+    const auto [n, d, passo, dStaffe, nInf, dInf, bracci] = campi(primo);
+    Scrivi(w, n, d, passo, dStaffe, nInf, dInf, bracci);
+    if (inizi.size() > 1) Scrivi(w, a.tratti[std::size_t(ultimo)].x, a.tratti[std::size_t(primo)].y);
+  }
+}
+
 // The reinforcement options of the wall's own section: not those of the
 // capping beam or of the stem that stands in its place.
 OPZIONI_ARMATURE OpzioniParatia() {
@@ -318,7 +352,7 @@ void ScriviResistenzaTaglio(ZuWriter& w) {
   // A grade outside the table reads none: its index, in the record, is read.
   const TIPO_ACCIAIO* acciaio = GetAcciaio(Materiali.acciaio);
   Scrivi(w, materiali, acciaio ? *acciaio : TIPO_ACCIAIO(), metodo, OpzioniParatia());
-  ScriviArmatura(w);
+  ScriviArmaturaPerQuota(w);
 }
 
 void ScriviStabilita(ZuWriter& w) {

@@ -436,8 +436,8 @@ TEST_F(Seguiti, AConditionWithoutLoadsDeletedKeepsTheResultsItsTermsAndPhasesFol
 
 // The piles' bars edited in the graphics window ("Modifica armature"): a
 // stability computed with the wall's shear resistance read them and goes,
-// after a Yes; one computed with the soil's own shear did not, and stays
-// without a question.
+// after a Yes at the dialog's Accetta (a No keeps the dialog open); one
+// computed with the soil's own shear did not, and stays without a question.
 TEST_F(Seguiti, ABarEditTakesTheStabilityThatReadTheShearResistanceAfterAYes) {
   for (const bool resistenza : {false, true})
     for (const int risposta : {IDNO, IDYES}) {
@@ -449,10 +449,13 @@ TEST_F(Seguiti, ABarEditTakesTheStabilityThatReadTheShearResistanceAfterAYes) {
       const auto barre = ArmaturaParatia.nFerri;
       const std::size_t messaggi = ui.Messages().size();
       ui.AnswerWhen("La modifica", risposta);
-      ui.QueueDialog([](QDialog& d) {
+      bool aperta = false;
+      ui.QueueDialog([&aperta](QDialog& d) {
         kit::Show(d);
         kit::Click(kit::Find<QWidget>(&d, "UpDown1")->findChild<QToolButton*>("btGiu"));
-        return kit::PressAccept(d);
+        const int esito = kit::PressAccept(d);
+        aperta = d.isVisible();
+        return aperta ? kit::PressCancel(d) : esito;
       });
       frmGrafica->AggiornaStatoComandi();
       frmGrafica->btArmPalo->trigger();
@@ -460,6 +463,7 @@ TEST_F(Seguiti, ABarEditTakesTheStabilityThatReadTheShearResistanceAfterAYes) {
       const bool chiesto = ui.Messages().size() > messaggi &&
                            ui.Messages().back().text.find("stabilità") != std::string::npos;
       EXPECT_EQ(chiesto, resistenza);
+      EXPECT_EQ(aperta, resistenza && risposta == IDNO) << "open after the Accetta";
       const bool presa = resistenza && risposta == IDYES;
       EXPECT_EQ(ArmaturaParatia.nFerri != barre, !resistenza || risposta == IDYES);
       EXPECT_EQ(Lavoro.risultatiStabilita == 0, presa);
@@ -468,6 +472,54 @@ TEST_F(Seguiti, ABarEditTakesTheStabilityThatReadTheShearResistanceAfterAYes) {
       }
       EXPECT_TRUE(Lavoro.risultati && Lavoro.risultatiArmature);
     }
+}
+
+// A stability taken with the wall's shear resistance read the bars level
+// by level: a cut that leaves both stretches with the bars the wall had, or
+// a stretch slot not in use, keeps it; a cut that gives one stretch other
+// bars, or moves the cut between two stretches that differ, is read.
+TEST_F(Seguiti, TheShearResistancesStabilityReadsTheBarsByDepthNotByStretch) {
+  const auto taglia = [](ARMATURA_PARATIA& a, double quota) {
+    const cPoint2D tutto = a.tratti[0];
+    a.nTratti = 2;
+    a.quote[0] = quota / 100;
+    a.tratti[0] = {quota, tutto.y};
+    a.tratti[1] = {tutto.x, quota};
+    a.MoveTratti(1, 0);
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void(ARMATURA_PARATIA&, double)> cambia;
+    bool letto;
+  } casi[] = {
+      {"a cut, both sides as before", [&](ARMATURA_PARATIA& a, double q) { taglia(a, q); }, false},
+      {"a slot not in use", [](ARMATURA_PARATIA& a, double) { a.nFerri[2] += 3; }, false},
+      {"a cut, the lower side with fewer bars",
+       [&](ARMATURA_PARATIA& a, double q) {
+         taglia(a, q);
+         a.nFerri[1] -= 2;
+       },
+       true},
+      {"the cut moved between two stretches that differ",
+       [&](ARMATURA_PARATIA& a, double q) {
+         taglia(a, q);
+         a.nFerri[1] -= 2;
+         a.tratti[0].x = a.tratti[1].y = q - 100;
+       },
+       true},
+  };
+  progetto_.Ripristina();
+  OpzioniAnalisi.taglioStabilita = TAGLIO_VRD;
+  ASSERT_EQ(ArmaturaParatia.nTratti, 1);
+  const double meta = (ArmaturaParatia.tratti[0].x + ArmaturaParatia.tratti[0].y) / 2;
+  const StatoModello adottato = StatoModello::Cattura();
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    adottato.Ripristina();
+    AdottaLetture();
+    c.cambia(ArmaturaParatia, meta);
+    EXPECT_EQ(PerditaInCorso().stabilita, c.letto);
+  }
 }
 
 // A stability taken with the wall's shear resistance read the wall's own
