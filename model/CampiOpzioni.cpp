@@ -328,6 +328,9 @@ const std::vector<CampoDato<REC_LAVORO>>& CampiLavoro() {
        nullptr, 0},
       {"Costante di Winkler nota", "Subgrade horizontal modulus (Winkler) known",
        [](const R& p) { return double(p.winklerNota); }, UDIM, l::Scelte(2), nullptr, 0},
+      // Any value but 0 reads as on, the stored hydraulic results with it.
+      {"Inserisci falda", "Insert water", [](const R& p) { return double(p.falda); }, UDIM, l::Scelte(2), nullptr,
+       0},
   };
   return campi;
 }

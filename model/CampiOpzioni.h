@@ -145,7 +145,7 @@ const std::vector<CampoDato<cFilePuntoni>>& CampiVincoloPuntoni();
 const std::vector<CampoDato<DIDASCALIA>>& CampiDidascalia();
 // The project's code edition (four, as the code window offers them) and
 // problem kind (design or check): every rule of the checks and the report
-// is chosen by them.
+// is chosen by them; the known Winkler switch and the water table's.
 const std::vector<CampoDato<REC_LAVORO>>& CampiLavoro();
 // The check method: the section checks and the report choose their rules
 // by it, and one no window sets leaves the report without its checks.

@@ -1,19 +1,19 @@
 // The analysis options, the advanced options, the water's kind and the
-// hydraulic switches, the bearing capacity and load display options, the
-// phase operations, the strut rows' levels and supports, the captions, the
-// ground profiles' vertices, a layer, the wall's heights, a ground load's
-// kind, condition and levels, an anchor type's interaction shares and
-// expansion, the seismic window's choices, a condition's kind, a
-// combination's kind and term, the project's code edition and problem kind
-// and the report's table options, the diagram scales, the site, the
-// drawing options and the reinforcement view, swept through the data file's own
-// layout: each field is written into the saved file at its offset within
-// its record (the offsets the file's tables give), at the edges of its
-// window's range, just past them, negative, zero, not a number, infinite
-// and absurdly large, and the file opened; and through the old text's
-// token for it. A value outside its window's range, or an operation its
-// window refuses, is told once and kept as the file has it; any other opens
-// untold. The ranges are written here, apart from the program's tables.
+// hydraulic switches, the bearing capacity and load display options, the phase
+// operations, the strut rows' levels and supports, the captions, the ground
+// profiles' vertices, a layer, the wall's heights, a ground load's kind,
+// condition and levels, an anchor type's interaction shares and expansion, the
+// seismic window's choices, a condition's kind, a combination's kind and term,
+// the project's code edition, problem kind and water table switch and the
+// report's table options, the diagram scales, the site, the drawing options and
+// the reinforcement view, swept through the data file's own layout: each field
+// is written into the saved file at its offset within its record (the offsets
+// the file's tables give), at the edges of its window's range, just past them,
+// negative, zero, not a number, infinite and absurdly large, and the file
+// opened; and through the old text's token for it. A value outside its window's
+// range, or an operation its window refuses, is told once and kept as the file
+// has it; any other opens untold. The ranges are written here, apart from the
+// program's tables.
 
 #include <gtest/gtest.h>
 
@@ -508,6 +508,8 @@ std::vector<Campo> Campi() {
   di("checks", [] { return Blocco(MetodoVerifica); })("method", 0, I, 1, 2);
   // The wall window's known Winkler switch.
   lavoro("known Winkler", 4, I, 0, 1);
+  // The water window's switch: the project has a water table or not.
+  lavoro("water table", 0, I, 0, 1);
   // The anchors' correlation class: one to five verticals investigated.
   di("anchors correlation", [] { return Blocco(CorrelazioneTiranti); })("class", 0, I, 0, 4);
   // A capping beam's window: concrete or steel.
@@ -785,6 +787,7 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
        "Didascalia grafica n° 1 - Rotazione (°): 720"},
       {"a code edition no window offers", [] { Lavoro.normativa = 7; }, "Progetto - Normativa: 7 (0 - 3"},
       {"a problem kind no window offers", [] { Lavoro.tipoProblema = -1; }, "Progetto - Tipo Problema: -1 (0 - 1"},
+      {"a water switch no window writes", [] { Lavoro.falda = 2; }, "Progetto - Inserisci falda: 2 (0 - 1"},
       {"the report's stride", [] {
          Relazione.SezioneOgni = 1;
          Relazione.PassoSezioni = INT32_MAX;

@@ -25,6 +25,7 @@
 #include "model/CampiDati.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Dati2.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/MaterialiVerifiche.h"
