@@ -95,6 +95,26 @@ double CampoInterruttore(const cRelazione& r) {
 
 bool CampoSezioneOgni(const cRelazione& r) { return r.SezioneOgni != 0; }
 bool CampoSetto(const TIPOLOGIA_PARATIA& t) { return t.tipo == PARATIA_SETTO; }
+bool CampoAcciaio(const TIPOLOGIA_PARATIA& t) { return t.tipo == PARATIA_ACCIAIO; }
+// The rows' stiffness as the wall's windows enable it: with two rows or
+// more of piles, micropiles or steel elements given one by one. The head
+// beam's switch where the wall reads it (HasCordolo): on piles and
+// micropiles without a stem, diaphragms, steel and generic walls.
+bool CampoInerziaPalificata(const TIPOLOGIA_PARATIA& t) {
+  const bool pali = t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI;
+  const bool elementi = CampoAcciaio(t) && t.parametriResistenza != RESISTENZA_A_METRO;
+  return (pali || elementi) && t.nFile > 1;
+}
+bool CampoCordoloInTesta(const TIPOLOGIA_PARATIA& t) {
+  switch (t.tipo) {
+    case PARATIA_PALI:
+    case PARATIA_MICROPALI: return t.muro == 0;
+    case PARATIA_SETTO:
+    case PARATIA_ACCIAIO:
+    case PARATIA_GENERICA: return true;
+    default: return false;
+  }
+}
 
 bool CampoPuntoneElastico(const cFilePuntoni& p) { return p.VincoloAppoggio.traslazione != 0; }
 
@@ -359,6 +379,14 @@ const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia() {
       {"Tipo paratia", "Wall type", [](const R& t) { return double(t.tipo); }, UDIM, l::Scelte(6), nullptr, 0},
       {"Lunghezza elemento", "Element length", [](const R& t) { return t.lunghezzaElemento; }, LUNG1,
        l::kLunghezzaPannello, CampoSetto},
+      {"Parametri di resistenza", "Resistance parameter", [](const R& t) { return double(t.parametriResistenza); },
+       UDIM, l::Scelte(3), CampoAcciaio, 0},
+      {"Inerzia palificata", "Piles inertia", [](const R& t) { return double(t.inerziaPalificata); }, UDIM,
+       l::Scelte(2), CampoInerziaPalificata, 0},
+      {"Cordolo in testa", "Top curb", [](const R& t) { return double(t.cordolo); }, UDIM, l::Scelte(2),
+       CampoCordoloInTesta, 0},
+      {"Setto continuo", "Continuous diaphragm", [](const R& t) { return double(t.settoContinuo); }, UDIM,
+       l::Scelte(2), CampoSetto, 0},
   };
   return campi;
 }

@@ -152,8 +152,10 @@ const std::vector<CampoDato<REC_LAVORO>>& CampiLavoro();
 const std::vector<CampoDato<METODO_VERIFICA>>& CampiMetodoVerifica();
 // The anchors' correlation class (the number of verticals investigated).
 const std::vector<CampoDato<CORRELAZIONE_TIRANTI>>& CampiCorrelazioneTiranti();
-// The wall's type (six), and a diaphragm's panel length, which the report
-// prints.
+// The wall's type (six), a diaphragm's panel length, which the report
+// prints, and the wall windows' switches where they are read: how a steel
+// section is given, the rows' stiffness, the head beam, the continuous
+// diaphragm.
 const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia();
 // The anchors' price switch: per metre given outright, or made of its parts.
 const std::vector<CampoDato<PREZZI>>& CampiSceltePrezzi();

@@ -896,6 +896,12 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
        },
        "Paratia - Lunghezza elemento: -5.00 (0.05 - 100.00"},
       {"a pile wall's panel length: read by nothing", [] { Tipologia.lunghezzaElemento = -5; }, nullptr},
+      {"a head beam switch no window writes", [] { Tipologia.cordolo = 2; }, "Paratia - Cordolo in testa: 2 (0 - 1"},
+      {"a steel section given in no way the window offers", [] {
+         Tipologia.tipo = PARATIA_ACCIAIO;
+         Tipologia.parametriResistenza = 3;
+       },
+       "Paratia - Parametri di resistenza: 3 (0 - 2"},
       {"a capping beam's material", [] { Cordoli[0].Materiale = 9; }, "Cordolo n° 1 - Materiale: 9 (0 - 1"},
       {"an anchor price switch no window sets", [] { Prezzi.usaPrezzoTiranteMetro = 7; },
        "Prezzi tiranti - Prezzo del tirante per ml: 7 (0 - 1"},
