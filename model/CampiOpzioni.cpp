@@ -120,6 +120,12 @@ bool CampoPuntoneElastico(const cFilePuntoni& p) { return p.VincoloAppoggio.tras
 
 std::string CampoNumero(std::size_t i) { return std::to_string(i + 1); }
 
+// A place of the reinforcement view: not yet placed lies within its range.
+template <double VISTA_ARMATURE::*m>
+double CampoPosizioneVista(const VISTA_ARMATURE& v) {
+  return v.*m == QUOTA_SEZIONE_NESSUNA ? 0.0 : v.*m;
+}
+
 void CampoElencaFasi(std::vector<ValoreFuoriLimiti>& v) {
   for (std::size_t i = 0; i < OperazioniFase.size(); ++i) {
     const REC_FASE& o = OperazioniFase[i];
@@ -488,6 +494,13 @@ const std::vector<CampoDato<cRelazione>>& CampiRelazione() {
   return campi;
 }
 
+const std::vector<CampoDato<int>>& CampiPassoRelazione() {
+  static const std::vector<CampoDato<int>> campi = {
+      {"Stampata", "Printed", [](const int& f) { return double(f); }, UDIM, l::Scelte(2), nullptr, 0},
+  };
+  return campi;
+}
+
 const std::vector<CampoDato<SCALE_DIAGRAMMI>>& CampiScaleDiagrammi() {
   using R = SCALE_DIAGRAMMI;
   static const std::vector<CampoDato<R>> campi = {
@@ -582,6 +595,10 @@ const std::vector<CampoDato<OPZIONI_DISEGNO>>& CampiOpzioniDisegno() {
 const std::vector<CampoDato<VISTA_ARMATURE>>& CampiVistaArmature() {
   using R = VISTA_ARMATURE;
   static const std::vector<CampoDato<R>> campi = {
+      {"Quota sezione muro", "Stem section level", CampoPosizioneVista<&R::QuotaSezioneMuro>, UDIM,
+       l::kPosizioneVista},
+      {"Quota sezione paratia", "Wall section level", CampoPosizioneVista<&R::QuotaSezioneParatia>, UDIM,
+       l::kPosizioneVista},
       {"Dettagli ferri", "Bar details", [](const R& v) { return double(v.DettagliFerri); }, UDIM, l::Scelte(2), nullptr, 0},
       {"Altezza caratteri", "Text height", [](const R& v) { return v.AltezzaCaratteri; }, UDIM,
        l::kAltezzaCaratteri},
@@ -695,6 +712,10 @@ void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v) {
   CampoElencaDidascalie(v, DidascalieGrafica, "Didascalia grafica n° ", "Graphics caption n° ");
   CampoElencaDidascalie(v, DidascalieInput, "Didascalia input n° ", "Input caption n° ");
   ElencaCampiDato(v, CampiRelazione(), Relazione, "Opzioni relazione", "Report options");
+  for (std::int32_t k = 0; k < Relazione.Combinazioni.Count(); ++k)
+    ElencaCampiDato(v, CampiPassoRelazione(), Relazione.Combinazioni[k],
+                    "Opzioni relazione, combinazione/fase n° " + CampoNumero(std::size_t(k)),
+                    "Report options, combination/phase n° " + CampoNumero(std::size_t(k)));
   ElencaCampiDato(v, CampiScaleDiagrammi(), ScaleDiagrammi, "Scala diagrammi", "Diagram scale");
   if (OpzioniNtc()) ElencaCampiDato(v, CampiSito(), ParametriSito, "Sito", "Site");
   ElencaCampiDato(v, CampiOpzioniDisegno(), OpzioniDisegno, "Opzioni disegno", "Drawing options");

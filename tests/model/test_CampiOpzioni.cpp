@@ -46,6 +46,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
+#include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Tipologia.h"
@@ -338,6 +339,10 @@ std::vector<Campo> Campi() {
                 31, 32, 33})
     c.push_back({"report switch " + std::to_string(i), [] { return Blocco(Relazione); }, std::size_t(4 * i), I, 0, 1,
                  {}, {}});
+  // The steps printed, one flag each after the 36 switches and the count;
+  // the tests' wall stores four.
+  relazione("first step printed", 36 * 4 + 4, I, 0, 1);
+  relazione("last step printed", 36 * 4 + 4 + 3 * 4, I, 0, 1);
 
   // The ground profiles' window: an uphill vertex 0 to 100000 m out and
   // within 100000 m of the top; a downhill one from -100000 m to 0.1 m
@@ -457,6 +462,9 @@ std::vector<Campo> Campi() {
   // The reinforcement view's windows: switches, ten diagrams, a text height
   // of 0 to 100, a section's scale of -1 (automatic) to 999999, colours.
   auto armature = di("reinforcement view", [] { return Blocco(VistaArmature); });
+  // Where the wall and the diagrams are drawn, as a drag puts them.
+  armature("stem section level", 0, D, -1073741824, 1073741824);
+  armature("wall section level", 8, D, -1073741824, 1073741824);
   armature("bar details", 16, I, 0, 1);
   armature("text height", 24, D, 0, 100);
   armature("bar text height", 32, D, 0, 100);
@@ -584,6 +592,9 @@ void TuttoInUso() {
   d.angolo = 30;
   DidascalieInput.Add(d);
   Relazione.ValoriNodali = Relazione.SezioneOgni = 1;
+  // Every stored step printed.
+  Relazione.Combinazioni.Clear();
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
   ScaleDiagrammi.ScalaAutomaticaSollecitazioni = ScaleDiagrammi.ScalaAutomaticaPressioni =
       ScaleDiagrammi.ScalaAutomaticaSpostamenti = 0;
   // Fonts chosen for the first and last rows.
@@ -863,6 +874,15 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
        "Opzioni disegno - Distanza quotature verticali: "},
       {"a section's scale", [] { VistaArmature.ScalaSezione = 1e7; }, "Vista armature - Scala: "},
       {"a chapter switch", [] { Relazione.Pressioni = 2; }, "Opzioni relazione - Pressioni: 2 (0 - 1"},
+      {"a step's flag", [] {
+         Relazione.Combinazioni.Clear();
+         for (int f : {1, 0, -1}) Relazione.Combinazioni.Add(f);
+       },
+       "Opzioni relazione, combinazione/fase n° 3 - Stampata: -1 (0 - 1"},
+      {"the reinforcement view's wall not yet placed", [] { VistaArmature.QuotaSezioneMuro = QUOTA_SEZIONE_NESSUNA; },
+       nullptr},
+      {"the reinforcement view's diagrams past where drawings reach", [] { VistaArmature.QuotaSezioneParatia = 5e9; },
+       "Vista armature - Quota sezione paratia: "},
       {"a caption placed where no drawing reaches", [] {
          DIDASCALIA d;
          d.testo = "Titolo";
