@@ -95,10 +95,36 @@ double CampoInterruttore(const cRelazione& r) {
 
 bool CampoSezioneOgni(const cRelazione& r) { return r.SezioneOgni != 0; }
 bool CampoSetto(const TIPOLOGIA_PARATIA& t) { return t.tipo == PARATIA_SETTO; }
+bool CampoAcciaio(const TIPOLOGIA_PARATIA& t) { return t.tipo == PARATIA_ACCIAIO; }
+// The rows' stiffness as the wall's windows enable it: with two rows or
+// more of piles, micropiles or steel elements given one by one. The head
+// beam's switch where the wall reads it (HasCordolo): on piles and
+// micropiles without a stem, diaphragms, steel and generic walls.
+bool CampoInerziaPalificata(const TIPOLOGIA_PARATIA& t) {
+  const bool pali = t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI;
+  const bool elementi = CampoAcciaio(t) && t.parametriResistenza != RESISTENZA_A_METRO;
+  return (pali || elementi) && t.nFile > 1;
+}
+bool CampoCordoloInTesta(const TIPOLOGIA_PARATIA& t) {
+  switch (t.tipo) {
+    case PARATIA_PALI:
+    case PARATIA_MICROPALI: return t.muro == 0;
+    case PARATIA_SETTO:
+    case PARATIA_ACCIAIO:
+    case PARATIA_GENERICA: return true;
+    default: return false;
+  }
+}
 
 bool CampoPuntoneElastico(const cFilePuntoni& p) { return p.VincoloAppoggio.traslazione != 0; }
 
 std::string CampoNumero(std::size_t i) { return std::to_string(i + 1); }
+
+// A place of the reinforcement view: not yet placed lies within its range.
+template <double VISTA_ARMATURE::*m>
+double CampoPosizioneVista(const VISTA_ARMATURE& v) {
+  return v.*m == QUOTA_SEZIONE_NESSUNA ? 0.0 : v.*m;
+}
 
 void CampoElencaFasi(std::vector<ValoreFuoriLimiti>& v) {
   for (std::size_t i = 0; i < OperazioniFase.size(); ++i) {
@@ -328,6 +354,9 @@ const std::vector<CampoDato<REC_LAVORO>>& CampiLavoro() {
        nullptr, 0},
       {"Costante di Winkler nota", "Subgrade horizontal modulus (Winkler) known",
        [](const R& p) { return double(p.winklerNota); }, UDIM, l::Scelte(2), nullptr, 0},
+      // Any value but 0 reads as on, the stored hydraulic results with it.
+      {"Inserisci falda", "Insert water", [](const R& p) { return double(p.falda); }, UDIM, l::Scelte(2), nullptr,
+       0},
   };
   return campi;
 }
@@ -356,6 +385,14 @@ const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia() {
       {"Tipo paratia", "Wall type", [](const R& t) { return double(t.tipo); }, UDIM, l::Scelte(6), nullptr, 0},
       {"Lunghezza elemento", "Element length", [](const R& t) { return t.lunghezzaElemento; }, LUNG1,
        l::kLunghezzaPannello, CampoSetto},
+      {"Parametri di resistenza", "Resistance parameter", [](const R& t) { return double(t.parametriResistenza); },
+       UDIM, l::Scelte(3), CampoAcciaio, 0},
+      {"Inerzia palificata", "Piles inertia", [](const R& t) { return double(t.inerziaPalificata); }, UDIM,
+       l::Scelte(2), CampoInerziaPalificata, 0},
+      {"Cordolo in testa", "Top curb", [](const R& t) { return double(t.cordolo); }, UDIM, l::Scelte(2),
+       CampoCordoloInTesta, 0},
+      {"Setto continuo", "Continuous diaphragm", [](const R& t) { return double(t.settoContinuo); }, UDIM,
+       l::Scelte(2), CampoSetto, 0},
   };
   return campi;
 }
@@ -457,6 +494,13 @@ const std::vector<CampoDato<cRelazione>>& CampiRelazione() {
   return campi;
 }
 
+const std::vector<CampoDato<int>>& CampiPassoRelazione() {
+  static const std::vector<CampoDato<int>> campi = {
+      {"Stampata", "Printed", [](const int& f) { return double(f); }, UDIM, l::Scelte(2), nullptr, 0},
+  };
+  return campi;
+}
+
 const std::vector<CampoDato<SCALE_DIAGRAMMI>>& CampiScaleDiagrammi() {
   using R = SCALE_DIAGRAMMI;
   static const std::vector<CampoDato<R>> campi = {
@@ -551,6 +595,10 @@ const std::vector<CampoDato<OPZIONI_DISEGNO>>& CampiOpzioniDisegno() {
 const std::vector<CampoDato<VISTA_ARMATURE>>& CampiVistaArmature() {
   using R = VISTA_ARMATURE;
   static const std::vector<CampoDato<R>> campi = {
+      {"Quota sezione muro", "Stem section level", CampoPosizioneVista<&R::QuotaSezioneMuro>, UDIM,
+       l::kPosizioneVista},
+      {"Quota sezione paratia", "Wall section level", CampoPosizioneVista<&R::QuotaSezioneParatia>, UDIM,
+       l::kPosizioneVista},
       {"Dettagli ferri", "Bar details", [](const R& v) { return double(v.DettagliFerri); }, UDIM, l::Scelte(2), nullptr, 0},
       {"Altezza caratteri", "Text height", [](const R& v) { return v.AltezzaCaratteri; }, UDIM,
        l::kAltezzaCaratteri},
@@ -664,6 +712,10 @@ void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v) {
   CampoElencaDidascalie(v, DidascalieGrafica, "Didascalia grafica n° ", "Graphics caption n° ");
   CampoElencaDidascalie(v, DidascalieInput, "Didascalia input n° ", "Input caption n° ");
   ElencaCampiDato(v, CampiRelazione(), Relazione, "Opzioni relazione", "Report options");
+  for (std::int32_t k = 0; k < Relazione.Combinazioni.Count(); ++k)
+    ElencaCampiDato(v, CampiPassoRelazione(), Relazione.Combinazioni[k],
+                    "Opzioni relazione, combinazione/fase n° " + CampoNumero(std::size_t(k)),
+                    "Report options, combination/phase n° " + CampoNumero(std::size_t(k)));
   ElencaCampiDato(v, CampiScaleDiagrammi(), ScaleDiagrammi, "Scala diagrammi", "Diagram scale");
   if (OpzioniNtc()) ElencaCampiDato(v, CampiSito(), ParametriSito, "Sito", "Site");
   ElencaCampiDato(v, CampiOpzioniDisegno(), OpzioniDisegno, "Opzioni disegno", "Drawing options");

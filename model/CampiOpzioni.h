@@ -106,6 +106,10 @@ inline constexpr Intervallo kColore{0, 0xFFFFFF};
 // its scale (-1 automatic).
 inline constexpr Intervallo kAltezzaCaratteri{0, 100};
 inline constexpr Intervallo kScalaSezione{-1, 999999};
+// Where the view's wall and diagrams are drawn: no window edits it, a drag
+// puts it where the drawings reach (drawing units), as a caption's place;
+// one not yet placed holds QUOTA_SEZIONE_NESSUNA.
+inline constexpr Intervallo kPosizioneVista{-1073741824, 1073741824};
 // A font the font dialog gives: a weight of 0 (unset) to 1000, the style's
 // switches, a face of at most 31 characters as the file holds it.
 inline constexpr Intervallo kPesoFont{0, 1000};
@@ -145,15 +149,17 @@ const std::vector<CampoDato<cFilePuntoni>>& CampiVincoloPuntoni();
 const std::vector<CampoDato<DIDASCALIA>>& CampiDidascalia();
 // The project's code edition (four, as the code window offers them) and
 // problem kind (design or check): every rule of the checks and the report
-// is chosen by them.
+// is chosen by them; the known Winkler switch and the water table's.
 const std::vector<CampoDato<REC_LAVORO>>& CampiLavoro();
 // The check method: the section checks and the report choose their rules
 // by it, and one no window sets leaves the report without its checks.
 const std::vector<CampoDato<METODO_VERIFICA>>& CampiMetodoVerifica();
 // The anchors' correlation class (the number of verticals investigated).
 const std::vector<CampoDato<CORRELAZIONE_TIRANTI>>& CampiCorrelazioneTiranti();
-// The wall's type (six), and a diaphragm's panel length, which the report
-// prints.
+// The wall's type (six), a diaphragm's panel length, which the report
+// prints, and the wall windows' switches where they are read: how a steel
+// section is given, the rows' stiffness, the head beam, the continuous
+// diaphragm.
 const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia();
 // The anchors' price switch: per metre given outright, or made of its parts.
 const std::vector<CampoDato<PREZZI>>& CampiSceltePrezzi();
@@ -169,6 +175,9 @@ const std::vector<CampoDato<cTipoTirante>>& CampiScelteTirante();
 // section every so many (the stride read when chosen), every combination or
 // the critical one.
 const std::vector<CampoDato<cRelazione>>& CampiRelazione();
+// A stored step's flag in the report's list of combinations or phases:
+// printed or not.
+const std::vector<CampoDato<int>>& CampiPassoRelazione();
 
 // The diagram scales: the three automatic switches, and each manual scale
 // while its group's switch is off (an automatic one follows the results).
@@ -187,8 +196,9 @@ const std::vector<CampoDato<cQuakeTaba>>& CampiSito();
 // The drawing options: the switches and choices of their windows, the
 // dimension lines' distances and the thrusts' colours.
 const std::vector<CampoDato<OPZIONI_DISEGNO>>& CampiOpzioniDisegno();
-// The reinforcement view: its switches, the utilisation diagram shown, the
-// cross-section's text height and scale, the colours.
+// The reinforcement view: where its wall and its diagrams are drawn, its
+// switches, the utilisation diagram shown, the cross-section's text height
+// and scale, the colours.
 const std::vector<CampoDato<VISTA_ARMATURE>>& CampiVistaArmature();
 
 // A font of the drawings' table: its weight, style and face's length; and

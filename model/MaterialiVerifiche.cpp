@@ -179,6 +179,8 @@ double TensioneAmmissibileLetta(double sigma) {
 
 bool EdizioneScelta() { return Lavoro.normativa >= NORMATIVA_DM88_TA && Lavoro.normativa <= NORMATIVA_NTC2018; }
 
+bool MetodoVerificaScelto() { return !MetodoFuori(kErroreMaterialiParatia); }
+
 bool FattoriAderenzaLetti() {
   return EdizioneScelta() && limiti::kGammaC.Contiene(MetodoVerifica.gammaC) &&
          limiti::kFattoreRck.Contiene(MetodoVerifica.fattoreRck);

@@ -89,6 +89,10 @@ bool LimitiEsercizioScelti();
 // checks, the factors each check requires, the resistances): under one no
 // window offers, no check gives a verdict (kErroreNormativa).
 bool EdizioneScelta();
+// Whether the check method is one the code window sets (CampiMetodoVerifica):
+// under any other no section check is made, and the report says so where
+// its checks would be.
+bool MetodoVerificaScelto();
 // Whether the grout's design bond stress of an anchor type can be computed:
 // the concrete's factors it reads (γc, the Rck-to-fck factor) within their
 // ranges, and the code edition one of the window's.

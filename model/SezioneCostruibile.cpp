@@ -510,6 +510,12 @@ std::optional<Impedimento> ImpedimentoForiTiranti(const FILE_TIRANTI& f, const c
 // spacing not below the elements' height), at a millimetre. A wall given
 // per metre, and a one-row wall's row spacing, are not read.
 std::optional<Impedimento> ImpedimentoInterasseAcciaio(const TIPOLOGIA_PARATIA& t) {
+  // Neither per metre nor per element: no count, width or resistance of the
+  // wall is known.
+  if (t.parametriResistenza != RESISTENZA_A_METRO && t.parametriResistenza != RESISTENZA_SAGOMARIO &&
+      t.parametriResistenza != RESISTENZA_UTENTE)
+    return Rifiuto(kErroreGeometria, "Paratia - parametri di resistenza sconosciuti",
+                   "Wall - unknown resistance parameters");
   if (t.parametriResistenza == RESISTENZA_A_METRO) return std::nullopt;
   constexpr double kMmPerCm = 10.0;
   if (Millimetri(t.interasse) < RoundToInt(t.diametro, kMmPerCm))

@@ -111,15 +111,17 @@ inline constexpr std::int32_t kErrorePuntone = 1162;
 // steel and generic walls always), with the reinforcement stretches, or
 // before any the options' bar and stirrup diameters. Errors: 1122 a pile
 // or a micropile's hole, 1116 a tube without a bore, 1123 a diaphragm's or
-// T's bars and stirrups, 1121 a T's outline, piles that overlap or a type
-// no window offers.
+// T's bars and stirrups, 1121 a T's outline, piles that overlap, a type
+// no window offers or a steel section given neither per metre nor per
+// element.
 std::optional<Impedimento> ImpedimentoParatia();
 // The same with the first `tratti` stretches of the reinforcement (0: the
 // options' diameters), for a dialog that changes their count on closing.
 std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti);
 // Elements in rows that overlap: piles or micropiles (CheckInterassePali,
 // "Errore interasse"), steel elements given one by one (their width and
-// height); or a wall whose elements' sizes mean nothing. None for the
+// height); or a wall whose elements' sizes mean nothing, or a steel wall
+// given neither per metre nor per element. None for the
 // other types. Error 1121. What the elements' count multiplies (concrete,
 // drilling, steel) has no value for such a wall.
 std::optional<Impedimento> ImpedimentoInterasse();

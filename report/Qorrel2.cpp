@@ -46,7 +46,10 @@ void RelazioneQOR::StampaRelazioneCompleta() {
   StampaIntestazione();
   if (Relazione.DescrizioneMetodi) StampaTeoria();
   if (Relazione.DatiProblema) StampaCapitoloDati();
-  const std::int32_t selezionati = Relazione.Combinazioni.Sum();
+  // The steps selected, each flag not 0 as every chapter reads it: a sum of
+  // flags a file holds outside 0 and 1 may cancel out.
+  std::int32_t selezionati = 0;
+  for (std::int32_t k = 0; k < Relazione.Combinazioni.Count(); ++k) selezionati += Relazione.Combinazioni[k] != 0;
   if (!Lavoro.risultati || selezionati == 0) {
     if (selezionati == 0)
       ScriviF("\\page {\\b %s}\\par ",

@@ -193,7 +193,11 @@ void ComputoSetto(RelazioneQOR& r, QUANTITA_PARATIA& q) {
 void ComputoAcciaio(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   const double pianta = LunghezzaInPianta();
   const bool profilato = Tipologia.tipo == PARATIA_ACCIAIO;
-  const bool perElemento = profilato && Tipologia.parametriResistenza != RESISTENZA_A_METRO;
+  // A section given in no way the window offers has no element, count or
+  // area to list.
+  const std::int32_t modo = Tipologia.parametriResistenza;
+  const bool perElemento = profilato && (modo == RESISTENZA_SAGOMARIO || modo == RESISTENZA_UTENTE);
+  const bool perMetro = profilato && modo == RESISTENZA_A_METRO;
   const MISURA_PARATIA acciaio = q.AcciaioParatia();
   if (perElemento) {
     r.Scrivi("\\par\\par {\\b \\ul Quantità per il singolo profilato}");
@@ -203,7 +207,7 @@ void ComputoAcciaio(RelazioneQOR& r, QUANTITA_PARATIA& q) {
     r.ScriviF("\\par Numero di profilati\\tab \\tab %d", Tipologia.nPali);
   }
   r.Scrivi("\\par\\par {\\b \\ul Quantità per metro lineare di larghezza}");
-  if (profilato && !perElemento) r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", Tipologia.area);
+  if (perMetro) r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", Tipologia.area);
   r.ScriviF("\\par Profondità\\tab ml\\tab %.2f", Dimensioni.altezzaTotale);
   r.ScriviF("\\par Peso\\tab Kg\\tab %.2f", acciaio.metro);
   r.Scrivi("\\par\\par {\\b \\ul Computo delle quantità per tutta la paratia}");

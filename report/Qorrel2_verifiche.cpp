@@ -17,6 +17,7 @@
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
@@ -284,6 +285,15 @@ void NessunPassoCoperto(RelazioneQOR& r) {
               fasi ? "fasi" : "combinazioni");
 }
 
+// A check method no window sets chooses no rule any section could be
+// checked by: one line says why there are no checks.
+void MetodoNonValido(RelazioneQOR& r) {
+  r.Scrivi(r.Inglese() ? "\\par The structural checks were not made: the check method stored in the project is not "
+                         "valid (neither allowable stresses nor limit states).\\par "
+                       : "\\par Le verifiche strutturali non sono state eseguite: il metodo di verifica memorizzato "
+                         "nel progetto non è valido (né tensioni ammissibili né stati limite).\\par ");
+}
+
 constexpr std::int32_t kMetodoTensioniAmmissibili = 1;
 
 struct Figura {
@@ -328,6 +338,11 @@ void InserisciFigureArmature(RelazioneQOR& r) {
 
 void RelazioneQOR::ScriviVerificheStrutturali() {
   if (!Lavoro.risultatiArmature) return;
+  if (!MetodoVerificaScelto()) {
+    Titolo(*this, 1, "Verifiche strutturali", "Structural verification");
+    MetodoNonValido(*this);
+    return;
+  }
   const bool viste = (Relazione.VerificheCombinazioni || Relazione.VerificheInviluppo) &&
                      (Relazione.ValoriNodali || Relazione.ValoriMaxMin);
   if (viste && !PassiCoperti(*this)) {
@@ -367,6 +382,10 @@ void RelazioneQOR::StampaVerificheInviluppoCritiche() {
 }
 
 void ScriviSintesiVerifiche(RelazioneQOR& r) {
+  if (!MetodoVerificaScelto()) {
+    MetodoNonValido(r);
+    return;
+  }
   AvvisoPassiEsclusi(r);
   SezioniVista(r, Vista::InviluppoCritiche, ListaQuote{}, true);
 }

@@ -1,19 +1,19 @@
 // The analysis options, the advanced options, the water's kind and the
-// hydraulic switches, the bearing capacity and load display options, the
-// phase operations, the strut rows' levels and supports, the captions, the
-// ground profiles' vertices, a layer, the wall's heights, a ground load's
-// kind, condition and levels, an anchor type's interaction shares and
-// expansion, the seismic window's choices, a condition's kind, a
-// combination's kind and term, the project's code edition and problem kind
-// and the report's table options, the diagram scales, the site, the
-// drawing options and the reinforcement view, swept through the data file's own
-// layout: each field is written into the saved file at its offset within
-// its record (the offsets the file's tables give), at the edges of its
-// window's range, just past them, negative, zero, not a number, infinite
-// and absurdly large, and the file opened; and through the old text's
-// token for it. A value outside its window's range, or an operation its
-// window refuses, is told once and kept as the file has it; any other opens
-// untold. The ranges are written here, apart from the program's tables.
+// hydraulic switches, the bearing capacity and load display options, the phase
+// operations, the strut rows' levels and supports, the captions, the ground
+// profiles' vertices, a layer, the wall's heights, a ground load's kind,
+// condition and levels, an anchor type's interaction shares and expansion, the
+// seismic window's choices, a condition's kind, a combination's kind and term,
+// the project's code edition, problem kind and water table switch and the
+// report's table options, the diagram scales, the site, the drawing options and
+// the reinforcement view, swept through the data file's own layout: each field
+// is written into the saved file at its offset within its record (the offsets
+// the file's tables give), at the edges of its window's range, just past them,
+// negative, zero, not a number, infinite and absurdly large, and the file
+// opened; and through the old text's token for it. A value outside its window's
+// range, or an operation its window refuses, is told once and kept as the file
+// has it; any other opens untold. The ranges are written here, apart from the
+// program's tables.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"
 #include "model/Puntoni.h"
+#include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Tipologia.h"
@@ -338,6 +339,10 @@ std::vector<Campo> Campi() {
                 31, 32, 33})
     c.push_back({"report switch " + std::to_string(i), [] { return Blocco(Relazione); }, std::size_t(4 * i), I, 0, 1,
                  {}, {}});
+  // The steps printed, one flag each after the 36 switches and the count;
+  // the tests' wall stores four.
+  relazione("first step printed", 36 * 4 + 4, I, 0, 1);
+  relazione("last step printed", 36 * 4 + 4 + 3 * 4, I, 0, 1);
 
   // The ground profiles' window: an uphill vertex 0 to 100000 m out and
   // within 100000 m of the top; a downhill one from -100000 m to 0.1 m
@@ -457,6 +462,9 @@ std::vector<Campo> Campi() {
   // The reinforcement view's windows: switches, ten diagrams, a text height
   // of 0 to 100, a section's scale of -1 (automatic) to 999999, colours.
   auto armature = di("reinforcement view", [] { return Blocco(VistaArmature); });
+  // Where the wall and the diagrams are drawn, as a drag puts them.
+  armature("stem section level", 0, D, -1073741824, 1073741824);
+  armature("wall section level", 8, D, -1073741824, 1073741824);
   armature("bar details", 16, I, 0, 1);
   armature("text height", 24, D, 0, 100);
   armature("bar text height", 32, D, 0, 100);
@@ -508,6 +516,8 @@ std::vector<Campo> Campi() {
   di("checks", [] { return Blocco(MetodoVerifica); })("method", 0, I, 1, 2);
   // The wall window's known Winkler switch.
   lavoro("known Winkler", 4, I, 0, 1);
+  // The water window's switch: the project has a water table or not.
+  lavoro("water table", 0, I, 0, 1);
   // The anchors' correlation class: one to five verticals investigated.
   di("anchors correlation", [] { return Blocco(CorrelazioneTiranti); })("class", 0, I, 0, 4);
   // A capping beam's window: concrete or steel.
@@ -582,6 +592,9 @@ void TuttoInUso() {
   d.angolo = 30;
   DidascalieInput.Add(d);
   Relazione.ValoriNodali = Relazione.SezioneOgni = 1;
+  // Every stored step printed.
+  Relazione.Combinazioni.Clear();
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
   ScaleDiagrammi.ScalaAutomaticaSollecitazioni = ScaleDiagrammi.ScalaAutomaticaPressioni =
       ScaleDiagrammi.ScalaAutomaticaSpostamenti = 0;
   // Fonts chosen for the first and last rows.
@@ -785,6 +798,7 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
        "Didascalia grafica n° 1 - Rotazione (°): 720"},
       {"a code edition no window offers", [] { Lavoro.normativa = 7; }, "Progetto - Normativa: 7 (0 - 3"},
       {"a problem kind no window offers", [] { Lavoro.tipoProblema = -1; }, "Progetto - Tipo Problema: -1 (0 - 1"},
+      {"a water switch no window writes", [] { Lavoro.falda = 2; }, "Progetto - Inserisci falda: 2 (0 - 1"},
       {"the report's stride", [] {
          Relazione.SezioneOgni = 1;
          Relazione.PassoSezioni = INT32_MAX;
@@ -860,6 +874,15 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
        "Opzioni disegno - Distanza quotature verticali: "},
       {"a section's scale", [] { VistaArmature.ScalaSezione = 1e7; }, "Vista armature - Scala: "},
       {"a chapter switch", [] { Relazione.Pressioni = 2; }, "Opzioni relazione - Pressioni: 2 (0 - 1"},
+      {"a step's flag", [] {
+         Relazione.Combinazioni.Clear();
+         for (int f : {1, 0, -1}) Relazione.Combinazioni.Add(f);
+       },
+       "Opzioni relazione, combinazione/fase n° 3 - Stampata: -1 (0 - 1"},
+      {"the reinforcement view's wall not yet placed", [] { VistaArmature.QuotaSezioneMuro = QUOTA_SEZIONE_NESSUNA; },
+       nullptr},
+      {"the reinforcement view's diagrams past where drawings reach", [] { VistaArmature.QuotaSezioneParatia = 5e9; },
+       "Vista armature - Quota sezione paratia: "},
       {"a caption placed where no drawing reaches", [] {
          DIDASCALIA d;
          d.testo = "Titolo";
@@ -893,6 +916,12 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
        },
        "Paratia - Lunghezza elemento: -5.00 (0.05 - 100.00"},
       {"a pile wall's panel length: read by nothing", [] { Tipologia.lunghezzaElemento = -5; }, nullptr},
+      {"a head beam switch no window writes", [] { Tipologia.cordolo = 2; }, "Paratia - Cordolo in testa: 2 (0 - 1"},
+      {"a steel section given in no way the window offers", [] {
+         Tipologia.tipo = PARATIA_ACCIAIO;
+         Tipologia.parametriResistenza = 3;
+       },
+       "Paratia - Parametri di resistenza: 3 (0 - 2"},
       {"a capping beam's material", [] { Cordoli[0].Materiale = 9; }, "Cordolo n° 1 - Materiale: 9 (0 - 1"},
       {"an anchor price switch no window sets", [] { Prezzi.usaPrezzoTiranteMetro = 7; },
        "Prezzi tiranti - Prezzo del tirante per ml: 7 (0 - 1"},

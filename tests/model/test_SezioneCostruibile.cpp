@@ -373,6 +373,11 @@ TEST(SezioneCostruibile, SteelGenericAndStrutSectionsTheChecksCanRead) {
       // No section to check, draw or price.
       {"a type no window offers", [] { Tipologia.tipo = 99; }, "Paratia - tipo paratia sconosciuto"},
       {"a type below the first", [] { Tipologia.tipo = -1; }, "Paratia - tipo paratia sconosciuto"},
+      // Neither per metre nor per element: no count, width or resistance.
+      {"steel given in no way the window offers", [] { Tipologia.parametriResistenza = 3; },
+       "Paratia - parametri di resistenza sconosciuti"},
+      {"steel given in a way below the first", [] { Tipologia.parametriResistenza = -1; },
+       "Paratia - parametri di resistenza sconosciuti"},
       {"a generic wall does not read the steel section", [] {
          Tipologia.tipo = PARATIA_GENERICA;
          Tipologia.area = -1;

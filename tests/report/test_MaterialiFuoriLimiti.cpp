@@ -25,6 +25,7 @@
 #include "model/CampiDati.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Dati2.h"
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/MaterialiVerifiche.h"
@@ -206,8 +207,10 @@ int Passati(Letto letto) {
 }
 
 // The wall `tipo` with `guasta` applied, saved and opened as the program
-// opens a file (the sections its rules refuse listed), and what it shows.
-Stato Apri(TipoProva tipo, Letto letto, const std::function<void()>& guasta) {
+// opens a file (the sections its rules refuse listed), and what it shows;
+// `aperto`, when given, runs on the opened wall before the model is put back.
+Stato Apri(TipoProva tipo, Letto letto, const std::function<void()>& guasta,
+           const std::function<void()>& aperto = {}) {
   CartellaProgetto cartella;
   CostruisciParatiaProva({.tipo = tipo});
   // The head beam's reinforcement stored, the beams carrying little, so that
@@ -240,6 +243,7 @@ Stato Apri(TipoProva tipo, Letto letto, const std::function<void()>& guasta) {
   s.computo = Piano(risultati_prova::Scritto([](RelazioneQOR& r) { r.ScriviComputo(); }, false));
   s.archivio = CsvCalcestruzzo() + CsvBarre() + CsvAcciaio();
   for (Letto l : {Letto::Paratia, Letto::Cordoli, Letto::CordoliAcciaio, Letto::Muro}) s.passati[int(l)] = Passati(l);
+  if (aperto) aperto();
   return s;
 }
 
@@ -318,6 +322,78 @@ TEST(MaterialiFuoriLimiti, ACheckMethodNoWindowSetsLeavesNoSectionCheckPassing) 
     const Stato statiLimite = Apri(tipo, l, [] { MetodoVerifica.metodo = 2; });
     EXPECT_TRUE(statiLimite.comeSalvato);
     EXPECT_EQ(std::find(statiLimite.errori.begin(), statiLimite.errori.end(), errore), statiLimite.errori.end());
+  }
+}
+
+// The report and the summary of a wall opened from its file, every step
+// and every view of the checks chapter selected, in both languages.
+struct Relazioni {
+  std::string completa[2];
+  std::string sintesi[2];
+};
+
+Relazioni Scrivi() {
+  Relazione.VerificheStrutturali = Relazione.VerificheCombinazioni = Relazione.VerificheInviluppo = 1;
+  Relazione.ValoriNodali = Relazione.ValoriMaxMin = 1;
+  Relazione.Flessione = Relazione.Taglio = Relazione.Tensioni = Relazione.Fessurazione = 1;
+  Relazione.RisultatiCordoli = 1;
+  Relazione.Combinazioni.Clear();
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
+  risultati_prova::CapitoliProgrammaRegistrati capitoli;
+  Relazioni r;
+  for (bool inglese : {false, true}) {
+    r.completa[inglese] = Piano(capitoli_prova::RelazioneCompleta(inglese));
+    r.sintesi[inglese] = Piano(capitoli_prova::RelazioneScritta(1, inglese));
+  }
+  return r;
+}
+
+// Where the checks chapter would be, the report of a wall whose check method
+// is none the code window sets says in its language why it holds no checks,
+// and so does the summary; it prints none of the chapter's tables. The two
+// methods the window sets print their checks and no such note.
+TEST(MaterialiFuoriLimiti, ACheckMethodNoWindowSetsIsToldWhereTheChecksWouldBe) {
+  ControlliAllaLettura controlli;
+  constexpr const char* kNota[] = {"il metodo di verifica memorizzato nel progetto non è valido",
+                                   "the check method stored in the project is not valid"};
+  constexpr const char* kTitolo[] = {"Verifiche strutturali", "Structural verification"};
+  constexpr const char* kFlessione[] = {"Verifica a flessione", "Bending verification"};
+  constexpr const char* kTensioni[] = {"Verifica tensioni", "Stress verification"};
+  constexpr const char* kVista[] = {"Verifica armatura paratia", "Reinforcement verification"};
+  for (std::int32_t metodo : {2, 1, 0, 3, -1, std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max()}) {
+    SCOPED_TRACE(metodo);
+    Relazioni r;
+    // The beams' stored checks and the head beam's bars, as Letto::Cordoli opens them.
+    Apri(TipoProva::Pali, Letto::Cordoli, [metodo] { MetodoVerifica.metodo = metodo; }, [&r] { r = Scrivi(); });
+    for (int inglese : {0, 1}) {
+      SCOPED_TRACE(inglese);
+      const std::string& completa = r.completa[inglese];
+      const std::string& sintesi = r.sintesi[inglese];
+      if (metodo == 1 || metodo == 2) {
+        EXPECT_TRUE(capitoli_prova::NonContiene(completa, kNota[inglese]));
+        EXPECT_TRUE(capitoli_prova::NonContiene(sintesi, kNota[inglese]));
+        EXPECT_TRUE(capitoli_prova::Contiene(completa, kVista[inglese]));
+        // The tests' wall stores ultimate steps: the allowable-stress method checks none of them.
+        if (metodo == 2) {
+          EXPECT_TRUE(capitoli_prova::Contiene(completa, kFlessione[inglese]));
+          EXPECT_TRUE(capitoli_prova::Contiene(sintesi, kFlessione[inglese]));
+        }
+        continue;
+      }
+      EXPECT_EQ(capitoli_prova::Conta(completa, kNota[inglese]), 1);
+      EXPECT_EQ(capitoli_prova::Conta(sintesi, kNota[inglese]), 1);
+      // The note stands under the chapter's heading, among the results.
+      const std::size_t titolo = completa.find(std::string("\n") + kTitolo[inglese] + "\n");
+      EXPECT_NE(titolo, std::string::npos);
+      EXPECT_LT(titolo, completa.find(kNota[inglese]));
+      for (const std::string_view tabella : {"Verifica armatura paratia", "Reinforcement verification",
+                                             "Verifica sezione cordoli", "Curb section verification",
+                                             kFlessione[inglese], kTensioni[inglese]}) {
+        EXPECT_TRUE(capitoli_prova::NonContiene(completa, tabella));
+        EXPECT_TRUE(capitoli_prova::NonContiene(sintesi, tabella));
+      }
+    }
   }
 }
 
