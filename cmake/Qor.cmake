@@ -88,7 +88,7 @@ function(qor_unity_batches out target)
   set(${out} ${batches} PARENT_SCOPE)
 endfunction()
 
-# qor_test(<name> [QT] [QAPP] [PARTI <n> [COSTO <c>]] [SORVEGLIA <watches>...] DEPS <targets>...)
+# qor_test(<name> [QT] [QAPP] [PARTI <n>] [COSTO <c>] [SORVEGLIA <watches>...] DEPS <targets>...)
 # One GoogleTest executable from the .cpp files of the current test folder,
 # registered with CTest as one test, or as <n> tests <name>/<k> that each run
 # GoogleTest's shard k of n: the long programs spread over every core, and
@@ -97,6 +97,10 @@ endfunction()
 # and the watch over the windows a test leaves open. SORVEGLIA names the
 # other watches over what a test leaves behind that fit what the program
 # links (tests/common/Sorveglia<watch>.cpp: Modello, Controlli, Programma, Relazione).
+# COSTO is about the seconds the program's longest entry takes in the
+# sanitizer stage: a fresh build has no timings of its own, and CTest starts
+# the entries of highest cost first, so that no long one starts last and
+# runs alone at the end.
 function(qor_test name)
   cmake_parse_arguments(ARG "QT;QAPP" "PARTI;COSTO" "DEPS;SORVEGLIA" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -126,14 +130,16 @@ function(qor_test name)
   add_dependencies(qor_tests test_${name})
   if(NOT ARG_PARTI)
     qor_add_test(${name} test_${name} tmp "")
+    if(ARG_COSTO)
+      set_tests_properties(${name} PROPERTIES COST ${ARG_COSTO})
+    endif()
     return()
   endif()
   math(EXPR ultima "${ARG_PARTI} - 1")
   foreach(k RANGE ${ultima})
     qor_add_test(${name}/${k} test_${name} tmp/${k}
                  "GTEST_TOTAL_SHARDS=${ARG_PARTI};GTEST_SHARD_INDEX=${k}")
-    # Started before the short programs, which then fill the cores left;
-    # COSTO puts the longest shards first, so none starts last.
+    # Started before the short programs, which then fill the cores left.
     if(NOT ARG_COSTO)
       set(ARG_COSTO 10)
     endif()

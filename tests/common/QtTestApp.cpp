@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QThreadPool>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -19,7 +20,16 @@ namespace {
 
 class QtApp : public ::testing::Environment {
  public:
-  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+  void SetUp() override {
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+    // Qt splits large fills and image conversions over a pool of a thread
+    // a core. CTest already keeps every core busy with a test program, so
+    // those threads only wait their turn, and under the sanitizers each one
+    // more makes every change of the memory map stop more cores. One
+    // thread, kept for the whole run, draws the same pixels.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+  }
   void TearDown() override { app_.reset(); }
 
  private:

@@ -21,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/StatoModello.h"
@@ -173,13 +174,18 @@ class GiroFinestre : public programma::ProgrammaTest {
   // The window's children of type T in an order that the window's state
   // leaves alone (a page shown moves its widgets in Qt's own order): by
   // the object names from the window down to each.
+  // Each child's path is made once, not at each comparison: the sort of a
+  // large window's edits, redone at each reach, was a visible share of the
+  // sweeps' time.
   template <class T>
   static std::vector<T*> Ordinati(QWidget& finestra) {
+    std::vector<std::pair<std::string, T*>> chiavi;
+    for (T* t : finestra.findChildren<T*>()) chiavi.emplace_back(Percorso(*t, finestra), t);
+    std::stable_sort(chiavi.begin(), chiavi.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<T*> v;
-    for (T* t : finestra.findChildren<T*>()) v.push_back(t);
-    std::stable_sort(v.begin(), v.end(), [&finestra](const T* a, const T* b) {
-      return Percorso(*a, finestra) < Percorso(*b, finestra);
-    });
+    v.reserve(chiavi.size());
+    for (auto& c : chiavi) v.push_back(c.second);
     return v;
   }
   static std::string Percorso(const QObject& o, const QWidget& finestra);

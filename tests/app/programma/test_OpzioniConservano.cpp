@@ -94,8 +94,12 @@ struct Motore {
   static Motore Ora() { return {Analisi(), FerriMuro, ImmaginiMuro(), AzioniCordoli()}; }
 };
 
+// A skipping search: the stem's check images are long and recur in the
+// file, and a plain search over it, once per option change, was most of
+// this test's time under the sanitizers.
 bool Contiene(const std::vector<std::uint8_t>& file, const std::vector<std::uint8_t>& parte) {
-  return std::search(file.begin(), file.end(), parte.begin(), parte.end()) != file.end();
+  return std::search(file.begin(), file.end(), std::boyer_moore_horspool_searcher(parte.begin(), parte.end())) !=
+         file.end();
 }
 
 // What of `prima` the project no longer holds, by name.
