@@ -6,6 +6,7 @@
 #include "app/U_inputgrafico2.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/FinestreInput.h"
 #include "app/U_frminputgrafico.h"
@@ -457,13 +458,23 @@ void ModificaPuntoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
   cPolilinea& profilo = Profilo(lato);
   const cPoint2D prima = profilo.Get(i);
   cPoint2D punto = prima;
-  const int esito = RunModalDialog([&] { return new TfrmModificaPunto(&w, lato, i, &punto); });
-  if (i >= profilo.Count()) return;
-  const bool ultimoValle = lato == PROFILO_VALLE && i == profilo.Count() - 1;
-  if (esito == mrCancel || ultimoValle) return;
-  // The wall's vertex of the uphill profile stays on the wall.
-  if (lato == PROFILO_MONTE && i == 0) punto.x = 0.0;
-  profilo.Get(i) = punto;
+  // The vertex as it goes into the profile; none for the downhill one on the wall.
+  const auto posto = [&]() -> std::optional<cPoint2D> {
+    if (i >= profilo.Count() || (lato == PROFILO_VALLE && i == profilo.Count() - 1)) return std::nullopt;
+    // The wall's vertex of the uphill profile stays on the wall.
+    return lato == PROFILO_MONTE && i == 0 ? cPoint2D(0.0, punto.y) : punto;
+  };
+  // Tried at the dialog's Accetta: a place the profile refuses takes nothing.
+  const auto scrive = [&] {
+    const std::optional<cPoint2D> q = posto();
+    if (!q) return;
+    profilo.Get(i) = *q;
+    if (!CheckPuntoProfilo(i, lato)) profilo.Get(i) = prima;
+  };
+  const int esito = RunModalDialog([&] { return new TfrmModificaPunto(&w, lato, i, &punto); }, scrive);
+  const std::optional<cPoint2D> q = posto();
+  if (esito == mrCancel || !q) return;
+  profilo.Get(i) = *q;
   ConfermaPuntoProfilo(w, lato, i, prima);
   w.Ridisegna();
 }

@@ -55,10 +55,12 @@ void DisegnaCarico(ZU_Dxf& dc, const CARICO& c, int stato) {
 void DisegnaVincolo(ZU_Dxf& dc, const VINCOLO& v, int evidenzia) { v.Draw(&dc, -kSpessoreParete, evidenzia, 1); }
 
 // Runs an element dialog with the element shown highlighted over the frame.
+// `scrive` is what the tool writes once the dialog is accepted: tried at
+// its Accetta, so that what the change takes away is asked there.
 int DialogoEvidenziato(TfrmInputGrafico& w, std::function<void(ZU_Dxf&)> evidenzia,
-                       const std::function<QDialog*()>& dialogo) {
+                       const std::function<QDialog*()>& dialogo, const std::function<void()>& scrive) {
   w.Evidenzia(std::move(evidenzia));
-  const int esito = RunModalDialog(dialogo);
+  const int esito = RunModalDialog(dialogo, scrive);
   w.Evidenzia({});
   return esito;
 }
@@ -103,17 +105,25 @@ void InserisciCaricoParatia(TfrmInputGrafico& w, TPoint p) {
   c.p1.y = y;
   c.p2.y = y - 1.0;
   c.q1 = c.q2 = 0.0;
-  const int esito =
-      DialogoEvidenziato(w, [&c](ZU_Dxf& dc) { DisegnaCarico(dc, c, 1); }, [&] { return dialogo(&w, &c); });
-  if (esito == mrCancel || (c.tipo == CARICO_CONCENTRATO && !c.IsSullaParatia())) {
+  const auto valido = [&c] { return !(c.tipo == CARICO_CONCENTRATO && !c.IsSullaParatia()); };
+  const auto scrivi = [&w, &c] {
+    CARICO nuovo = c;
+    if (nuovo.tipo == CARICO_DISTRIBUITO) nuovo.punto.x = QuotaNuovoCarico(w) / 100;
+    CarichiParatia.Add(nuovo);
+    ContaCondizione(w);
+  };
+  const int esito = DialogoEvidenziato(
+      w, [&c](ZU_Dxf& dc) { DisegnaCarico(dc, c, 1); }, [&] { return dialogo(&w, &c); },
+      [&] {
+        if (valido()) scrivi();
+      });
+  if (esito == mrCancel || !valido()) {
     w.Ridisegna();
     return;
   }
-  if (c.tipo == CARICO_DISTRIBUITO) c.punto.x = QuotaNuovoCarico(w) / 100;
-  CarichiParatia.Add(c);
+  scrivi();
   AggiornaElenco(FinestreInput().carichiParatia);
   UpdateScaleCarichi(0);
-  ContaCondizione(w);
   Fatto(w);
 }
 
@@ -127,16 +137,23 @@ void InserisciCaricoProfilo(TfrmInputGrafico& w, TPoint p) {
   const cPoint2D m = SnapCarichi(MODO_CARPROF, cPoint2D(p.x, p.y) / ScalaDisegno);
   CARICO c;
   c.InitDefault(NUOVO_CARICO_PROFILO, m.x, m.y, w.Condizione);
-  const int esito =
-      DialogoEvidenziato(w, [&c](ZU_Dxf& dc) { DisegnaCarico(dc, c, 1); }, [&] { return dialogo(&w, &c); });
+  const auto scrivi = [&w, &c] {
+    CARICO nuovo = c;
+    nuovo.SnapToProfilo();
+    CarichiProfilo.Add(nuovo);
+    ContaCondizione(w);
+  };
+  const int esito = DialogoEvidenziato(
+      w, [&c](ZU_Dxf& dc) { DisegnaCarico(dc, c, 1); }, [&] { return dialogo(&w, &c); },
+      [&] {
+        if (CheckCaricoProfilo(c, 0)) scrivi();
+      });
   if (esito == mrCancel || !CheckCaricoProfilo(c, 1)) {
     w.Ridisegna();
     return;
   }
-  c.SnapToProfilo();
-  CarichiProfilo.Add(c);
+  scrivi();
   UpdateScaleCarichi(1);
-  ContaCondizione(w);
   Fatto(w);
   AggiornaElenco(FinestreInput().carichiProfilo);
 }
@@ -149,8 +166,11 @@ void InserisciVincolo(TfrmInputGrafico& w, TPoint p) {
   v.traslazione = 1;
   v.rotazione = 0;
   v.kTraslazione = v.kRotazione = 0.0;
-  const int esito =
-      DialogoEvidenziato(w, [&v](ZU_Dxf& dc) { DisegnaVincolo(dc, v, 1); }, [&] { return dialogo(&w, &v); });
+  const int esito = DialogoEvidenziato(
+      w, [&v](ZU_Dxf& dc) { DisegnaVincolo(dc, v, 1); }, [&] { return dialogo(&w, &v); },
+      [&v] {
+        if (v.IsSullaParatia()) Vincoli.Add(v);
+      });
   if (esito == mrCancel || !v.IsSullaParatia()) {
     w.Ridisegna();
     return;
@@ -291,9 +311,13 @@ void ModificaCaricoParatia(TfrmInputGrafico& w, const cPoint2D& p) {
   CARICO prima = CarichiParatia[i];
   azzera(prima);
   CARICO copia = prima;
-  const int esito =
-      DialogoEvidenziato(w, [&copia](ZU_Dxf& dc) { DisegnaCarico(dc, copia, 1); }, [&] { return dialogo(&w, &copia); });
-  if (esito == mrCancel || !copia.IsSullaParatia() || i >= CarichiParatia.Count() || Uguali(copia, prima)) {
+  const auto valido = [&] { return copia.IsSullaParatia() && i < CarichiParatia.Count() && !Uguali(copia, prima); };
+  const int esito = DialogoEvidenziato(
+      w, [&copia](ZU_Dxf& dc) { DisegnaCarico(dc, copia, 1); }, [&] { return dialogo(&w, &copia); },
+      [&] {
+        if (valido()) CarichiParatia[i] = copia;
+      });
+  if (esito == mrCancel || !valido()) {
     w.Ridisegna();
     return;
   }
@@ -309,9 +333,16 @@ void ModificaCaricoProfilo(TfrmInputGrafico& w, const cPoint2D& p) {
   if (i < 0 || !dialogo) return;
   const CARICO prima = CarichiProfilo[i];
   CARICO copia = prima;
-  const int esito =
-      DialogoEvidenziato(w, [&copia](ZU_Dxf& dc) { DisegnaCarico(dc, copia, 1); }, [&] { return dialogo(&w, &copia); });
-  if (esito == mrCancel || i >= CarichiProfilo.Count() || Uguali(copia, prima) || !CheckCaricoProfilo(copia, 1)) {
+  const auto cambiato = [&] { return i < CarichiProfilo.Count() && !Uguali(copia, prima); };
+  const int esito = DialogoEvidenziato(
+      w, [&copia](ZU_Dxf& dc) { DisegnaCarico(dc, copia, 1); }, [&] { return dialogo(&w, &copia); },
+      [&] {
+        if (!cambiato() || !CheckCaricoProfilo(copia, 0)) return;
+        CARICO nuovo = copia;
+        nuovo.SnapToProfilo();
+        CarichiProfilo[i] = nuovo;
+      });
+  if (esito == mrCancel || !cambiato() || !CheckCaricoProfilo(copia, 1)) {
     w.Ridisegna();
     return;
   }
@@ -327,9 +358,13 @@ void ModificaVincolo(TfrmInputGrafico& w, const cPoint2D& p) {
   const int i = PickVincolo(p, RaggioPresa(w));
   if (i < 0 || !dialogo) return;
   VINCOLO copia = Vincoli[i];
-  const int esito =
-      DialogoEvidenziato(w, [&copia](ZU_Dxf& dc) { DisegnaVincolo(dc, copia, 1); }, [&] { return dialogo(&w, &copia); });
-  if (esito == mrCancel || !copia.IsSullaParatia() || i >= Vincoli.Count() || copia == Vincoli[i]) {
+  const auto valido = [&] { return copia.IsSullaParatia() && i < Vincoli.Count() && !(copia == Vincoli[i]); };
+  const int esito = DialogoEvidenziato(
+      w, [&copia](ZU_Dxf& dc) { DisegnaVincolo(dc, copia, 1); }, [&] { return dialogo(&w, &copia); },
+      [&] {
+        if (valido()) Vincoli[i] = copia;
+      });
+  if (esito == mrCancel || !valido()) {
     w.Ridisegna();
     return;
   }

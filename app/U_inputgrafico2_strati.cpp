@@ -263,7 +263,19 @@ void AssegnaTerreno(TfrmInputGrafico& w, const cPoint2D& p) {
   std::int32_t stesso = copia.TerrenoMonte == copia.TerrenoValle ? 1 : 0;
   std::int32_t numero = (lato == 0 ? copia.TerrenoMonte : copia.TerrenoValle) + 1;
   w.DisegnaSuperficie(nullptr, copia, true);
-  const int esito = RunModalDialog([&] { return dialogo(&w, &stesso, strato, &numero); });
+  // The soils given; whether the layer changed.
+  const auto assegna = [&] {
+    cSUPERFICIE* s = Superficie(strato);
+    if (!s) return false;
+    if (stesso || lato == 0) s->TerrenoMonte = numero - 1;
+    if (stesso || lato == 1) s->TerrenoValle = numero - 1;
+    return StoredForm(*s) != StoredForm(copia);
+  };
+  // With the water loads the layers no longer match: tried at the Accetta.
+  const auto scrive = [&] {
+    if (assegna()) CarichiFalda.Clear();
+  };
+  const int esito = RunModalDialog([&] { return dialogo(&w, &stesso, strato, &numero); }, scrive);
   w.Evidenzia({});
   cSUPERFICIE* s = Superficie(strato);
   if (!s) return;
@@ -272,9 +284,7 @@ void AssegnaTerreno(TfrmInputGrafico& w, const cPoint2D& p) {
     w.Ridisegna();
     return;
   }
-  if (stesso || lato == 0) s->TerrenoMonte = numero - 1;
-  if (stesso || lato == 1) s->TerrenoValle = numero - 1;
-  if (StoredForm(*s) == StoredForm(copia)) return;
+  if (!assegna()) return;
   w.undo->Concludi();
   const FALDA_INPUT& falda = FinestreInput().falda;
   if (falda.aperta && falda.chiudi && falda.aperta()) falda.chiudi();

@@ -48,10 +48,10 @@ int RunModalDialog(const DialogFactory& make, const std::function<void()>& scriv
   });
 }
 
-int RunCommittingDialog(const DialogFactory& make) {
+int RunCommittingDialog(const DialogFactory& make, const std::function<void()>& scrive) {
   const QDialog* fuori = std::exchange(chiede, nullptr);
   const std::function<void()>* scriveFuori = scriveChi;
-  const int result = RunModalDialog(make);
+  const int result = RunModalDialog(make, scrive);
   chiede = fuori;
   scriveChi = scriveFuori;
   return result;

@@ -112,9 +112,10 @@ using ItemDialogFactory = std::type_identity_t<std::function<QDialog*(T*)>>;
 // model, so that a No leaves it open on what was typed.
 int RunModalDialog(const DialogFactory& make, const std::function<void()>& scrive = {});
 // A dialog opened from another whose Accetta commits what it changed,
-// whatever the other's end (an anchor type edited from an anchor row): it
-// asks at its own Accetta, as a change's first dialog does.
-int RunCommittingDialog(const DialogFactory& make);
+// whatever the other's end (an anchor type edited from an anchor row, a
+// steel grade from an anchor type): it asks at its own Accetta, as a
+// change's first dialog does, with `scrive` as RunModalDialog's.
+int RunCommittingDialog(const DialogFactory& make, const std::function<void()>& scrive = {});
 // Asked by a dialog's Accetta once its closing checks passed: false keeps
 // it open. The first dialog of a change asks there whether what the change
 // takes away may go (ProvaCambio); the others, and a change already

@@ -38,7 +38,7 @@ TfrmDefAcciaio::TfrmDefAcciaio(QWidget* owner, std::int32_t indice, TIPO_ACCIAIO
   Button("btAnnulla")->setText(QStringLiteral("Annulla"));
 }
 
-bool ModificaAcciaio(QWidget* owner, std::int32_t indice) {
+bool ModificaAcciaio(QWidget* owner, std::int32_t indice, bool proprio) {
   const TIPO_ACCIAIO* grade = GetAcciaio(indice);
   if (!grade) return false;
   TIPO_ACCIAIO copia = *grade;
@@ -49,7 +49,8 @@ bool ModificaAcciaio(QWidget* owner, std::int32_t indice) {
       if (StatoLimite(indice)) scritto.tensioneAmmissibile = scritto.fyk;
       TabellaAcciai[std::size_t(indice)] = scritto;
     };
-    if (RunModalDialog([&] { return new TfrmDefAcciaio(owner, indice, &copia); }, scrive) == mrCancel)
+    const DialogFactory make = [&] { return new TfrmDefAcciaio(owner, indice, &copia); };
+    if ((proprio ? RunCommittingDialog(make, scrive) : RunModalDialog(make, scrive)) == mrCancel)
       return int(mrCancel);
     scrive();
     return int(mrOk);

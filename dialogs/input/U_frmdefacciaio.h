@@ -19,4 +19,7 @@ class TfrmDefAcciaio : public TZUForm {
 // The "M" buttons: grade `indice` edited on a copy; accepted, the copy (with
 // its design stress set to fyk for a limit-state grade) replaces the grade.
 // True when it did; false when cancelled or the index names no grade.
-bool ModificaAcciaio(QWidget* owner, std::int32_t indice);
+// `proprio`: the grade is the project's once accepted, whatever becomes of
+// the dialog it was opened from, so it asks what it takes away at its own
+// Accetta (RunCommittingDialog).
+bool ModificaAcciaio(QWidget* owner, std::int32_t indice, bool proprio = false);

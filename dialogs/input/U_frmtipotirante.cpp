@@ -236,7 +236,7 @@ void TfrmTipoTirante::RiempiAcciai(bool conFtk) {
 void TfrmTipoTirante::Button2Click() {
   TKeptRecords tabella;
   tabella.Keep(TabellaAcciai);
-  if (!ModificaAcciaio(this, tipo_->acciaio)) return;
+  if (!ModificaAcciaio(this, tipo_->acciaio, true)) return;
   RiempiAcciai(false);
   SendIfChanged(tabella);
 }

@@ -6,7 +6,10 @@
 // takes the change and the analysis goes; a dialog cancelled after a change
 // of its fields, or accepted untouched, asks nothing and leaves the project
 // as it was. The window's
-// "Annulla" keeps no edit that a No took back.
+// "Annulla" keeps no edit that a No took back. The question comes at the
+// dialog's own Accetta: No leaves it open on what was typed, the project and
+// its results as they were, and its Annulla then gives the whole project
+// back.
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +63,14 @@ std::vector<Caso> Casi() {
       // on its strip, drawn over the ground under it
       {"CaricoProfilo_Modifica", &W::btCarProf, &W::btMod, {500, 150}, Scrivi("ZUEdit6", "2500")},
       {"CaricoParatia_Inserisci", &W::btCarichi, &W::btIns, {0, -300}, {}},
+      {"CaricoParatia_Modifica", &W::btCarichi, &W::btMod, {0, -50},
+       [](TZUForm& d) {
+         // the force of a point load, the top value of a distributed one
+         const char* campo = d.Edit("ZUEdit2")->isVisible() ? "ZUEdit2" : "ZUEdit7";
+         kit::Type(d.Edit(campo), "2500");
+         kit::Leave(d.Edit(campo));
+       }},
+      {"CaricoProfilo_Inserisci", &W::btCarProf, &W::btIns, {1000, 0}, {}},
       {"Condizione_Tipo",
        &W::btCarichi,
        nullptr,
@@ -81,6 +92,20 @@ class DialoghiInput : public percorsi::PercorsoRisultati, public ::testing::With
     ASSERT_NE(w, nullptr);
     w->Zoomt->trigger();
     w->Superficie()->repaint();
+  }
+
+  // The case's tool used on the window, or its button pressed.
+  void Usa(const Caso& c) {
+    if (c.strumento) {
+      if (!(w->*c.strumento)->isChecked()) (w->*c.strumento)->trigger();
+      TZUDisegno* area = w->Superficie();
+      const QPoint p = area->ADispositivo(c.clic);
+      EXPECT_TRUE(area->rect().contains(p)) << "out of sight";
+      QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {}, area->mapTo(finestra.get(), p));
+    } else {
+      w->btnomecond->trigger();
+    }
+    QApplication::processEvents();
   }
 
   // The case's tool used, its dialog changed (when `cambia`) and accepted
@@ -152,6 +177,45 @@ TEST_P(DialoghiInput, AChangeTakesTheAnalysisOnlyAfterAYesAndACancelNothing) {
       EXPECT_FALSE(Lavoro.risultati);
     }
   }
+}
+
+TEST_P(DialoghiInput, ANoAtTheDialogsAccettaKeepsItOpenAndItsAnnullaTheWholeProject) {
+  const Caso& c = GetParam();
+  ApriParatia();
+  ASSERT_TRUE(Lavoro.risultati);
+  ApriInput();
+  (w->*c.modo)->trigger();
+  const StatoModello aperto = StatoModello::Cattura();
+  const std::int32_t annullabili = w->undo->Count();
+  const std::size_t prima = ui.Messages().size();
+  ui.AnswerWhen("La modifica", IDNO);
+  const auto domande = [&](std::size_t da) {
+    int n = 0;
+    for (std::size_t m = da; m < ui.Messages().size(); ++m) n += ui.Messages()[m].text.starts_with("La modifica");
+    return n;
+  };
+  // What held once the No was given, the dialog still on screen.
+  int chiestoAperto = 0;
+  bool restaAperto = false, risultati = false;
+  ui.QueueDialog([&](QDialog& d) {
+    kit::Show(d);
+    auto& f = static_cast<TZUForm&>(d);
+    if (c.cambia) c.cambia(f);
+    const std::size_t k = ui.Messages().size();
+    kit::Click(f.Button("btAccetta"));
+    chiestoAperto = domande(k);
+    restaAperto = d.isVisible();
+    risultati = Lavoro.risultati != 0;
+    return d.isVisible() ? kit::PressCancel(f) : d.result();
+  });
+  Usa(c);
+  EXPECT_EQ(ui.UnansweredDialogs(), 0);
+  EXPECT_EQ(chiestoAperto, 1) << "asked at the dialog's Accetta";
+  EXPECT_EQ(domande(prima), 1) << "asked once, and not again once the dialog closed";
+  EXPECT_TRUE(restaAperto) << "the No closed the dialog";
+  EXPECT_TRUE(risultati) << "the analysis went behind the question";
+  EXPECT_EQ(StatoModello::Cattura().Differenze(aperto), std::vector<std::string>{}) << "after its Annulla";
+  EXPECT_EQ(w->undo->Count(), annullabili) << "an undo slot of an edit given up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutti, DialoghiInput, ::testing::ValuesIn(Casi()),

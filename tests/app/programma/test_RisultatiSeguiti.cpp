@@ -27,6 +27,7 @@
 #include "controls/Zuedit.h"
 #include "dialogs/lists/Elenco.h"
 #include "dialogs/lists/U_frmelencotiranti.h"
+#include "dialogs/lists/U_frmelencotipitiranti.h"
 #include "foundation/FormaMemorizzata.h"
 #include "foundation/U_errori.h"
 #include "model/ArchivioRisultati.h"
@@ -939,6 +940,111 @@ TEST_F(Spostamenti, EachRecordFollowsItsRowOrGoesAfterTheQuestion) {
       break;  // nothing asked: one answer is enough
     }
   progetto.Ripristina();
+}
+
+// The same bar edit answered No at the dialog's own Accetta: the dialog
+// stays open on what was typed, the stability as it was; its Annulla then
+// gives the whole project back, and nothing is asked again.
+TEST_F(Seguiti, ANoAtTheBarDialogsAccettaKeepsItOpenAndItsAnnullaTheWholeProject) {
+  OpzioniAnalisi.taglioStabilita = TAGLIO_VRD;
+  AdottaLetture();
+  frmGrafica->AggiornaStatoComandi();
+  frmGrafica->btArmPalo->trigger();
+  // The view the window laid out is the project's as the edit starts.
+  const StatoModello modello = StatoModello::Cattura();
+  const std::size_t messaggi = ui.Messages().size();
+  const auto domande = [&](std::size_t da) {
+    int n = 0;
+    for (std::size_t m = da; m < ui.Messages().size(); ++m) n += ui.Messages()[m].text.starts_with("La modifica");
+    return n;
+  };
+  ui.AnswerWhen("La modifica", IDNO);
+  int chiesto = 0;
+  bool aperto = false, stabilita = false;
+  ui.QueueDialog([&](QDialog& d) {
+    kit::Show(d);
+    kit::Click(kit::Find<QWidget>(&d, "UpDown1")->findChild<QToolButton*>("btGiu"));
+    const std::size_t k = ui.Messages().size();
+    kit::Click(kit::Find<QPushButton>(&d, "btAccetta"));
+    chiesto = domande(k);
+    aperto = d.isVisible();
+    stabilita = Lavoro.risultatiStabilita != 0;
+    return d.isVisible() ? kit::PressCancel(d) : d.result();
+  });
+  frmGrafica->btModFerroClick();
+  EXPECT_EQ(ui.UnansweredDialogs(), 0);
+  EXPECT_EQ(chiesto, 1) << "asked at the dialog's Accetta";
+  EXPECT_EQ(domande(messaggi), 1) << "asked once";
+  EXPECT_TRUE(aperto) << "the No closed the dialog";
+  EXPECT_TRUE(stabilita) << "the stability went behind the question";
+  EXPECT_EQ(StatoModello::Cattura().Differenze(modello), std::vector<std::string>{});
+}
+
+// A steel grade edited from an anchor type ("M") is the project's once
+// accepted, whatever becomes of the type: it asks at its own Accetta. No
+// keeps it open on what was typed, the stability as it was; Yes takes the
+// stability that read the grade (the wall's, with the wall's shear), and
+// nothing is asked again as the type is cancelled.
+TEST_F(Seguiti, ASteelGradeFromAnAnchorTypeAsksAtItsOwnAccetta) {
+  for (const int risposta : {IDNO, IDYES}) {
+    SCOPED_TRACE(risposta == IDYES ? "Yes" : "No");
+    progetto_.Ripristina();
+    OpzioniAnalisi.taglioStabilita = TAGLIO_VRD;
+    ASSERT_GT(TipiTiranti.Count(), 0);
+    TipiTiranti[0].acciaio = Materiali.acciaio;
+    AdottaLetture();
+    ASSERT_TRUE(Lavoro.risultatiStabilita);
+    const double fyk = TabellaAcciai[std::size_t(Materiali.acciaio)].fyk;
+    const StatoModello modello = StatoModello::Cattura();
+    const std::size_t messaggi = ui.Messages().size();
+    const auto domande = [&](std::size_t da) {
+      int n = 0;
+      for (std::size_t m = da; m < ui.Messages().size(); ++m) n += ui.Messages()[m].text.starts_with("La modifica");
+      return n;
+    };
+    ui.AnswerWhen("La modifica", risposta);
+    finestra->AggiornaMenu();
+    QAction* voce = finestra::Voce(finestra->MainMenu1(), QStringLiteral("&Dati"), QStringLiteral("Tipologia Tiranti"));
+    ASSERT_TRUE(voce && voce->isEnabled());
+    voce->trigger();
+    TfrmElencoTipiTiranti* elenco = frmElencoTipiTiranti.Get();
+    ASSERT_NE(elenco, nullptr);
+    int chiesto = 0;
+    bool aperto = false, stabilita = false;
+    // The type: its grade's "M", then Annulla.
+    ui.QueueDialog([](QDialog& d) {
+      kit::Show(d);
+      kit::Click(static_cast<TZUForm&>(d).Button("Button2"));
+      return kit::PressCancel(d);
+    });
+    ui.QueueDialog([&](QDialog& d) {
+      kit::Show(d);
+      auto& f = static_cast<TZUForm&>(d);
+      kit::Type(f.Edit("EdFyk"), "300");
+      kit::Leave(f.Edit("EdFyk"));
+      const std::size_t k = ui.Messages().size();
+      kit::Click(f.Button("btAccetta"));
+      chiesto = domande(k);
+      aperto = d.isVisible();
+      stabilita = Lavoro.risultatiStabilita != 0;
+      return d.isVisible() ? kit::PressCancel(f) : d.result();
+    });
+    elenco->Griglia()->SetCurrentDataRow(1);
+    kit::Click(elenco->Button("btModifica"));
+    EXPECT_EQ(ui.UnansweredDialogs(), 0);
+    EXPECT_EQ(chiesto, 1) << "asked at the grade's Accetta";
+    EXPECT_EQ(domande(messaggi), 1) << "asked once";
+    EXPECT_EQ(aperto, risposta == IDNO) << "the dialog after the answer";
+    EXPECT_TRUE(stabilita) << "the stability went behind the question";
+    if (risposta == IDNO) {
+      EXPECT_EQ(StatoModello::Cattura().Differenze(modello), std::vector<std::string>{});
+    } else {
+      EXPECT_NE(TabellaAcciai[std::size_t(Materiali.acciaio)].fyk, fyk) << "the grade stays, the type cancelled";
+      EXPECT_FALSE(Lavoro.risultatiStabilita);
+      EXPECT_TRUE(Lavoro.risultati);
+    }
+    elenco->close();
+  }
 }
 
 }  // namespace test_RisultatiSeguiti
