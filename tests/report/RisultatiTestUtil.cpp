@@ -8,6 +8,7 @@
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
+#include "model/RisultatiPassi.h"
 #include "platform/ScriptedServices.h"
 #include "report/Qorrel2.h"
 #include "tests/report/CapitoliTestUtil.h"
@@ -75,6 +76,17 @@ CapitoliProgrammaRegistrati::~CapitoliProgrammaRegistrati() { InstallaCapitoliRe
 void CapitoliProgrammaRegistrati::InserisciFigura(RelazioneQOR&, int vista, std::string_view titolo, int, int passo,
                                                   int, int) {
   figure.push_back("vista " + std::to_string(vista) + " " + std::string(titolo) + " passo " + std::to_string(passo));
+}
+
+std::string DocumentiFirmati() {
+  Relazione.Combinazioni.Clear();
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
+  CapitoliProgrammaRegistrati capitoli;
+  std::string d;
+  for (bool inglese : {false, true})
+    d += capitoli_prova::Piano(capitoli_prova::RelazioneCompleta(inglese)) +
+         capitoli_prova::Piano(capitoli_prova::RelazioneScritta(1, inglese));
+  return d;
 }
 
 }  // namespace risultati_prova

@@ -71,4 +71,9 @@ class CapitoliProgrammaRegistrati : public CapitoliProgramma {
   CapitoliRelazione* prima_;
 };
 
+// The documents of the wall as it stands, every step selected: the full
+// report (the bill in it) and the summary, in both languages, as plain
+// text, with the program's chapters installed for the time.
+std::string DocumentiFirmati();
+
 }  // namespace risultati_prova

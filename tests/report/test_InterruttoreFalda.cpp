@@ -34,7 +34,6 @@
 namespace test_interruttore_falda {
 
 using Bytes = std::vector<std::uint8_t>;
-using capitoli_prova::Piano;
 
 constexpr const char* kAvviso = "Valori fuori dai limiti delle finestre";
 constexpr const char* kRiga = "Progetto - Inserisci falda: ";
@@ -56,18 +55,6 @@ Avvisi Letti(const ScriptedServices& ui) {
     a.falda = a.falda || m.text.find(kRiga) != std::string::npos;
   }
   return a;
-}
-
-// The documents of the wall as it stands, every step selected: the full
-// report (the bill in it) and the summary, in both languages.
-std::string Documenti() {
-  Relazione.Combinazioni.Clear();
-  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
-  risultati_prova::CapitoliProgrammaRegistrati capitoli;
-  std::string d;
-  for (bool inglese : {false, true})
-    d += Piano(capitoli_prova::RelazioneCompleta(inglese)) + Piano(capitoli_prova::RelazioneScritta(1, inglese));
-  return d;
 }
 
 template <class T>
@@ -124,7 +111,7 @@ Aperto Apri(std::int32_t v) {
   a.risultati = Lavoro.risultati;
   a.avvisi = Letti(cartella.ui);
   a.risultatiLetti = Risultati();
-  a.documenti = Documenti();
+  a.documenti = risultati_prova::DocumentiFirmati();
   return a;
 }
 
@@ -177,7 +164,7 @@ TEST(InterruttoreFalda, AValueNoWindowWritesIsToldOnImportAndTheWaterIsOn) {
     i.esito = importazione.Importa(testo);
     i.falda = Lavoro.falda;
     i.avvisi = Letti(ui);
-    i.documenti = Documenti();
+    i.documenti = risultati_prova::DocumentiFirmati();
     RipristinaParatiaProva();
     return i;
   };

@@ -38,7 +38,6 @@
 namespace test_scelte_paratia {
 
 using Bytes = std::vector<std::uint8_t>;
-using capitoli_prova::Piano;
 
 constexpr const char* kAvviso = "Valori fuori dai limiti delle finestre";
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -75,18 +74,6 @@ Avvisi Letti(const ScriptedServices& ui, const char* riga) {
     a.riga += m.text.find(riga) != std::string::npos;
   }
   return a;
-}
-
-// The documents of the wall as it stands, every step selected: the full
-// report (the bill in it) and the summary, in both languages.
-std::string Documenti() {
-  Relazione.Combinazioni.Clear();
-  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
-  risultati_prova::CapitoliProgrammaRegistrati capitoli;
-  std::string d;
-  for (bool inglese : {false, true})
-    d += Piano(capitoli_prova::RelazioneCompleta(inglese)) + Piano(capitoli_prova::RelazioneScritta(1, inglese));
-  return d;
 }
 
 // The wall's stored section checks that read as passing.
@@ -133,7 +120,7 @@ Aperto Apri(TipoProva tipo, const Interruttore& s, std::int32_t v) {
   a.avvisi = Letti(cartella.ui, s.riga);
   a.errori = risultati_prova::CodiciErrori();
   a.passate = SezioniPassate();
-  a.documenti = Documenti();
+  a.documenti = risultati_prova::DocumentiFirmati();
   return a;
 }
 

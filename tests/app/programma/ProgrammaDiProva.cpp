@@ -3,16 +3,35 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 
 #include "app/programma/Programma.h"
 #include "report/CapitoliRelazione.h"
 #include "controls/Zu_form.h"
+#include "model/Dati.h"
+#include "platform/ScriptedServices.h"
 #include "report/SorgenteFigura.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ProgettoParatia.h"
 
 namespace programma {
+
+int DomandePerdita(const ScriptedServices& ui, std::size_t da) {
+  int n = 0;
+  for (std::size_t m = da; m < ui.Messages().size(); ++m) n += ui.Messages()[m].text.starts_with("La modifica");
+  return n;
+}
+
+int AccettaERileva(QDialog& d, const ScriptedServices& ui, AllAccetta& visto) {
+  const std::size_t k = ui.Messages().size();
+  kit::Click(kit::Find<QPushButton>(&d, "btAccetta"));
+  visto = {.domande = DomandePerdita(ui, k),
+           .aperto = d.isVisible(),
+           .analisi = Lavoro.risultati != 0,
+           .stabilita = Lavoro.risultatiStabilita != 0};
+  return d.isVisible() ? kit::PressCancel(d) : d.result();
+}
 
 void ProgrammaTest::SetUp() {
   FinestraTest::SetUp();

@@ -4,15 +4,35 @@
 // start (the about box closed, "Crea Nuovo Lavoro" chosen, which opens the
 // graphics window). The tests' wall goes at the end.
 
+#include <cstddef>
 #include <functional>
 
 #include "app/Comandi.h"
 #include "app/Main.h"
 #include "tests/app/FinestraDiProva.h"
 
+class QDialog;
+class ScriptedServices;
 class TZUForm;
 
 namespace programma {
+
+// The questions about what a change takes away ("La modifica ...") asked
+// since message `da`.
+int DomandePerdita(const ScriptedServices& ui, std::size_t da);
+
+// What held right after a dialog's Accetta was clicked: the questions asked
+// at it, whether it stayed open, whether the stored analysis and stability
+// were still there.
+struct AllAccetta {
+  int domande = 0;
+  bool aperto = false;
+  bool analisi = false;
+  bool stabilita = false;
+};
+// Clicks the dialog's "btAccetta" as the user does, fills `visto`, then
+// cancels the dialog if it stayed open. Gives the dialog's result.
+int AccettaERileva(QDialog& d, const ScriptedServices& ui, AllAccetta& visto);
 
 // Takes back the report's parts InstallaProgramma put in place (its
 // chapters and figure sources), which AzzeraRegistro does not reach.

@@ -468,12 +468,6 @@ INSTANTIATE_TEST_SUITE_P(Parti, ConteggiAnalisi, ::testing::Range(0, kParti));
 
 class DomandaAperta : public Conteggi, public ::testing::WithParamInterface<int> {};
 
-bool Chiede(const ScriptedServices& ui, std::size_t da) {
-  for (std::size_t k = da; k < ui.Messages().size(); ++k)
-    if (ui.Messages()[k].text.starts_with("La modifica cancella")) return true;
-  return false;
-}
-
 // Every control of every window changed on the wall with its stored
 // analysis, and accepted with No to the question naming what only the
 // engine makes: a dialog asks at its own Accetta and stays open on what was
@@ -497,7 +491,7 @@ TEST_P(DomandaAperta, ANoAtADialogsAccettaKeepsItOpenAndTheProjectAsItWas) {
     const auto cambia = [&](QWidget& w) {
       const std::size_t k = ui.Messages().size();
       Cambia(w, m.controllo);
-      allAccetta = allAccetta || Chiede(ui, k);
+      allAccetta = allAccetta || 0 < programma::DomandePerdita(ui, k);
     };
     const auto esci = [&](QWidget& w) {
       auto* d = qobject_cast<QDialog*>(&w);
@@ -505,12 +499,12 @@ TEST_P(DomandaAperta, ANoAtADialogsAccettaKeepsItOpenAndTheProjectAsItWas) {
       const std::size_t k = ui.Messages().size();
       if (!d || !f || f->Kind() == kDataWindow) {
         const int esito = Accetta(w);
-        allAccetta = allAccetta || Chiede(ui, k);
+        allAccetta = allAccetta || 0 < programma::DomandePerdita(ui, k);
         return esito;
       }
       if (auto* b = d->findChild<QPushButton*>(QStringLiteral("btAccetta")); b && b->isVisible() && b->isEnabled())
         b->click();
-      if (Chiede(ui, k)) {
+      if (0 < programma::DomandePerdita(ui, k)) {
         allAccetta = true;
         if (!d->isVisible()) errore = "the dialog closed after the No";
       }
@@ -519,7 +513,7 @@ TEST_P(DomandaAperta, ANoAtADialogsAccettaKeepsItOpenAndTheProjectAsItWas) {
     };
     Vai(*m.luogo, cambia, esci);
     ++provate;
-    const bool chiesto = Chiede(ui, messaggi);
+    const bool chiesto = 0 < programma::DomandePerdita(ui, messaggi);
     if (chiesto) ++chieste;
     if (errore.empty() && chiesto && !allAccetta) errore = "asked once the dialog had closed";
     if (errore.empty() && allAccetta && !StatoModello::Cattura().Differenze(prima).empty())

@@ -121,16 +121,7 @@ class DialoghiInput : public percorsi::PercorsoRisultati, public ::testing::With
       if (cambia && c.cambia) c.cambia(f);
       return accetta ? kit::PressAccept(f) : kit::PressCancel(f);
     });
-    if (c.strumento) {
-      if (!(w->*c.strumento)->isChecked()) (w->*c.strumento)->trigger();
-      TZUDisegno* area = w->Superficie();
-      const QPoint p = area->ADispositivo(c.clic);
-      EXPECT_TRUE(area->rect().contains(p)) << "out of sight";
-      QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {}, area->mapTo(finestra.get(), p));
-    } else {
-      w->btnomecond->trigger();
-    }
-    QApplication::processEvents();
+    Usa(c);
     EXPECT_EQ(ui.DialogsRun(), dialoghi + 1) << "the tool opened no dialog";
     EXPECT_EQ(ui.UnansweredDialogs(), 0);
     std::vector<std::string> domande;
@@ -189,31 +180,19 @@ TEST_P(DialoghiInput, ANoAtTheDialogsAccettaKeepsItOpenAndItsAnnullaTheWholeProj
   const std::int32_t annullabili = w->undo->Count();
   const std::size_t prima = ui.Messages().size();
   ui.AnswerWhen("La modifica", IDNO);
-  const auto domande = [&](std::size_t da) {
-    int n = 0;
-    for (std::size_t m = da; m < ui.Messages().size(); ++m) n += ui.Messages()[m].text.starts_with("La modifica");
-    return n;
-  };
   // What held once the No was given, the dialog still on screen.
-  int chiestoAperto = 0;
-  bool restaAperto = false, risultati = false;
+  programma::AllAccetta visto;
   ui.QueueDialog([&](QDialog& d) {
     kit::Show(d);
-    auto& f = static_cast<TZUForm&>(d);
-    if (c.cambia) c.cambia(f);
-    const std::size_t k = ui.Messages().size();
-    kit::Click(f.Button("btAccetta"));
-    chiestoAperto = domande(k);
-    restaAperto = d.isVisible();
-    risultati = Lavoro.risultati != 0;
-    return d.isVisible() ? kit::PressCancel(f) : d.result();
+    if (c.cambia) c.cambia(static_cast<TZUForm&>(d));
+    return programma::AccettaERileva(d, ui, visto);
   });
   Usa(c);
   EXPECT_EQ(ui.UnansweredDialogs(), 0);
-  EXPECT_EQ(chiestoAperto, 1) << "asked at the dialog's Accetta";
-  EXPECT_EQ(domande(prima), 1) << "asked once, and not again once the dialog closed";
-  EXPECT_TRUE(restaAperto) << "the No closed the dialog";
-  EXPECT_TRUE(risultati) << "the analysis went behind the question";
+  EXPECT_EQ(visto.domande, 1) << "asked at the dialog's Accetta";
+  EXPECT_EQ(programma::DomandePerdita(ui, prima), 1) << "asked once, and not again once the dialog closed";
+  EXPECT_TRUE(visto.aperto) << "the No closed the dialog";
+  EXPECT_TRUE(visto.analisi) << "the analysis went behind the question";
   EXPECT_EQ(StatoModello::Cattura().Differenze(aperto), std::vector<std::string>{}) << "after its Annulla";
   EXPECT_EQ(w->undo->Count(), annullabili) << "an undo slot of an edit given up";
 }

@@ -953,30 +953,19 @@ TEST_F(Seguiti, ANoAtTheBarDialogsAccettaKeepsItOpenAndItsAnnullaTheWholeProject
   // The view the window laid out is the project's as the edit starts.
   const StatoModello modello = StatoModello::Cattura();
   const std::size_t messaggi = ui.Messages().size();
-  const auto domande = [&](std::size_t da) {
-    int n = 0;
-    for (std::size_t m = da; m < ui.Messages().size(); ++m) n += ui.Messages()[m].text.starts_with("La modifica");
-    return n;
-  };
   ui.AnswerWhen("La modifica", IDNO);
-  int chiesto = 0;
-  bool aperto = false, stabilita = false;
+  programma::AllAccetta visto;
   ui.QueueDialog([&](QDialog& d) {
     kit::Show(d);
     kit::Click(kit::Find<QWidget>(&d, "UpDown1")->findChild<QToolButton*>("btGiu"));
-    const std::size_t k = ui.Messages().size();
-    kit::Click(kit::Find<QPushButton>(&d, "btAccetta"));
-    chiesto = domande(k);
-    aperto = d.isVisible();
-    stabilita = Lavoro.risultatiStabilita != 0;
-    return d.isVisible() ? kit::PressCancel(d) : d.result();
+    return programma::AccettaERileva(d, ui, visto);
   });
   frmGrafica->btModFerroClick();
   EXPECT_EQ(ui.UnansweredDialogs(), 0);
-  EXPECT_EQ(chiesto, 1) << "asked at the dialog's Accetta";
-  EXPECT_EQ(domande(messaggi), 1) << "asked once";
-  EXPECT_TRUE(aperto) << "the No closed the dialog";
-  EXPECT_TRUE(stabilita) << "the stability went behind the question";
+  EXPECT_EQ(visto.domande, 1) << "asked at the dialog's Accetta";
+  EXPECT_EQ(programma::DomandePerdita(ui, messaggi), 1) << "asked once";
+  EXPECT_TRUE(visto.aperto) << "the No closed the dialog";
+  EXPECT_TRUE(visto.stabilita) << "the stability went behind the question";
   EXPECT_EQ(StatoModello::Cattura().Differenze(modello), std::vector<std::string>{});
 }
 
@@ -997,11 +986,6 @@ TEST_F(Seguiti, ASteelGradeFromAnAnchorTypeAsksAtItsOwnAccetta) {
     const double fyk = TabellaAcciai[std::size_t(Materiali.acciaio)].fyk;
     const StatoModello modello = StatoModello::Cattura();
     const std::size_t messaggi = ui.Messages().size();
-    const auto domande = [&](std::size_t da) {
-      int n = 0;
-      for (std::size_t m = da; m < ui.Messages().size(); ++m) n += ui.Messages()[m].text.starts_with("La modifica");
-      return n;
-    };
     ui.AnswerWhen("La modifica", risposta);
     finestra->AggiornaMenu();
     QAction* voce = finestra::Voce(finestra->MainMenu1(), QStringLiteral("&Dati"), QStringLiteral("Tipologia Tiranti"));
@@ -1009,8 +993,7 @@ TEST_F(Seguiti, ASteelGradeFromAnAnchorTypeAsksAtItsOwnAccetta) {
     voce->trigger();
     TfrmElencoTipiTiranti* elenco = frmElencoTipiTiranti.Get();
     ASSERT_NE(elenco, nullptr);
-    int chiesto = 0;
-    bool aperto = false, stabilita = false;
+    programma::AllAccetta visto;
     // The type: its grade's "M", then Annulla.
     ui.QueueDialog([](QDialog& d) {
       kit::Show(d);
@@ -1022,20 +1005,15 @@ TEST_F(Seguiti, ASteelGradeFromAnAnchorTypeAsksAtItsOwnAccetta) {
       auto& f = static_cast<TZUForm&>(d);
       kit::Type(f.Edit("EdFyk"), "300");
       kit::Leave(f.Edit("EdFyk"));
-      const std::size_t k = ui.Messages().size();
-      kit::Click(f.Button("btAccetta"));
-      chiesto = domande(k);
-      aperto = d.isVisible();
-      stabilita = Lavoro.risultatiStabilita != 0;
-      return d.isVisible() ? kit::PressCancel(f) : d.result();
+      return programma::AccettaERileva(d, ui, visto);
     });
     elenco->Griglia()->SetCurrentDataRow(1);
     kit::Click(elenco->Button("btModifica"));
     EXPECT_EQ(ui.UnansweredDialogs(), 0);
-    EXPECT_EQ(chiesto, 1) << "asked at the grade's Accetta";
-    EXPECT_EQ(domande(messaggi), 1) << "asked once";
-    EXPECT_EQ(aperto, risposta == IDNO) << "the dialog after the answer";
-    EXPECT_TRUE(stabilita) << "the stability went behind the question";
+    EXPECT_EQ(visto.domande, 1) << "asked at the grade's Accetta";
+    EXPECT_EQ(programma::DomandePerdita(ui, messaggi), 1) << "asked once";
+    EXPECT_EQ(visto.aperto, risposta == IDNO) << "the dialog after the answer";
+    EXPECT_TRUE(visto.stabilita) << "the stability went behind the question";
     if (risposta == IDNO) {
       EXPECT_EQ(StatoModello::Cattura().Differenze(modello), std::vector<std::string>{});
     } else {
