@@ -256,6 +256,15 @@ void AzzeraGrafica(int vista) {
 
 namespace {
 
+// What the change under way was already asked about and got Yes: a later
+// question in it names only more.
+PerditaLetture confermata;
+
+bool Coperta(const PerditaLetture& p) {
+  return (!p.analisi || confermata.analisi) && (!p.stabilita || confermata.stabilita) &&
+         (!p.portanza || confermata.portanza);
+}
+
 bool ConfermaPerdita(const std::string& perdita) {
   return MsgBox(InLingua("La modifica cancella " + perdita + ", che il programma non può ricalcolare.\nContinuare?",
                          "The change deletes " + perdita + ", which the program cannot compute again.\nContinue?"),
@@ -267,12 +276,13 @@ bool ConfermaPerdita(const std::string& perdita) {
 GiudizioCambio InizioCambioDialogo() {
   // The basis is taken now where none is, so that the change is judged
   // against the model before it; without stored results nothing can go.
+  confermata = {};
   PerditaInCorso();
   if (!Archivio.letture.adottata) return {};
   auto prima = std::make_shared<const StatoModello>(StatoModello::Cattura());
   return [prima] {
     const PerditaLetture perdita = PerditaInCorso();
-    if (!perdita.Alcuna() || ConfermaPerdita(DescriviPerdita(perdita))) return true;
+    if (!perdita.Alcuna() || Coperta(perdita) || ConfermaPerdita(DescriviPerdita(perdita))) return true;
     const ARMATURA_PARATIA armatura = ArmaturaParatia;
     const std::vector<FERRO_MURO> ferri = FerriMuro;
     const ArchivioVerifiche verifiche = Archivio.verifiche;
@@ -299,9 +309,11 @@ bool ProvaCambioDialogo(const std::function<void()>& scrive) {
   } else {
     perdita = PerditaInCorso();
   }
-  if (!perdita.Alcuna()) return true;
+  if (!perdita.Alcuna() || Coperta(perdita)) return true;
   if (!ConfermaPerdita(DescriviPerdita(perdita))) return false;
-  PerditaGiaConfermata();
+  confermata.analisi |= perdita.analisi;
+  confermata.stabilita |= perdita.stabilita;
+  confermata.portanza |= perdita.portanza;
   return true;
 }
 

@@ -259,8 +259,8 @@ int ComandoConCopia(const TKeptRecords& kept, const DialogFactory& make, const s
 GiudizioCambio InizioCambioDialogo();
 // The same question at the Accetta of a change's first dialog (installed
 // with it), with what its caller writes after it tried on the model: No
-// keeps the dialog open and the model as it was; Yes is not asked again at
-// the change's end.
+// keeps the dialog open and the model as it was; Yes is not asked again in
+// the same change, at a later Accetta or at its end, unless more would go.
 bool ProvaCambioDialogo(const std::function<void()>& scrive);
 
 // Forgets every handler, close hook and hook, the graphics window's

@@ -130,8 +130,8 @@ bool AccettazioneConfermata(const QDialog& dialog);
 // it was at the start.
 using GiudizioCambio = std::function<bool()>;
 // At a dialog's Accetta, with the caller's writing given: true when what
-// the change would take away may go (asked, and confirmed with
-// PerditaGiaConfermata, or nothing goes); the model as it was either way.
+// the change would take away may go (asked, or nothing goes); the model as
+// it was either way.
 using ProvaCambio = std::function<bool(const std::function<void()>& scrive)>;
 // Installed by the main window: what starts the judge, what follows a
 // change once it is over (the stored results judged against the model),

@@ -1025,4 +1025,55 @@ TEST_F(Seguiti, ASteelGradeFromAnAnchorTypeAsksAtItsOwnAccetta) {
   }
 }
 
+// A Yes at the steel grade's Accetta named the stability; the anchor type
+// it came from, changed then in a field the analysis read, asks again at
+// its own Accetta, naming the analysis. What the Yes named is not asked
+// again.
+TEST_F(Seguiti, AYesInsideAChangeCoversOnlyWhatItNamed) {
+  for (const bool tipoCambiato : {false, true}) {
+    SCOPED_TRACE(tipoCambiato ? "type changed" : "type untouched");
+    progetto_.Ripristina();
+    OpzioniAnalisi.taglioStabilita = TAGLIO_VRD;
+    ASSERT_GT(FileTiranti.Count(), 0);
+    TipiTiranti[FileTiranti[0].tipo].acciaio = Materiali.acciaio;
+    AdottaLetture();
+    const std::size_t messaggi = ui.Messages().size();
+    ui.AnswerWhen("La modifica", IDYES);
+    finestra->AggiornaMenu();
+    QAction* voce = finestra::Voce(finestra->MainMenu1(), QStringLiteral("&Dati"), QStringLiteral("Tipologia Tiranti"));
+    ASSERT_TRUE(voce && voce->isEnabled());
+    voce->trigger();
+    TfrmElencoTipiTiranti* elenco = frmElencoTipiTiranti.Get();
+    ASSERT_NE(elenco, nullptr);
+    programma::AllAccetta tipo;
+    ui.QueueDialog([&](QDialog& d) {
+      kit::Show(d);
+      auto& f = static_cast<TZUForm&>(d);
+      kit::Click(f.Button("Button2"));
+      if (tipoCambiato) {
+        kit::Type(f.Edit("ZUEdit18"), "16");
+        kit::Leave(f.Edit("ZUEdit18"));
+      }
+      ui.AnswerWhen("La modifica", IDNO);
+      return programma::AccettaERileva(d, ui, tipo);
+    });
+    ui.QueueDialog([&](QDialog& d) {
+      kit::Show(d);
+      auto& f = static_cast<TZUForm&>(d);
+      kit::Type(f.Edit("EdFyk"), "300");
+      kit::Leave(f.Edit("EdFyk"));
+      return kit::Click(kit::Find<QPushButton>(&d, "btAccetta")), d.result();
+    });
+    elenco->Griglia()->SetCurrentDataRow(FileTiranti[0].tipo + 1);
+    kit::Click(elenco->Button("btModifica"));
+    EXPECT_EQ(ui.UnansweredDialogs(), 0);
+    EXPECT_EQ(tipo.domande, tipoCambiato ? 1 : 0) << "asked at the type's Accetta";
+    EXPECT_EQ(tipo.aperto, tipoCambiato) << "the No kept the type open";
+    EXPECT_EQ(programma::DomandePerdita(ui, messaggi), tipoCambiato ? 2 : 1);
+    EXPECT_TRUE(Lavoro.risultati) << "the analysis the No kept";
+    EXPECT_FALSE(Lavoro.risultatiStabilita) << "the stability the Yes gave";
+    elenco->close();
+  }
+}
+
 }  // namespace test_RisultatiSeguiti
