@@ -513,17 +513,23 @@ void TfrmInputGrafico::btnomecondClick() {
   if (!c || !f.condizione) return;
   const CONDIZIONE copia = *c;
   // The dialog edits the condition in place: a cancel puts it back within
-  // the change, before the change is judged.
+  // the change, before the change is judged, with the psi table its
+  // "Imposta >>" edits.
+  TKeptRecords psi;
+  psi.Keep(CoeffPsi);
   bool fattori = false;
   const int esito = CambioConfermato([&] {
-    const int r = RunModalDialog([&] { return f.condizione(this, Condizione, c); });
+    const int r = RunKeptDialog(psi, [&] { return f.condizione(this, Condizione, c); });
     c = GetCondizione(Condizione);
     if (!c) return r;
     if (r == mrCancel) {
       *c = copia;
       return r;
     }
-    if (c->IsEqual(copia) && c->nome == copia.nome) return r;
+    if (c->IsEqual(copia) && c->nome == copia.nome) {
+      if (psi.Changed()) SendDataChangeToMain(MSG_DATACNG, 0);
+      return r;
+    }
     ScriviCondizione();
     if (c->IsEqual(copia)) {
       // A new name only: the project is modified, the results still hold.

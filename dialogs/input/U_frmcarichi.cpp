@@ -180,10 +180,14 @@ void TfrmCarichi::Button4Click() {
     const auto scrive = [&] {
       if (CONDIZIONE* condizione = GetCondizione(indice)) *condizione = copia;
     };
-    if (RunModalDialog([&] { return new TfrmCondizione(this, indice, &copia); }, scrive) == mrCancel)
-      return int(mrCancel);
+    bool tabella = false;
+    if (ModificaCondizione(this, indice, &copia, scrive, &tabella) == mrCancel) return int(mrCancel);
     CONDIZIONE* condizione = GetCondizione(indice);
-    if (!condizione || copia == *condizione) return int(mrOk);
+    if (!condizione) return int(mrOk);
+    if (copia == *condizione) {
+      if (tabella) SendChanged(MSG_DATACNG);
+      return int(mrOk);
+    }
     // A new name alone marks the project modified; what the analysis reads
     // throws the results away.
     const bool analisi = !copia.IsEqual(*condizione);

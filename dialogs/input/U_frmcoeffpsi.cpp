@@ -67,5 +67,5 @@ void TfrmCoeffPsi::FormClose() {
 int ScegliCoeffPsi(QWidget* owner, cPoint3D* psi) {
   TKeptRecords kept;
   kept.Keep(CoeffPsi);
-  return RunKeptDialog(kept, [&] { return new TfrmCoeffPsi(owner, psi); }, MSG_DATACNG);
+  return RunKeptDialog(kept, [&] { return new TfrmCoeffPsi(owner, psi); });
 }

@@ -27,7 +27,8 @@ class TfrmCoeffPsi : public TZUForm {
 };
 
 // "Imposta >>" of a load condition: the table over a copy, put back when it
-// is cancelled; "Imposta" with a factor changed marks the project modified
-// (the table is the project's, whatever becomes of the condition). `psi`
-// receives the selected row's factors. Gives the modal result.
+// is cancelled. "Imposta" keeps the edit and sends nothing: it stands or
+// falls with the condition's dialog (ModificaCondizione), whose Annulla
+// gives it back. `psi` receives the selected row's factors. Gives the modal
+// result.
 int ScegliCoeffPsi(QWidget* owner, cPoint3D* psi);

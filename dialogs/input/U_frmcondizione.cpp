@@ -70,3 +70,14 @@ void TfrmCondizione::Button4Click() {
   // What was typed there is replaced by the table's factors.
   for (const char* name : kPsi) Edit(name)->Revert();
 }
+
+int ModificaCondizione(QWidget* owner, int index, CONDIZIONE* condizione, const std::function<void()>& scrive,
+                       bool* tabella) {
+  TKeptRecords kept;
+  kept.Keep(CoeffPsi);
+  bool cambiata = false;
+  const int result = RunKeptDialog(kept, [&] { return new TfrmCondizione(owner, index, condizione); }, 0,
+                                   [&] { cambiata = kept.Changed(); }, scrive);
+  if (tabella) *tabella = cambiata;
+  return result;
+}

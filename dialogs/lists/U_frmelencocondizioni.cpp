@@ -90,8 +90,13 @@ void TfrmElencoCondizioni::Button3Click() {
     const auto scrive = [&] {
       if (i < NumeroCondizioni()) Condizioni[std::size_t(i)] = copia;
     };
-    if (RunModalDialog([&] { return new TfrmCondizione(this, i, &copia); }, scrive) == mrCancel) return int(mrCancel);
-    if (i >= NumeroCondizioni() || copia == Condizioni[std::size_t(i)]) return int(mrOk);
+    bool tabella = false;
+    if (ModificaCondizione(this, i, &copia, scrive, &tabella) == mrCancel) return int(mrCancel);
+    if (i >= NumeroCondizioni()) return int(mrOk);
+    if (copia == Condizioni[std::size_t(i)]) {
+      if (tabella) SendChanged(MSG_DATACNG);
+      return int(mrOk);
+    }
     analisi = !copia.IsEqual(Condizioni[std::size_t(i)]);
     Condizioni[std::size_t(i)] = copia;
     Aggiorna();

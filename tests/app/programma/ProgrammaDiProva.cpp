@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include <string>
+
 #include "app/programma/Programma.h"
 #include "report/CapitoliRelazione.h"
 #include "controls/Zu_form.h"
@@ -19,7 +21,10 @@ namespace programma {
 
 int DomandePerdita(const ScriptedServices& ui, std::size_t da) {
   int n = 0;
-  for (std::size_t m = da; m < ui.Messages().size(); ++m) n += ui.Messages()[m].text.starts_with("La modifica");
+  for (std::size_t m = da; m < ui.Messages().size(); ++m) {
+    const std::string& testo = ui.Messages()[m].text;
+    n += testo.starts_with("La modifica") || testo.starts_with("The change deletes");
+  }
   return n;
 }
 

@@ -17,8 +17,8 @@ class TZUForm;
 
 namespace programma {
 
-// The questions about what a change takes away ("La modifica ...") asked
-// since message `da`.
+// The questions about what a change takes away ("La modifica ...", "The
+// change deletes ...") asked since message `da`.
 int DomandePerdita(const ScriptedServices& ui, std::size_t da);
 
 // What held right after a dialog's Accetta was clicked: the questions asked

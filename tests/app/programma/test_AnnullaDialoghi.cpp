@@ -5,6 +5,8 @@
 // sends nothing and leaves the project unmodified; the same edit accepted
 // lands and sends its change once. A dialog opened from another one undoes
 // its own edit, whatever the outer one then does: the outer one is accepted.
+// Where the outer one owns the edit (a condition's psi table), the outer
+// one closed without accepting gives back what the inner one accepted.
 
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/U_frmgrafica.h"
@@ -23,6 +26,7 @@
 #include "controls/Zucombo.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
+#include "dialogs/input/U_frmcarichiparatia.h"
 #include "dialogs/lists/U_frmelencocondizioni.h"
 #include "dialogs/lists/U_frmelencotipitiranti.h"
 #include "dialogs/lists/U_frmelencotiranti.h"
@@ -73,6 +77,9 @@ struct Dialogo {
   std::function<int(TZUForm&)> esciAccettando;
   std::function<int(TZUForm&)> esciAnnullando;
   bool senzaAnnulla = false;  // the dialog shows no "Annulla", only Esc and the close box
+  // The way's dialogs own the last one's edit: closed without accepting,
+  // they give back what it accepted.
+  bool restituita = false;
 };
 
 void PrintTo(const Dialogo& d, std::ostream* os) { *os << d.nome; }
@@ -181,6 +188,34 @@ TEST_P(Annullabili, ClosedWithoutAcceptingLeavesTheProjectAndItsResults) {
   }
 }
 
+// The dialogs whose way owns their edit (`restituita`).
+class Restituite : public Annullabili {};
+
+TEST_P(Restituite, TheWayClosedWithoutAcceptingGivesBackWhatTheLastDialogAccepted) {
+  for (const Chiusura& c : kChiusure) {
+    SCOPED_TRACE(c.nome);
+    const std::vector<std::uint8_t> progetto = ProjectBytes();
+    const StatoModello prima = StatoModello::Cattura();
+    inviati.clear();
+    Esegui(
+        [](TZUForm& f) {
+          GetParam().modifica(f);
+          return GetParam().accetta ? GetParam().accetta(f) : kit::PressAccept(f);
+        },
+        [&c](TZUForm& f) {
+          c.chiudi(f);
+          EXPECT_FALSE(f.isVisible());
+          return f.result();
+        },
+        false);
+    EXPECT_TRUE(ProjectBytes() == progetto) << "the project's bytes changed";
+    EXPECT_EQ(StatoModello::Cattura().Differenze(prima), std::vector<std::string>{});
+    EXPECT_TRUE(inviati.empty()) << ::testing::PrintToString(inviati);
+    EXPECT_EQ(LavoroModificato, 0);
+    EXPECT_TRUE(Lavoro.risultati && Lavoro.risultatiArmature);
+  }
+}
+
 TEST_P(Annullabili, AcceptedTheEditLandsAndIsAnnouncedOnce) {
   // The user who accepts an edit that takes the analysis with it says so.
   ui.AnswerWhen("La modifica cancella", IDYES);
@@ -272,6 +307,23 @@ std::function<void(Annullabili&)> InInput(QAction* TfrmInputGrafico::*azione) {
 const std::function<void(TZUForm&)> kClasseMalta = Scegli("ZUComboclstira", 3);
 bool ClasseCambiata(const cTipoTirante& t) { return t.classeMalta == 3; }
 
+// A factor of the psi table's second row committed, the first row left
+// current; the condition's own factors typed back as the tests' second
+// condition has them, so that accepting it changes only the table.
+const std::function<void(TZUForm&)> kTabellaPsi = [](TZUForm& f) {
+  kit::TypeCell(f.Grid("ZUGrid1"), 3, 2, "0.45");
+  kit::Key(Qt::Key_Up, QApplication::focusWidget());
+};
+bool TabellaPsiCambiata() { return CoeffPsi[1].y == 0.45; }
+const std::function<int(TZUForm&)> kFattoriRimessi = [](TZUForm& f) {
+  const std::pair<const char*, const char*> fattori[] = {{"ZUEdit45", "0.75"}, {"ZUEdit46", "1"}, {"ZUEdit47", "1"}};
+  for (const auto& [campo, valore] : fattori) {
+    kit::Type(f.Edit(campo), QString::fromLatin1(valore));
+    kit::Leave(f.Edit(campo));
+  }
+  return kit::PressAccept(f);
+};
+
 std::vector<Dialogo> Dialoghi() {
   const auto annulla = [](TZUForm& f) { return kit::PressCancel(f); };
   const auto tipi = Menu("&Dati", "Tipologia Tiranti");
@@ -319,17 +371,34 @@ std::vector<Dialogo> Dialoghi() {
       {.nome = "UnitaMisura", .avvia = Menu("&Dati", "Unità di misura"),
        .modifica = [](TZUForm& f) { kit::ChooseItem(f.Radio("RgL1"), 1); },
        .modificato = [] { return UnitChoice.Lung1 == 1; }, .inviati = {MSG_GRAPH | MSG_DATACNG}},
-      // The condition itself is left as it was: only the table counts.
-      {.nome = "CoeffPsi", .prepara = Menu("Carichi", "Elenco condizioni"),
+      // The psi table edited from a variable condition, whose own factors
+      // are typed back before it is accepted: only the table changes.
+      {.nome = "CoeffPsi_elenco", .prepara = Menu("Carichi", "Elenco condizioni"),
        .avvia = [](Annullabili&) { Annullabili::Riga(frmElencoCondizioni.Get(), 2, "Button3"); },
-       .strada = {Bottone("Button4")},
-       .modifica =
-           [](TZUForm& f) {
-             kit::TypeCell(f.Grid("ZUGrid1"), 3, 2, "0.45");
-             kit::Key(Qt::Key_Up, QApplication::focusWidget());
+       .strada = {Bottone("Button4")}, .modifica = kTabellaPsi, .modificato = TabellaPsiCambiata,
+       .inviati = {MSG_DATACNG}, .esciAccettando = kFattoriRimessi, .restituita = true},
+      {.nome = "CoeffPsi_carichi",
+       .prepara =
+           [](Annullabili& t) {
+             t.Clic({"Carichi", "Carichi paratia", "", ""});
+             ASSERT_NE(frmCarichiParatia.Get(), nullptr);
+             kit::Click(frmCarichiParatia->Button("Button3"));
            },
-       .modificato = [] { return CoeffPsi[1].y == 0.45; }, .inviati = {MSG_DATACNG},
-       .esciAccettando = [](TZUForm& f) { return kit::PressCancel(f); }},
+       .avvia = [](Annullabili&) { kit::Click(frmCarichiParatia->Button("Button4")); },
+       .strada = {Bottone("Button4")}, .modifica = kTabellaPsi, .modificato = TabellaPsiCambiata,
+       .inviati = {MSG_DATACNG}, .esciAccettando = kFattoriRimessi, .restituita = true},
+      {.nome = "CoeffPsi_input",
+       .prepara =
+           [](Annullabili& t) {
+             t.Clic({"Window", "Input Grafico", "", ""});
+             TfrmInputGrafico* i = frmInputGrafico.Get();
+             ASSERT_NE(i, nullptr);
+             i->btCarichi->trigger();
+             i->btsucc->trigger();
+           },
+       .avvia = InInput(&TfrmInputGrafico::btnomecond), .strada = {Bottone("Button4")}, .modifica = kTabellaPsi,
+       .modificato = TabellaPsiCambiata, .inviati = {MSG_DATACNG}, .esciAccettando = kFattoriRimessi,
+       .restituita = true},
       {.nome = "Griglia", .prepara = Menu("Window", "Input Grafico"),
        .avvia = InInput(&TfrmInputGrafico::btgriglia),
        .modifica =
@@ -406,6 +475,16 @@ std::vector<Dialogo> Dialoghi() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutti, Annullabili, ::testing::ValuesIn(Dialoghi()),
+                         [](const ::testing::TestParamInfo<Dialogo>& info) { return info.param.nome; });
+
+std::vector<Dialogo> DialoghiRestituiti() {
+  std::vector<Dialogo> restituiti;
+  for (const Dialogo& d : Dialoghi())
+    if (d.restituita) restituiti.push_back(d);
+  return restituiti;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutti, Restituite, ::testing::ValuesIn(DialoghiRestituiti()),
                          [](const ::testing::TestParamInfo<Dialogo>& info) { return info.param.nome; });
 
 }  // namespace test_AnnullaDialoghi

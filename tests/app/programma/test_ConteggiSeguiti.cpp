@@ -38,6 +38,7 @@
 #include "controls/Zu_form.h"
 #include "controls/Zucombo.h"
 #include "controls/Zuedit.h"
+#include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
 #include "model/Dati.h"
 #include "model/LettureRisultati.h"
@@ -466,16 +467,27 @@ INSTANTIATE_TEST_SUITE_P(Parti, ConteggiAnalisi, ::testing::Range(0, kParti));
 
 // ---- the question at the Accetta ------------------------------------------------------
 
-class DomandaAperta : public Conteggi, public ::testing::WithParamInterface<int> {};
+class DomandaAperta : public Conteggi, public ::testing::WithParamInterface<int> {
+ protected:
+  void Spazza(bool inglese);
+};
+
+class DomandaApertaInglese : public DomandaAperta {};
 
 // Every control of every window changed on the wall with its stored
 // analysis, and accepted with No to the question naming what only the
 // engine makes: a dialog asks at its own Accetta and stays open on what was
 // typed, the project and its results as they were; its Annulla then gives
-// the whole project back. No question comes once a dialog has closed.
-TEST_P(DomandaAperta, ANoAtADialogsAccettaKeepsItOpenAndTheProjectAsItWas) {
+// the whole project back. No question comes once a dialog has closed. The
+// same with the program in English.
+TEST_P(DomandaAperta, ANoAtADialogsAccettaKeepsItOpenAndTheProjectAsItWas) { Spazza(false); }
+TEST_P(DomandaApertaInglese, ANoAtADialogsAccettaKeepsItOpenAndTheProjectAsItWas) { Spazza(true); }
+
+void DomandaAperta::Spazza(bool inglese) {
+  ScriviImpostazioni({.lingua = inglese ? 1 : 0});
   Avvia();
-  ui.AnswerWhen("La modifica cancella", IDNO);
+  ASSERT_EQ(Lingua, inglese ? 1 : 0);
+  ui.AnswerWhen(inglese ? "The change deletes" : "La modifica cancella", IDNO);
   const std::vector<Modifica>& modifiche = Modifiche(Luoghi());
   int provate = 0, chieste = 0, fallite = 0;
   for (std::size_t i = 0; i < modifiche.size(); ++i) {
@@ -527,5 +539,6 @@ TEST_P(DomandaAperta, ANoAtADialogsAccettaKeepsItOpenAndTheProjectAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parti, DomandaAperta, ::testing::Range(0, kParti));
+INSTANTIATE_TEST_SUITE_P(Parti, DomandaApertaInglese, ::testing::Range(0, kParti));
 
 }  // namespace test_ConteggiSeguiti

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,8 +27,12 @@
 #include "controls/Radiog.h"
 #include "controls/Zu_form.h"
 #include "controls/Zuedit.h"
+#include "controls/Zugrid.h"
 #include "model/Dati.h"
 #include "model/StatoModello.h"
+#include "model/Superficie.h"
+#include "model/U_gestionefasi.h"
+#include "model/Zu_files.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/common/WindowKit.h"
 
@@ -199,5 +205,70 @@ TEST_P(DialoghiInput, ANoAtTheDialogsAccettaKeepsItOpenAndItsAnnullaTheWholeProj
 
 INSTANTIATE_TEST_SUITE_P(Tutti, DialoghiInput, ::testing::ValuesIn(Casi()),
                          [](const ::testing::TestParamInfo<Caso>& info) { return info.param.nome; });
+
+// The water-loads window ("Carichi falda") only shows the loads the layers'
+// water gives, which the project never stores: opened in the layers mode
+// and in the phases mode, followed along every phase (which borrows the
+// phase's profile to rebuild the layers) and closed, it leaves the
+// project's bytes and its results, asks nothing and marks nothing.
+class FaldaInput : public percorsi::PercorsoRisultati {
+ protected:
+  // The tests' wall with its water given layer by layer instead of by the
+  // water table: each layer's own, and from phase 1 an operation that
+  // floods the uphill layers.
+  static void AcquaAStrati() {
+    Lavoro.falda = 0;
+    REC_FASE acqua;
+    acqua.tipo = FASE_FALDA_STRATI;
+    acqua.azione = AZIONE_INSERIMENTO;
+    acqua.fase = 1;
+    for (std::int32_t i = 0; i < Superfici.Count(); ++i) {
+      Superfici[i].FaldaMonte = 1;
+      Superfici[i].PressioneMonte = 0.1 * i;
+      acqua.faldaStrati.Add(FaldaStrato{1, i > 1 ? 1 : 0, 0.2 * i, 0.0});
+    }
+    OperazioniFase.push_back(acqua);
+    std::stable_sort(OperazioniFase.begin(), OperazioniFase.end(),
+                     [](const REC_FASE& a, const REC_FASE& b) { return a.fase < b.fase; });
+    Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+  }
+};
+
+TEST_F(FaldaInput, TheWaterLoadsWindowChangesNothingTheProjectStores) {
+  ApriParatia({}, AcquaAStrati);
+  ASSERT_TRUE(Lavoro.risultati);
+  const std::int32_t stabilita = Lavoro.risultatiStabilita;
+  programma::ProgrammaTest::Menu("Window", "Input Grafico");
+  TfrmInputGrafico* w = frmInputGrafico.Get();
+  ASSERT_NE(w, nullptr);
+  const std::size_t messaggi = ui.Messages().size();
+  int righe = 0;
+  for (QAction* modo : {w->btStrati, w->btProfFasi}) {
+    SCOPED_TRACE(modo->objectName().toStdString());
+    ASSERT_TRUE(modo->isEnabled());
+    modo->trigger();
+    QApplication::processEvents();
+    // the mode drawn first: what it places is the mode's, not the window's
+    const std::vector<std::uint8_t> progetto = ProjectBytes();
+    ASSERT_TRUE(w->btFalda->isEnabled());
+    w->btFalda->trigger();
+    QApplication::processEvents();
+    QWidget* acqua = percorsi::Finestra(finestra.get(), "TfrmCarichiFalda");
+    ASSERT_NE(acqua, nullptr) << testing::PrintToString(percorsi::FinestreAperte(finestra.get()));
+    righe += acqua->findChild<ZUGrid*>()->DataRowCount();
+    for (std::size_t k = 0; k <= ProfiliFase.size() && w->btsucc->isVisible(); ++k) {
+      w->btsucc->trigger();
+      QApplication::processEvents();
+      righe += acqua->findChild<ZUGrid*>()->DataRowCount();
+    }
+    acqua->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(ProjectBytes() == progetto) << "the project's bytes moved";
+    EXPECT_TRUE(Lavoro.risultati && Lavoro.risultatiStabilita == stabilita) << "the results went";
+    EXPECT_EQ(LavoroModificato, 0) << "marked modified";
+    EXPECT_EQ(programma::DomandePerdita(ui, messaggi), 0);
+  }
+  EXPECT_GT(righe, 0) << "the window showed no water load";
+}
 
 }  // namespace test_DialoghiInputSeguiti

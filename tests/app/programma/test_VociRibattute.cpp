@@ -4,7 +4,8 @@
 // then "Accetta": nothing changed, so the project keeps every byte and its
 // results, nothing is announced or asked, and the project is not marked
 // modified. One run per control, on every row of every list, from the
-// controls the dialog shows.
+// controls the dialog shows. The same in English: the windows are opened by
+// their commands and the controls found by name, never by a caption.
 
 #include <QApplication>
 #include <QDialog>
@@ -16,12 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "app/Comandi.h"
 #include "controls/Radiog.h"
 #include "controls/Zu_form.h"
 #include "controls/Zucheck.h"
 #include "controls/Zucombo.h"
 #include "controls/Zuedit.h"
 #include "controls/Zugrid.h"
+#include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
 #include "model/LettureRisultati.h"
 #include "model/StatoModello.h"
@@ -35,27 +38,30 @@ namespace test_VociRibattute {
 
 struct Elenco {
   std::string nome;
-  const char* menu;
-  const char* voce;
+  Comando comando;       // what opens the list window
   const char* finestra;  // the list window's name
   const char* pulsante;  // the button that opens the current row's dialog
+  bool inglese = false;  // the program run in English
 };
 
 void PrintTo(const Elenco& e, std::ostream* os) { *os << e.nome; }
 
-std::vector<Elenco> Elenchi() {
-  return {
-      {"Tiranti", "&Geometria", "Tiranti", "frmElencoTiranti", "btModifica"},
-      {"Puntoni", "&Geometria", "Puntoni", "frmElencoPuntoni", "btmodifica"},
-      {"Cordoli", "&Geometria", "Cordoli", "frmElencoCordoli", "btModifica"},
-      {"Vincoli", "&Geometria", "Vincoli", "frmElencoVincoli", "btmod"},
-      {"TipiTiranti", "&Dati", "Tipologia Tiranti", "frmElencoTipiTiranti", "btModifica"},
-      {"Terreni", "&Dati", "Terreno", "frmElencoTerreni", "btmodifica"},
-      {"Strati", "&Dati", "Stratigrafia", "frmStratigrafia", "Button1"},
-      {"Condizioni", "Carichi", "Elenco condizioni", "frmElencoCondizioni", "Button3"},
-      {"CarichiProfilo", "Carichi", "Carichi profilo terreno", "frmCarichiProf", "btmodifica"},
-      {"CarichiParatia", "Carichi", "Carichi paratia", "frmCarichiParatia", "btmodifica"},
+std::vector<Elenco> Elenchi(bool inglese) {
+  using C = Comando;
+  std::vector<Elenco> elenchi = {
+      {"Tiranti", C::Tiranti, "frmElencoTiranti", "btModifica"},
+      {"Puntoni", C::Puntoni, "frmElencoPuntoni", "btmodifica"},
+      {"Cordoli", C::Cordoli, "frmElencoCordoli", "btModifica"},
+      {"Vincoli", C::Vincoli, "frmElencoVincoli", "btmod"},
+      {"TipiTiranti", C::TipologiaTiranti, "frmElencoTipiTiranti", "btModifica"},
+      {"Terreni", C::Terreno, "frmElencoTerreni", "btmodifica"},
+      {"Strati", C::Stratigrafia, "frmStratigrafia", "Button1"},
+      {"Condizioni", C::ElencoCondizioni, "frmElencoCondizioni", "Button3"},
+      {"CarichiProfilo", C::CarichiProfilo, "frmCarichiProf", "btmodifica"},
+      {"CarichiParatia", C::CarichiParatia, "frmCarichiParatia", "btmodifica"},
   };
+  for (Elenco& e : elenchi) e.inglese = inglese;
+  return elenchi;
 }
 
 // The value controls of the dialog the user can change.
@@ -111,7 +117,9 @@ class VociRibattute : public programma::ProgrammaTest, public ::testing::WithPar
  protected:
   void SetUp() override {
     ProgrammaTest::SetUp();
+    ScriviImpostazioni({.lingua = GetParam().inglese ? 1 : 0});
     Avvia();
+    ASSERT_EQ(Lingua, GetParam().inglese ? 1 : 0);
     CostruisciParatiaProva();
     AdottaLetture();
     LavoroModificato = 0;
@@ -124,7 +132,9 @@ class VociRibattute : public programma::ProgrammaTest, public ::testing::WithPar
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* f = qobject_cast<TZUForm*>(w); f && f->isVisible() && f->objectName() == QLatin1String(e.finestra))
         return f;
-    Menu(e.menu, e.voce);
+    finestra->AggiornaMenu();
+    finestra->Esegui(e.comando);
+    QApplication::processEvents();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* f = qobject_cast<TZUForm*>(w); f && f->isVisible() && f->objectName() == QLatin1String(e.finestra)) {
         kit::Show(*f);
@@ -194,8 +204,7 @@ TEST_P(VociRibattute, AValueGivenBackAndAcceptedChangesNothing) {
       EXPECT_TRUE(inviati.empty()) << ::testing::PrintToString(inviati);
       EXPECT_EQ(LavoroModificato, 0) << "marked modified";
       EXPECT_TRUE(Lavoro.risultati && Lavoro.risultatiArmature) << "the results went";
-      for (std::size_t m = messaggi; m < ui.Messages().size(); ++m)
-        if (ui.Messages()[m].text.find("La modifica") != std::string::npos) ADD_FAILURE() << ui.Messages()[m].text;
+      EXPECT_EQ(programma::DomandePerdita(ui, messaggi), 0) << "asked about what the change takes away";
       progetto.Ripristina();
       inviati.clear();
       LavoroModificato = 0;
@@ -207,7 +216,9 @@ TEST_P(VociRibattute, AValueGivenBackAndAcceptedChangesNothing) {
   progetto.Ripristina();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutti, VociRibattute, ::testing::ValuesIn(Elenchi()),
+INSTANTIATE_TEST_SUITE_P(Tutti, VociRibattute, ::testing::ValuesIn(Elenchi(false)),
+                         [](const ::testing::TestParamInfo<Elenco>& info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Inglese, VociRibattute, ::testing::ValuesIn(Elenchi(true)),
                          [](const ::testing::TestParamInfo<Elenco>& info) { return info.param.nome; });
 
 }  // namespace test_VociRibattute

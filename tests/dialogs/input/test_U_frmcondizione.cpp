@@ -108,8 +108,8 @@ TEST_F(CondizioneTest, TypedFactorsAreCommittedByAccepting) {
   EXPECT_EQ(condizione.gruppo, 4);
 }
 
-// The table is the project's: "Imposta" keeps a committed factor and marks
-// the project once; "Annulla" puts it back and marks nothing.
+// "Imposta" keeps a committed factor, "Annulla" puts it back; neither
+// marks the project: the condition's dialog, which owns the edit, does.
 TEST_F(CondizioneTest, AFactorCommittedInThePsiTableStaysOnlyWhenSet) {
   const double prima = CoeffPsi[0].y;
   cPoint3D scelto(-1, -1, -1);
@@ -133,7 +133,7 @@ TEST_F(CondizioneTest, AFactorCommittedInThePsiTableStaysOnlyWhenSet) {
     });
     EXPECT_EQ(ScegliCoeffPsi(&main, &scelto), imposta ? mrOk : mrCancel);
     EXPECT_EQ(CoeffPsi[0].y, imposta ? 0.45 : prima) << imposta;
-    EXPECT_EQ(main.kinds, imposta ? std::vector<int>{MSG_DATACNG} : std::vector<int>{}) << imposta;
+    EXPECT_EQ(main.kinds, std::vector<int>{}) << imposta;
   }
   EXPECT_EQ(scelto.y, 0.45);
 }
