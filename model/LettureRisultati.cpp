@@ -10,6 +10,8 @@
 #include "model/ArchivioRisultati.h"
 #include "model/GlobaliModello.h"
 #include "model/RisultatiNonLetti.h"
+#include "model/Sisma.h"
+#include "model/U_quaketab.h"
 
 namespace {
 
@@ -95,13 +97,26 @@ void ScriviCoeffParziali(ZuWriter& w) {
 }
 
 // The seismic options but what the resistance hierarchy's run wrote into
-// them: its critical values and the switch that they are present.
+// them (its critical values and the switch that they are present) and the
+// global stability's own reduction factors, which only the stability reads.
 void ScriviSisma(ZuWriter& w) {
   for (OPZIONI_SISMA o : OpzioniSisma) {
     o.AgCritico = o.BetaCritico = 0;
     o.RisultatiGerarchia = 0;
+    o.BetaStabSLU = o.BetaStabSLE = 0;
     Scrivi(w, o);
   }
+}
+
+// The site as the analysis takes it: its values, not its place names nor
+// the point the seismic tool carries.
+cQuakeTaba SitoLetto() {
+  cQuakeTaba sito = ParametriSito;
+  sito.Comune.clear();
+  sito.Regione.clear();
+  sito.Provincia.clear();
+  sito.Punto = cPoint2D();
+  return sito;
 }
 
 // A soil as the analysis takes it: not its name or colour.
@@ -241,7 +256,7 @@ void ScriviStruttura(ZuWriter& w) {
   t.cordolo = 0;
   t.baseCordolo = 0;
   Lista<cTrattoParatia> tratti = TrattiParatia;
-  for (cTrattoParatia& tratto : tratti) tratto.ModuloResistenza = 0;
+  for (cTrattoParatia& tratto : tratti) tratto.ModuloResistenza = tratto.Colore = 0;
   std::vector<cFilePuntoni> puntoni = FilePuntoni;
   for (cFilePuntoni& p : puntoni) p.ModuloResistenza = p.TensioneProgetto = 0;
   std::vector<CORDOLO> cordoli = Cordoli;
@@ -265,7 +280,7 @@ void ScriviAnalisi(ZuWriter& w) {
   ScriviStruttura(w);
   // Not the water loads: the input window makes them for its drawing, and
   // the data file does not hold them.
-  Scrivi(w, Dimensioni, Muro, Falda, OpzioniAvanzate, ParametriSito, ProfiloMonte, ProfiloValle,
+  Scrivi(w, Dimensioni, Muro, Falda, OpzioniAvanzate, SitoLetto(), ProfiloMonte, ProfiloValle,
          CarichiNominati(CarichiParatia, condizioni), CarichiNominati(CarichiProfilo, condizioni), Vincoli);
   // The anchors' resistance and correlation factors: the engine stores each
   // anchor's design pull-out resistances per step and, for a designed
@@ -358,6 +373,9 @@ void ScriviResistenzaTaglio(ZuWriter& w) {
 void ScriviStabilita(ZuWriter& w) {
   const OPZIONI_ANALISI& o = OpzioniAnalisi;
   Scrivi(w, o.metodoStabilita, o.puntiMaglia, o.passoMaglia, o.passo, o.taglioStabilita, Materiali.tauC1);
+  // Its seismic reduction factors, under the code that takes them.
+  if (Lavoro.normativa == NORMATIVA_NTC2018)
+    for (const OPZIONI_SISMA& s : OpzioniSisma) Scrivi(w, s.BetaStabSLU, s.BetaStabSLE);
   if (o.taglioStabilita != TAGLIO_TAUC1) ScriviResistenzaTaglio(w);
 }
 

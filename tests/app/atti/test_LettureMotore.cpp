@@ -31,8 +31,10 @@
 #include "model/LettureRisultati.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
+#include "model/Sisma.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_quaketab.h"
 #include "model/Zu_files.h"
 #include "platform/ScriptedServices.h"
 #include "tests/app/atti/FinestreDati.h"
@@ -179,6 +181,9 @@ const Regola kOracolo[] = {
     {"frmOpzAnaV", "", A},
     {"frmAvanzate", "", A},
     {"frmOpzSpinta", "", A},
+    // The global stability's seismic reduction factors are its own.
+    {"frmOpzSisma", "EdBetaSSLU", S},
+    {"frmOpzSisma", "EdBetaSSLE", S},
     {"frmOpzSisma", "", A},  // the SLE set is unclear for a project with no seismic SLE step, counted as read
     // Which analyses the phases run, and whether the actions' factors
     // apply; the stress limits only judge the service checks.
@@ -440,6 +445,48 @@ TEST(CioCheLeggonoSoloLeVerifiche, AreNoReadOfTheAnalysisAndTheAnchorsFactorsAre
     EXPECT_EQ(LettureDi(GenereLetto::Analisi) != analisi, c.analisi);
     EXPECT_NE(LettureDi(GenereLetto::Verifiche), verifiche);
   }
+}
+
+// What names or colours an item, or only the global stability reads, is no
+// read of the analysis: a stretch's colour, the site's place names and the
+// seismic tool's point, the stability's seismic reduction factors (which
+// the stability reads, under the code that takes them).
+TEST(CioCheNonLeggeLAnalisi, NamesColoursAndTheStabilitysOwnFactors) {
+  struct Caso {
+    const char* nome;
+    TipoProva muro;
+    std::function<void()> cambia;
+    bool stabilita;  // the stability reads it
+  };
+  const Caso casi[] = {
+      {"stretch's colour", TipoProva::Generica, [] { TrattiParatia[0].Colore = RGB(1, 2, 3); }, false},
+      {"site's town", TipoProva::Pali, [] { ParametriSito.Comune = "Altrove"; }, false},
+      {"site's region and province", TipoProva::Pali,
+       [] {
+         ParametriSito.Regione = "R";
+         ParametriSito.Provincia = "P";
+       },
+       false},
+      {"seismic tool's point", TipoProva::Pali, [] { ParametriSito.Punto = cPoint2D(3, 4); }, false},
+      {"stability's beta, ultimate", TipoProva::Pali, [] { OpzioniSisma[1].BetaStabSLU = 0.30; }, true},
+      {"stability's beta, service", TipoProva::Pali, [] { OpzioniSisma[1].BetaStabSLE = 0.30; }, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ParatiaProva muro(c.muro);
+    Lavoro.normativa = NORMATIVA_NTC2018;
+    const std::vector<std::uint8_t> analisi = LettureDi(GenereLetto::Analisi);
+    const std::vector<std::uint8_t> stabilita = LettureDi(GenereLetto::Stabilita);
+    c.cambia();
+    EXPECT_EQ(LettureDi(GenereLetto::Analisi), analisi);
+    EXPECT_EQ(LettureDi(GenereLetto::Stabilita) != stabilita, c.stabilita);
+  }
+  // Under an older code the stability takes the analysis' own factors.
+  ParatiaProva muro(TipoProva::Pali);
+  Lavoro.normativa = NORMATIVA_NTC2008;
+  const std::vector<std::uint8_t> stabilita = LettureDi(GenereLetto::Stabilita);
+  OpzioniSisma[1].BetaStabSLU = 0.30;
+  EXPECT_EQ(LettureDi(GenereLetto::Stabilita), stabilita);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parti, LettureMotore, ::testing::Range(0, kParti));
