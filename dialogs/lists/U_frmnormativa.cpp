@@ -243,8 +243,12 @@ std::vector<FormRow> TfrmNormativa::Portanza() {
                    "TsPortanza"),
       {.name = "CbClassePali", .kind = kComboRow, .label = {"numero di verticali indagate"},
        .var = &CorrelazionePali.classe, .items = {{"1", "2", "3", "4", "5", "7", "10"}}, .page = "TsPortanza"},
-      {.name = "EdXi3", .label = {"ξ3"}, .var = &CorrelazionePali.xi3, .unit = UDIM, .page = "TsPortanza"},
-      {.name = "EdXi4", .label = {"ξ4"}, .var = &CorrelazionePali.xi4, .unit = UDIM, .page = "TsPortanza"},
+      // A correlation factor divides the measured resistance: below 1 it
+      // would raise it, at 0 make it endless.
+      {.name = "EdXi3", .label = {"ξ3"}, .var = &CorrelazionePali.xi3, .unit = UDIM,
+       .min = limiti::kFattoreSicurezza.minimo, .max = limiti::kFattoreSicurezza.massimo, .page = "TsPortanza"},
+      {.name = "EdXi4", .label = {"ξ4"}, .var = &CorrelazionePali.xi4, .unit = UDIM,
+       .min = limiti::kFattoreSicurezza.minimo, .max = limiti::kFattoreSicurezza.massimo, .page = "TsPortanza"},
   };
   rows[3].handler = [this] {
     CorrelazionePali.UpdateFattori();

@@ -180,6 +180,29 @@ TEST_F(Normativa, FactorsOffTheEditionAskBeforeClosing) {
   EXPECT_EQ(CoeffParziali[0].A1(1), 1.31);
 }
 
+// A correlation factor, the piles' as the anchors', is at least 1: one
+// below would raise the resistance it divides.
+TEST_F(Normativa, CorrelationFactorsBelowOneAreRefused) {
+  const CORRELAZIONE_PALI pali = CorrelazionePali;
+  for (const char* campo : {"EdXi3", "EdXi4", "EdXiA3", "EdXiA4"})
+    for (const char* testo : {"0", "0.5", "0.99"}) {
+      SCOPED_TRACE(std::string(campo) + " " + testo);
+      const std::size_t prima = ui.Messages().size();
+      Esegui([&](TZUForm& f) {
+        opzioni::Scrivi(f, campo, testo);
+        EXPECT_GT(ui.Messages().size(), prima);
+        EXPECT_TRUE(opzioni::MessaggioIntervallo(ui));
+        return kit::PressCancel(f);
+      });
+    }
+  EXPECT_EQ(CorrelazionePali.xi3, pali.xi3);
+  Esegui([&](TZUForm& f) {
+    opzioni::Scrivi(f, "EdXi3", "1");
+    return kit::PressAccept(f);
+  });
+  EXPECT_EQ(CorrelazionePali.xi3, 1.0);
+}
+
 // The pile factors and the hydraulic ones are edited here, so they are kept
 // and compared with the rest.
 TEST_F(Normativa, PileAndHydraulicFactorsAreKeptAndAnnounced) {
