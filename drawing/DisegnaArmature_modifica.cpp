@@ -57,13 +57,15 @@ void DisegnaArmature::CutFerri(int, int y) {
     a.nTratti = 1;
     a.quote[0] = d;
     CopiaArmatura(1, 0);
+  } else if (d <= a.quote[0]) {
+    // The first stretch is cut: its lower part keeps its bars and the old
+    // second stretch moves down one, so that no level's bars change.
+    a.quote[1] = a.quote[0];
+    a.quote[0] = d;
+    CopiaArmatura(2, 1);
+    CopiaArmatura(1, 0);
   } else {
-    if (d <= a.quote[0]) {
-      a.quote[1] = a.quote[0];
-      a.quote[0] = d;
-    } else {
-      a.quote[1] = d;
-    }
+    a.quote[1] = d;
     CopiaArmatura(2, 1);
   }
   ++a.nTratti;
