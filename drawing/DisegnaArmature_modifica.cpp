@@ -91,7 +91,7 @@ void DisegnaArmature::RicostruisciSezioni() {
   LoadTratti();
 }
 
-void DisegnaArmature::CalcolaTratti() {
+void LimitiTratti(double lunghezza) {
   ARMATURA_PARATIA& a = ArmaturaParatia;
   const int n = std::clamp(a.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
   double da = ConMuro() ? Muro.altezza * S() : 0.0;
@@ -101,6 +101,8 @@ void DisegnaArmature::CalcolaTratti() {
     da = fine;
   }
 }
+
+void DisegnaArmature::CalcolaTratti() { LimitiTratti(lunghezza); }
 
 void DisegnaArmature::LoadTratti() {
   xFineSezioni = 0;
