@@ -123,8 +123,7 @@ class DisegnaArmature {
   // reinforcement into stretches 1 and 2, nothing else.
   void UpdateArmatura(int flag);
   void RicostruisciSezioni();
-  // Stretch limits from the cuts: from the stem height (or 0) down to the
-  // wall's foot.
+  // Stretch limits from the cuts (LimitiTratti over this view's length).
   void CalcolaTratti();
   // Sections take their stretch's limits and middle level, the diagram area
   // moves right of them, and the checks run.
@@ -239,6 +238,13 @@ class DisegnaArmature {
   // envelope over its own step's limit (its ratio) for part `parte`.
   bool TensioneFallita(const VERIFICA_SEZIONE& v, double VERIFICA_SEZIONE::*campo, double limite, int parte) const;
 };
+
+// The stretches' limits (cm down from the wall's head, ArmaturaParatia's
+// `tratti`) laid from its stretch count and cuts: the first from the stem's
+// foot (the head without a stem), each next from the cut before it, the last
+// to the wall's foot at `lunghezza` m. Whoever judges an edit of the cuts
+// before the reinforcement view lays it out lays them so.
+void LimitiTratti(double lunghezza);
 
 // Service stress limits of the envelope into `materiali`: the smallest of
 // the three service factors of the wall's (0) or the stem's (1) options

@@ -57,13 +57,15 @@ void DisegnaArmature::CutFerri(int, int y) {
     a.nTratti = 1;
     a.quote[0] = d;
     CopiaArmatura(1, 0);
+  } else if (d <= a.quote[0]) {
+    // The first stretch is cut: its lower part keeps its bars and the old
+    // second stretch moves down one, so that no level's bars change.
+    a.quote[1] = a.quote[0];
+    a.quote[0] = d;
+    CopiaArmatura(2, 1);
+    CopiaArmatura(1, 0);
   } else {
-    if (d <= a.quote[0]) {
-      a.quote[1] = a.quote[0];
-      a.quote[0] = d;
-    } else {
-      a.quote[1] = d;
-    }
+    a.quote[1] = d;
     CopiaArmatura(2, 1);
   }
   ++a.nTratti;
@@ -89,7 +91,7 @@ void DisegnaArmature::RicostruisciSezioni() {
   LoadTratti();
 }
 
-void DisegnaArmature::CalcolaTratti() {
+void LimitiTratti(double lunghezza) {
   ARMATURA_PARATIA& a = ArmaturaParatia;
   const int n = std::clamp(a.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
   double da = ConMuro() ? Muro.altezza * S() : 0.0;
@@ -99,6 +101,8 @@ void DisegnaArmature::CalcolaTratti() {
     da = fine;
   }
 }
+
+void DisegnaArmature::CalcolaTratti() { LimitiTratti(lunghezza); }
 
 void DisegnaArmature::LoadTratti() {
   xFineSezioni = 0;

@@ -311,11 +311,13 @@ void ScriviArmatura(ZuWriter& w) {
 }
 
 // The wall's reinforcement as the depth gives it, which is what a shear
-// resistance taken level by level reads: the stretches in use, top down,
-// one joined to the next where both hold the same bars and meet, so that a
-// cut leaving both sides as they were, or a stretch slot not in use, reads
-// as before. One stretch left is the whole wall, as a single stretch is
-// (the stretches cover the wall).
+// resistance taken level by level reads: the stretches in use, top down
+// (each from its upper level x to its lower level y, the next starting
+// where it ends), one joined to the next where both hold the same bars and
+// meet, so that a cut leaving both sides as they were, a boundary moved
+// between two such stretches, or a stretch slot not in use, reads as
+// before. One stretch left is the whole wall, as a single stretch is (the
+// stretches cover the wall).
 void ScriviArmaturaPerQuota(ZuWriter& w) {
   const ARMATURA_PARATIA& a = ArmaturaParatia;
   // Only a diaphragm has a lower face and stirrup legs of its own.
@@ -328,7 +330,7 @@ void ScriviArmaturaPerQuota(ZuWriter& w) {
   std::vector<int> inizi;  // the first stretch of each joined run
   for (int i = 0; i < inUso; ++i) {
     const bool unito = i > 0 && campi(i) == campi(i - 1) &&
-                       RoundToInt(a.tratti[i - 1].x, 10) == RoundToInt(a.tratti[i].y, 10);
+                       RoundToInt(a.tratti[i - 1].y, 10) == RoundToInt(a.tratti[i].x, 10);
     if (!unito) inizi.push_back(i);
   }
   Scrivi(w, std::int32_t(inizi.size()));
@@ -337,7 +339,7 @@ void ScriviArmaturaPerQuota(ZuWriter& w) {
     const int ultimo = k + 1 < inizi.size() ? inizi[k + 1] - 1 : inUso - 1;
     const auto [n, d, passo, dStaffe, nInf, dInf, bracci] = campi(primo);
     Scrivi(w, n, d, passo, dStaffe, nInf, dInf, bracci);
-    if (inizi.size() > 1) Scrivi(w, a.tratti[std::size_t(ultimo)].x, a.tratti[std::size_t(primo)].y);
+    if (inizi.size() > 1) Scrivi(w, a.tratti[std::size_t(primo)].x, a.tratti[std::size_t(ultimo)].y);
   }
 }
 

@@ -1,10 +1,22 @@
 #include "results/InfoArmatura.h"
 
 #include "controls/Zucheck.h"
+#include "drawing/DisegnaArmature.h"
 #include "model/Armatura.h"
+#include "model/Dati.h"
 #include "model/SezioneCostruibile.h"
 
-TInfoArmatura::TInfoArmatura(QWidget* owner, FormSpec forma) : TZUForm(owner, std::move(forma)) {}
+namespace {
+
+std::tuple<std::int32_t, double, double> TagliArmatura() {
+  const ARMATURA_PARATIA& a = ArmaturaParatia;
+  return {a.nTratti, a.quote[0], a.quote[1]};
+}
+
+}  // namespace
+
+TInfoArmatura::TInfoArmatura(QWidget* owner, FormSpec forma)
+    : TZUForm(owner, std::move(forma)), tagliAperti_(TagliArmatura()) {}
 
 FormRow TInfoArmatura::Taglio(int n, const std::string& gruppo, bool* var, std::function<void()> click) {
   return {.name = "ZUCheck" + std::to_string(n),
@@ -49,5 +61,8 @@ bool TInfoArmatura::CloseQuery() {
   if (!taglio1) a.quote[0] = 0;
   if (!taglio2) a.quote[1] = 0;
   a.nTratti = 1 + (taglio1 ? 1 : 0) + (taglio2 ? 1 : 0);
+  // As the reinforcement view lays them on a new cut: an untouched cut
+  // leaves the limits as they are.
+  if (TagliArmatura() != tagliAperti_) LimitiTratti(Dimensioni.altezzaTotale);
   return true;
 }

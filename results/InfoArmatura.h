@@ -5,8 +5,10 @@
 // stores the cuts and the stretch count. The dialogs edit ArmaturaParatia in
 // place; their caller keeps a copy and restores it on "Annulla".
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "controls/Zu_form.h"
@@ -37,6 +39,12 @@ class TInfoArmatura : public TZUForm {
   // arrows stop at).
   ClosingCheck RegolaSezione() const;
   // Accepted: cut levels of cuts that are off become 0, and the stretch
-  // count follows the cuts.
+  // count follows the cuts; where they moved, the stretches' limits are
+  // laid from them, so that what the change takes away is judged on the
+  // bars each level will hold.
   bool CloseQuery() override;
+
+ private:
+  // The stretch count and cut levels as the dialog opened.
+  std::tuple<std::int32_t, double, double> tagliAperti_;
 };

@@ -80,8 +80,8 @@ TEST_F(Modifica, CutsAndTheirRefusals) {
   };
   const Caso casi[] = {
       {"one stretch cut at 500", {}, -500, {{11, 11}, {{0, 500}, {500, 1200}}}, nullptr},
-      {"a cut above the first: the new middle takes the lower bars", {500}, -300,
-       {{11, 12, 12}, {{0, 300}, {300, 500}, {500, 1200}}}, nullptr},
+      // each level keeps its bars, whichever stretch is cut
+      {"a cut above the first", {500}, -300, {{11, 11, 12}, {{0, 300}, {300, 500}, {500, 1200}}}, nullptr},
       {"a cut below the first", {500}, -900, {{11, 12, 12}, {{0, 500}, {500, 900}, {900, 1200}}}, nullptr},
       {"at the foot exactly", {}, -1200, {{11, 11}, {{0, 1200}, {1200, 1200}}}, nullptr},
       {"a third cut", {400, 800}, -600, {{11, 12, 13}, {{0, 400}, {400, 800}, {800, 1200}}},

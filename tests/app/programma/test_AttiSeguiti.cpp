@@ -209,6 +209,10 @@ class AttiSeguiti : public percorsi::PercorsoRisultati {
     g->btTagliaF->trigger();
     Clic(taglio);
     ASSERT_EQ(ArmaturaParatia.nTratti, 2);
+    // The lower stretch with fewer bars: a boundary moved gives some levels
+    // other bars, a cut within a stretch none.
+    ArmaturaParatia.nFerri[1] = ArmaturaParatia.nFerri[0] - 2;
+    RunVerifiche();
     OpzioniAnalisi.taglioStabilita = muro.taglioParatia ? TAGLIO_VRD : TAGLIO_TAUC1;
     ASSERT_TRUE(Lavoro.risultatiStabilita);
     // The results stand for the wall as set here, as if read with it.
@@ -525,15 +529,17 @@ TEST_P(OgniAtto, TakesWhatReadItAndKeepsTheRest) {
     const std::int32_t annullabili = frmInputGrafico->undo->Count();
     std::array<std::vector<std::uint8_t>, kLettori> letture;
     for (std::size_t k = 0; k < kLettori; ++k) letture[k] = LettureDi(GenereLetto(k));
+    const std::vector<std::vector<double>> ferri = FerriPerCentimetro();
     a.fai(*this);
     if (StatoModello::Cattura().Differenze(modello).empty()) {
       ADD_FAILURE() << "the act changed nothing";
       continue;
     }
     // A bar the user moved changes the stem's checks but nothing else; the
-    // wall's bars reach the stability where it took their shear.
+    // wall's bars reach the stability where it took their shear, level by
+    // level.
     Letto atteso = a.letto;
-    if (atteso == Letto::Verifiche && muro.taglioParatia && !a.ferriMuro) atteso = Letto::Stabilita;
+    if (atteso == Letto::Verifiche && muro.taglioParatia && FerriPerCentimetro() != ferri) atteso = Letto::Stabilita;
     if (a.soloFasi && muro.opzioni.combinazioni) atteso = Letto::Niente;
     Giudica(a, prima, atteso, false);
     ComeNuove();

@@ -480,12 +480,13 @@ TEST_F(Seguiti, ABarEditTakesTheStabilityThatReadTheShearResistanceAfterAYes) {
 // a stretch slot not in use, keeps it; a cut that gives one stretch other
 // bars, or moves the cut between two stretches that differ, is read.
 TEST_F(Seguiti, TheShearResistancesStabilityReadsTheBarsByDepthNotByStretch) {
+  // stretches top down, each from its upper level to its lower one (cm)
   const auto taglia = [](ARMATURA_PARATIA& a, double quota) {
     const cPoint2D tutto = a.tratti[0];
     a.nTratti = 2;
-    a.quote[0] = quota / 100;
-    a.tratti[0] = {quota, tutto.y};
-    a.tratti[1] = {tutto.x, quota};
+    a.quote[0] = quota;
+    a.tratti[0] = {tutto.x, quota};
+    a.tratti[1] = {quota, tutto.y};
     a.MoveTratti(1, 0);
   };
   struct Caso {
@@ -505,7 +506,7 @@ TEST_F(Seguiti, TheShearResistancesStabilityReadsTheBarsByDepthNotByStretch) {
        [&](ARMATURA_PARATIA& a, double q) {
          taglia(a, q);
          a.nFerri[1] -= 2;
-         a.tratti[0].x = a.tratti[1].y = q - 100;
+         a.tratti[0].y = a.tratti[1].x = q - 100;
        },
        true},
   };
