@@ -55,6 +55,13 @@ constexpr std::int32_t kInterazionePerTipologia = 1;
 bool DatiAliquote(const cTipoTirante& t) {
   return t.bustamante == 0 && t.parametriInterazione != kInterazionePerTipologia;
 }
+bool DatiInterazioneDelTipo(const cTipoTirante& t) {
+  return t.bustamante == 0 && t.parametriInterazione == kInterazionePerTipologia;
+}
+constexpr std::int32_t kDatiSuperficieImposta = 2;
+bool DatiSuperficieImposta(const cTipoTirante& t) { return t.superficie == kDatiSuperficieImposta; }
+constexpr std::int32_t kDatiSpintaDefinita = 3;
+bool DatiSpintaDefinita(const cTipoTirante& t) { return t.tipoSpinta == kDatiSpintaDefinita; }
 // A wall load stands anywhere along the wall, head (0) to toe.
 double DatiPiedeParatia() { return -Dimensioni.altezzaTotale; }
 constexpr Intervallo kOrdinataParatia{0, 0, nullptr, DatiPiedeParatia};
@@ -397,6 +404,21 @@ const std::vector<CampoDato<cTipoTirante>>& CampiInterazioneTirante() {
        limiti::kAliquota, DatiAliquote},
       {"Aliquota coesione", "Cohesion rate", [](const R& t) { return t.aliquotaC; }, UDIM, limiti::kAliquota,
        DatiAliquote},
+      {"Angolo attrito (medio)", "Friction angle (average)", [](const R& t) { return t.phiTipo; }, UDIM,
+       limiti::kAttritoTirante, DatiInterazioneDelTipo},
+      {"Adesione (medio)", "Cohesion (average)", [](const R& t) { return t.caTipo; }, PRESS1,
+       limiti::kAdesioneTirante, DatiInterazioneDelTipo},
+      {"Angolo attrito (minimo)", "Friction angle (minimum)", [](const R& t) { return t.phiTipo2; }, UDIM,
+       limiti::kAttritoTirante, DatiInterazioneDelTipo},
+      {"Adesione (minimo)", "Cohesion (minimum)", [](const R& t) { return t.caTipo2; }, PRESS1,
+       limiti::kAdesioneTirante, DatiInterazioneDelTipo},
+      {"Distanza superficie di ancoraggio", "Anchoring surface distance",
+       [](const R& t) { return t.distanzaSuperficie; }, LUNG1, limiti::kDistanzaSuperficie, DatiSuperficieImposta},
+      {"Inclinazione superficie di ancoraggio", "Anchoring surface angle",
+       [](const R& t) { return t.inclinazioneSuperficie; }, UDIM, limiti::kInclinazioneSuperficie,
+       DatiSuperficieImposta},
+      {"Coeff. di spinta definito", "Defined thrust coefficient", [](const R& t) { return t.coeffSpinta; }, UDIM,
+       limiti::kCoeffSpintaTirante, DatiSpintaDefinita},
   };
   return campi;
 }

@@ -115,6 +115,16 @@ inline constexpr Intervallo kAltezzaTotale{0.1, 200};
 inline constexpr Intervallo kQuotaProfilo{-100000, 100000};
 // An anchor type's shares of a layer's friction and cohesion (%).
 inline constexpr Intervallo kAliquota{0, 100};
+// An anchor type's own interaction with the soil, mean and minimum: the
+// friction angle (degrees) and the adhesion (kg/cm2), as its window takes
+// them.
+inline constexpr Intervallo kAttritoTirante{0, 100};
+inline constexpr Intervallo kAdesioneTirante{0, 100};
+// An imposed anchorage surface: its distance from the wall (m) and its
+// slope (degrees); the thrust coefficient on the bulb when given.
+inline constexpr Intervallo kDistanzaSuperficie{0, 100};
+inline constexpr Intervallo kInclinazioneSuperficie{0, 100};
+inline constexpr Intervallo kCoeffSpintaTirante{0, 100};
 // A combination's kind: TAMM to UPL; a term acts unfavourably (0) or
 // favourably (1).
 inline constexpr Intervallo kTipoCombinazione{0, 11};
@@ -179,7 +189,11 @@ const std::vector<CampoDato<cPoint2D>>& CampiVerticeValle();
 // whichever source the modulus has) and lateral thrust.
 const std::vector<CampoDato<cSUPERFICIE>>& CampiStrato();
 // An anchor type's shares of its layer's friction and cohesion, read when
-// it takes its interaction from the layers.
+// it takes its interaction from the layers; its own friction angles and
+// adhesions, read when it takes them by type (the report prints the
+// minimum ones under every code edition), both without Bustamante-Doix;
+// an imposed surface's distance and slope; the thrust coefficient on the
+// bulb when given.
 const std::vector<CampoDato<cTipoTirante>>& CampiInterazioneTirante();
 // The wall's concrete, read for a wall cast in the ground; the concrete of
 // the capping beams and the stem.

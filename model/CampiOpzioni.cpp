@@ -435,6 +435,7 @@ const std::vector<CampoDato<cTipoTirante>>& CampiScelteTirante() {
        l::Scelte(NUMERO_CLASSI_CLS), nullptr, 0},
       {"Massimizza il tiro di calcolo con il tiro iniziale", "Design pull maximised with the initial pull",
        [](const R& t) { return double(t.massimizzaTiro); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Colore tipologia", "Color type", [](const R& t) { return double(t.colore); }, UDIM, l::kColore, nullptr, 0},
   };
   return campi;
 }
@@ -628,6 +629,9 @@ const std::vector<CampoDato<VISTA_ARMATURE>>& CampiVistaArmature() {
 const std::vector<CampoDato<LOGFONTA>>& CampiFont() {
   using R = LOGFONTA;
   static const std::vector<CampoDato<R>> campi = {
+      {"Altezza", "Height", [](const R& f) { return double(f.lfHeight); }, UDIM, l::kAltezzaFont, nullptr, 0},
+      {"Inclinazione", "Escapement", [](const R& f) { return double(f.lfEscapement); }, UDIM, l::kInclinazioneFont,
+       nullptr, 0},
       {"Peso", "Weight", [](const R& f) { return double(f.lfWeight); }, UDIM, l::kPesoFont, nullptr, 0},
       {"Corsivo", "Italic", [](const R& f) { return double(f.lfItalic); }, UDIM, l::Scelte(2), nullptr, 0},
       {"Sottolineato", "Underline", [](const R& f) { return double(f.lfUnderline); }, UDIM, l::Scelte(2), nullptr,

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/CampiDati.h"
+#include "model/LogFont.h"
 
 struct CORDOLO;
 struct CORRELAZIONE_TIRANTI;
@@ -110,8 +111,12 @@ inline constexpr Intervallo kScalaSezione{-1, 999999};
 // puts it where the drawings reach (drawing units), as a caption's place;
 // one not yet placed holds QUOTA_SEZIONE_NESSUNA.
 inline constexpr Intervallo kPosizioneVista{-1073741824, 1073741824};
-// A font the font dialog gives: a weight of 0 (unset) to 1000, the style's
-// switches, a face of at most 31 characters as the file holds it.
+// A font the font dialogs give: a height of 0 (unset) or of a character at
+// most kAltezzaFontMassima units either way (LogFont.h), no escapement (the
+// drawings turn their text themselves), a weight of 0 (unset) to 1000, the
+// style's switches, a face of at most 31 characters as the file holds it.
+inline constexpr Intervallo kAltezzaFont{-kAltezzaFontMassima, kAltezzaFontMassima};
+inline constexpr Intervallo kInclinazioneFont{0, 0};
 inline constexpr Intervallo kPesoFont{0, 1000};
 inline constexpr Intervallo kNomeFont{0, 31};
 // The check method the code window sets: allowable stresses (1) or limit
@@ -168,8 +173,9 @@ const std::vector<CampoDato<PREZZI>>& CampiSceltePrezzi();
 const std::vector<CampoDato<CORDOLO>>& CampiMaterialeCordolo();
 // An anchor type's choices: anchorage surface, free length, earth pressure
 // on the bulb, interaction, Bustamante-Doix, corrective coefficient, grout
-// limit stress and class, pull maximised. Its kind and calculation are its
-// rule's (ImpedimentoGenereTirante), listed with its checks.
+// limit stress and class, pull maximised; its colour. Its kind and
+// calculation are its rule's (ImpedimentoGenereTirante), listed with its
+// checks.
 const std::vector<CampoDato<cTipoTirante>>& CampiScelteTirante();
 // The report's chapter switches and table choices: every node or one
 // section every so many (the stride read when chosen), every combination or
@@ -201,8 +207,9 @@ const std::vector<CampoDato<OPZIONI_DISEGNO>>& CampiOpzioniDisegno();
 // and scale, the colours.
 const std::vector<CampoDato<VISTA_ARMATURE>>& CampiVistaArmature();
 
-// A font of the drawings' table: its weight, style and face's length; and
-// the colours of an entry's four fonts.
+// A font of the drawings' table or of a caption: its height, escapement,
+// weight, style and face's length; and the colours of an entry's four
+// fonts.
 const std::vector<CampoDato<LOGFONTA>>& CampiFont();
 const std::vector<CampoDato<FONT_DISEGNO>>& CampiColoriFont();
 

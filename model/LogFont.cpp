@@ -1,5 +1,7 @@
 #include "model/LogFont.h"
 
+#include <algorithm>
+
 #include "foundation/Zu_stream.h"
 
 namespace {
@@ -50,8 +52,8 @@ LOGFONTA LogFontDaDialogo(const TFont& font) {
 TFont FontDaLogFont(const LOGFONTA& f, TColor colore) {
   TFont font;
   font.name = f.lfFaceName;
-  font.height = f.lfHeight;
-  font.escapement = f.lfEscapement;
+  font.height = std::clamp(f.lfHeight, -kAltezzaFontMassima, kAltezzaFontMassima);
+  font.escapement = f.lfEscapement % kGiroFont;
   font.weight = f.lfWeight;
   font.italic = f.lfItalic != 0;
   font.underline = f.lfUnderline != 0;

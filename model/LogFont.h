@@ -10,6 +10,12 @@
 class ZuReader;
 class ZuWriter;
 
+// The tallest character a font dialog takes, 1638 points, as a stored
+// height at the 96 dpi the heights are counted in.
+inline constexpr std::int32_t kAltezzaFontMassima = 1638 * 96 / 72;
+// A full turn of escapement, in its tenths of a degree.
+inline constexpr std::int32_t kGiroFont = 3600;
+
 // All zero (an empty face name) is the unset font: height 0 asks the window
 // that uses it for its own font.
 struct LOGFONTA {
@@ -45,5 +51,8 @@ struct LOGFONTA {
 LOGFONTA LogFontDaDialogo(const TFont& font);
 
 // The font a stored record describes, in `colore`: height, escapement,
-// weight, italic, underline, strike-out, character set and face.
+// weight, italic, underline, strike-out, character set and face. A height
+// past what a dialog takes either way is taken at that end, an escapement
+// past a whole turn without its whole turns: a stored record no dialog
+// gave draws a character no taller than a dialog's.
 TFont FontDaLogFont(const LOGFONTA& f, TColor colore);

@@ -462,6 +462,9 @@ bool Importazione::Tiranti() {
         .D(t.caTipo2).D(t.coeffEspansione);
     f.franco = franco;
     f.tipo = TipiTiranti.Count();
+    // The text holds the tendon, not its area: the checks and the report
+    // read the area, which would otherwise stay a default strand's.
+    t.CalcolaArea();
     TipiTiranti.Add(t);
     FileTiranti.Add(f);
   }

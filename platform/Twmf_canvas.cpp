@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "platform/Zu_cp1252.h"
@@ -170,10 +172,15 @@ void TWmfCanvas::SyncFont() {
   if (selected_.font == Font()) return;
   selected_.font = Font();
   const TFont& f = Font();
-  std::vector<std::uint16_t> params{std::uint16_t(std::int16_t(DeviceFontHeight())),
+  // The record's fields are 16 bits: a taller font is written at the
+  // tallest, an escapement without its whole turns, never wrapped.
+  constexpr int kCorto = std::numeric_limits<std::int16_t>::max();
+  const auto altezza = std::int16_t(std::clamp(DeviceFontHeight(), -kCorto, kCorto));
+  const auto escapement = std::int16_t(f.escapement % 3600);
+  std::vector<std::uint16_t> params{std::uint16_t(altezza),
                                     0,
-                                    std::uint16_t(std::int16_t(f.escapement)),
-                                    std::uint16_t(std::int16_t(f.escapement)),
+                                    std::uint16_t(escapement),
+                                    std::uint16_t(escapement),
                                     std::uint16_t(f.weight),
                                     std::uint16_t(std::uint16_t(f.italic) | (std::uint16_t(f.underline) << 8)),
                                     std::uint16_t(std::uint16_t(f.strikeOut) | (std::uint16_t(f.charSet) << 8)),

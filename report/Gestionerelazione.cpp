@@ -31,10 +31,11 @@ constexpr std::array<const char*, NUMERO_STILI> kNomiStili = {
 int NumeroStile(int stile) { return stile + 2; }
 int StileSuccessivo(int stile) { return std::min(stile + 3, 20); }
 
-// The font size in half points, doubled in 64 bits: a height read from the
-// settings file may be any int32, whose points overflow an int when doubled.
+// The font size in half points. A height read from the settings file may be
+// any int32: one past what a font dialog takes is written at that end, so no
+// reader is asked for a character taller than a page.
 int MezziPunti(std::int32_t altezza) {
-  return int(std::min<std::int64_t>(2 * std::int64_t(PuntiDaAltezza(altezza)), INT_MAX));
+  return 2 * PuntiDaAltezza(std::clamp(altezza, -kAltezzaFontMassima, kAltezzaFontMassima));
 }
 
 const char* ParolaAllineamento(int allineamento) {

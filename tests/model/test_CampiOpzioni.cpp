@@ -298,6 +298,8 @@ std::vector<Campo> Campi() {
   didascalia("x", 192, D, -1073741824, 1073741824);
   didascalia("y", 200, D, -1073741824, 1073741824);
   didascalia("font weight", 128 + 16, I, 0, 1000);
+  didascalia("font height", 128, I, -2184, 2184);
+  didascalia("font escapement", 128 + 8, I, 0, 0);
   didascalia("colour", 188, I, 0, 0xFFFFFF);
 
   // The seismic window's choices: the thrusts it acts on, the increase's
@@ -491,6 +493,11 @@ std::vector<Campo> Campi() {
     WriteFontDisegno(w, FontDisegno);
     return w.Take();
   });
+  // A height of none (unset) or of a character at most 1638 points (2184
+  // units at 96 dpi) either way; no escapement, which no font dialog gives.
+  font("first row's text height", 0, I, -2184, 2184);
+  font("first row's text escapement", 8, I, 0, 0);
+  font("last row's diagrams dimensions height", 27 * 256 + 180, I, -2184, 2184);
   font("first row's text weight", 16, I, 0, 1000);
   font("input row's dimensions weight", 20 * 256 + 120 + 16, I, 0, 1000);
   font("first row's text colour", 240, I, 0, kColore);
@@ -509,6 +516,33 @@ std::vector<Campo> Campi() {
   tirante("grout limit", 176, I, 0, 1);
   tirante("grout class", 188, I, 0, 16);
   tirante("pull maximised", 196, I, 0, 1);
+  // Its colour, as the colour dialog gives it.
+  tirante("colour", 268, I, 0, kColore);
+
+  // What each choice of the type window asks for, 0 to 100 each: its own
+  // friction angles and adhesions (mean and minimum, printed whatever the
+  // code edition) by type without Bustamante-Doix; an imposed surface's
+  // distance (m) and slope (degrees); a defined thrust coefficient. The
+  // first type takes its interaction from the layers, the second (in
+  // TuttoInUso) makes every choice that asks for them.
+  for (std::int32_t k : {0, 1}) {
+    auto tipo = [k]() -> const cTipoTirante& { return TipiTiranti[k]; };
+    auto record = [k] { return TipiTiranti.Count() <= k ? Bytes(272) : Blocco(TipiTiranti[k]); };
+    auto esiste = [k] { return TipiTiranti.Count() > k; };
+    auto perTipo = [tipo, esiste] {
+      return esiste() && tipo().bustamante == 0 && tipo().parametriInterazione == 1;
+    };
+    auto imposta = [tipo, esiste] { return esiste() && tipo().superficie == 2; };
+    auto definito = [tipo, esiste] { return esiste() && tipo().tipoSpinta == 3; };
+    auto proprio = di(k == 0 ? "anchor type's own" : "second anchor type's own", record);
+    proprio("mean friction", 96, D, 0, 100, perTipo);
+    proprio("mean adhesion", 24, D, 0, 100, perTipo);
+    proprio("minimum friction", 104, D, 0, 100, perTipo);
+    proprio("minimum adhesion", 32, D, 0, 100, perTipo);
+    proprio("surface distance", 64, D, 0, 100, imposta);
+    proprio("surface slope", 56, D, 0, 100, imposta);
+    proprio("thrust coefficient", 128, D, 0, 100, definito);
+  }
 
   // The anchors' price switch: per metre or made of its parts.
   di("prices", [] { return Blocco(Prezzi); })("anchor price per metre switch", 72, I, 0, 1);
@@ -606,6 +640,19 @@ void TuttoInUso() {
     for (LOGFONTA& f : FontDisegno[riga].font) f = LogFontDaDialogo(scelto);
     FontDisegno[riga].colore = {clRed, clBlue, clGreen, clNavy};
   }
+  // The second anchor type makes every choice that asks for a value of its
+  // own: its interaction by type, an imposed surface, a defined thrust.
+  cTipoTirante& barre = TipiTiranti[1];
+  barre.parametriInterazione = 1;
+  barre.phiTipo = 28;
+  barre.caTipo = 0.1;
+  barre.phiTipo2 = 25;
+  barre.caTipo2 = 0.05;
+  barre.superficie = 2;
+  barre.distanzaSuperficie = 3.5;
+  barre.inclinazioneSuperficie = 30;
+  barre.tipoSpinta = 3;
+  barre.coeffSpinta = 0.45;
   // A site the seismic tool filled.
   ParametriSito.Comune = "Prova";
   ParametriSito.Latitudine = 45.46;
@@ -849,6 +896,63 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
          TipiTiranti[0].aliquotaC = 250;
        },
        nullptr},
+      {"an anchor type's own friction angle", [] {
+         TipiTiranti[1].parametriInterazione = 1;
+         TipiTiranti[1].phiTipo = -5;
+       },
+       "Tipologia tirante n° 2 - Angolo attrito (medio): -5.00 (0.00 - 100.00"},
+      {"an anchor type's own minimum adhesion under the 1988 code, which the report prints", [] {
+         Lavoro.normativa = NORMATIVA_DM88_TA;
+         TipiTiranti[1].parametriInterazione = 1;
+         TipiTiranti[1].caTipo2 = kNaN;
+       },
+       "Tipologia tirante n° 2 - Adesione (minimo): "},
+      {"own parameters of a type that takes the layers': read by nothing", [] {
+         TipiTiranti[0].parametriInterazione = 0;
+         TipiTiranti[0].phiTipo = kNaN;
+         TipiTiranti[0].caTipo2 = -1e300;
+       },
+       nullptr},
+      {"own parameters of a type bonded by Bustamante-Doix: read by nothing", [] {
+         TipiTiranti[0].parametriInterazione = 1;
+         TipiTiranti[0].bustamante = 1;
+         TipiTiranti[0].phiTipo = 1e9;
+       },
+       nullptr},
+      {"an imposed surface's slope", [] {
+         TipiTiranti[0].superficie = 2;
+         TipiTiranti[0].inclinazioneSuperficie = 120;
+       },
+       "Tipologia tirante n° 1 - Inclinazione superficie di ancoraggio: 120.00 (0.00 - 100.00"},
+      {"the imposed surface of a type anchored at the failure angle: read by nothing", [] {
+         TipiTiranti[0].superficie = 1;
+         TipiTiranti[0].distanzaSuperficie = -10;
+       },
+       nullptr},
+      {"a defined thrust coefficient", [] {
+         TipiTiranti[0].tipoSpinta = 3;
+         TipiTiranti[0].coeffSpinta = -0.5;
+       },
+       "Tipologia tirante n° 1 - Coeff. di spinta definito: -0.50 (0.00 - 100.00"},
+      {"a thrust coefficient not chosen: read by nothing", [] {
+         TipiTiranti[0].tipoSpinta = 0;
+         TipiTiranti[0].coeffSpinta = kNaN;
+       },
+       nullptr},
+      {"an anchor type's colour", [] { TipiTiranti[1].colore = 0x1000000; },
+       "Tipologia tirante n° 2 - Colore tipologia: 16777216 (0 - 16777215"},
+      {"a drawing font a billion units high", [] { FontDisegno[0].font[0].lfHeight = 1000000000; },
+       "Font riga n° 1, Testo - Altezza: 1000000000 (-2184 - 2184"},
+      {"a drawing font of 1638 points", [] { FontDisegno[0].font[0].lfHeight = -2184; }, nullptr},
+      {"a turned drawing font", [] { FontDisegno[3].font[2].lfEscapement = 900; },
+       "Font riga n° 4, Quotature - Inclinazione: 900 (0 - 0"},
+      {"a caption's font turned", [] {
+         DIDASCALIA d;
+         d.testo = "Titolo";
+         d.logFont.lfEscapement = -2700;
+         DidascalieGrafica.Add(d);
+       },
+       "Didascalia grafica n° 1, font - Inclinazione: -2700 (0 - 0"},
       {"a bulb narrower than its hole", [] { TipiTiranti[0].coeffEspansione = 0.5; },
        "Tipologia tirante n° 1: Il coefficiente di espansione deve essere almeno 1"},
       {"the scale an automatic group shows: read by nothing", [] {

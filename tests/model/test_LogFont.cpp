@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "ModelTestUtil.h"
 
 namespace test_LogFont {
@@ -90,6 +92,29 @@ TEST(LogFont, BackToAFontThroughTheDialogForm) {
   LOGFONTA girato;
   girato.lfEscapement = -900;
   EXPECT_EQ(FontDaLogFont(girato, clBlack).escapement, -900);
+}
+
+// A stored record no font dialog gave: its height is taken at the tallest
+// a dialog takes (1638 points, 2184 units at 96 dpi) either way, its
+// escapement without its whole turns; a dialog's is taken as it is.
+TEST(LogFont, AStoredHeightOrEscapementPastADialogsIsTakenAtItsEnd) {
+  struct Caso {
+    std::int32_t altezza, escapement;
+    int altezzaFont, escapementFont;
+  } casi[] = {
+      {-13, 0, -13, 0},           {-2184, -900, -2184, -900},   {2184, 3599, 2184, 3599},
+      {-2185, 3600, -2184, 0},    {2185, 4500, 2184, 900},      {1000000000, -3700, 2184, -100},
+      {INT32_MIN, INT32_MIN, -2184, -848},  {INT32_MAX, INT32_MAX, 2184, 847},
+  };
+  for (const Caso& c : casi) {
+    LOGFONTA f;
+    f.lfFaceName = "Arial";
+    f.lfHeight = c.altezza;
+    f.lfEscapement = c.escapement;
+    const TFont font = FontDaLogFont(f, clBlack);
+    EXPECT_EQ(font.height, c.altezzaFont) << c.altezza;
+    EXPECT_EQ(font.escapement, c.escapementFont) << c.escapement;
+  }
 }
 
 }  // namespace test_LogFont

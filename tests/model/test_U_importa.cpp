@@ -196,6 +196,26 @@ TEST_F(Importa, EqualAnchorTypesBecomeOne) {
   }
 }
 
+// The text gives the tendon, not its area: the imported type has the area
+// of its own tendon (4 strands of 0.93 cm2, one bar of 24 mm, a tube of
+// 88.9 x 8.8 mm), which the checks' resistance and the report read.
+TEST_F(Importa, AnImportedAnchorTypeHasTheAreaOfItsTendon) {
+  struct Caso {
+    const char* tipo;  // the kind, calculation and interaction line
+    double area;       // cm2
+  } casi[] = {{"0 0 1\n", 3.72}, {"1 0 1\n", 4.523893}, {"2 0 1\n", 22.144458}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.tipo);
+    std::string testo = TestoImportazione();
+    const std::size_t p = testo.find("300 9 1\n0 0 1\n");
+    ASSERT_NE(p, std::string::npos);
+    testo.replace(p + 8, 6, c.tipo);
+    ASSERT_EQ(Importa_(testo), 1);
+    ASSERT_EQ(TipiTiranti.Count(), 2);  // the rows are drilled 12 and 16 cm wide
+    for (const cTipoTirante& t : TipiTiranti) EXPECT_NEAR(t.area, c.area, 1e-6);
+  }
+}
+
 TEST_F(Importa, WithoutAnchorsTheNewProjectTypeAndBeamStay) {
   std::string testo = TestoImportazione();
   const std::size_t inizio = testo.find("1\n3\n300 9 1");

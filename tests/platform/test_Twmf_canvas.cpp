@@ -178,6 +178,37 @@ TEST(WmfCanvas, RecordsCarryDeviceCoordinatesAndWindows1252Text) {
   EXPECT_EQ(Word(file, byFunction.at(0x012E).at(0).params), TA_CENTER | TA_BASELINE);
 }
 
+// The font record's height and escapement are 16 bits: a font taller than
+// they hold is written at the tallest, an escapement without its whole
+// turns, with the sign it has; never wrapped into another size or angle.
+TEST(WmfCanvas, AFontPastTheRecordsFieldsIsWrittenAtTheirEndsNotWrapped) {
+  struct Caso {
+    int altezza, escapement;
+    std::int16_t altezzaScritta, escapementScritta;
+  } casi[] = {
+      {-16, 900, -16, 900},          {-32767, 0, -32767, 0},       {-40000, 3600, -32767, 0},
+      {70000, 4500, 32767, 900},     {-1000000000, -2700, -32767, -2700},
+      {INT32_MIN, INT32_MIN, -32767, -848},  {INT32_MAX, INT32_MAX, 32767, 847},
+  };
+  for (const Caso& c : casi) {
+    TWmfCanvas canvas(TDeviceCaps{}, ApproximateTextMetrics);
+    TFont font;
+    font.name = "Arial";
+    font.height = c.altezza;
+    font.escapement = c.escapement;
+    canvas.SetFont(font);
+    canvas.TextOut(0, 0, "x");
+    const std::string file = canvas.Bytes();
+    std::map<std::uint16_t, std::vector<WmfRecord>> byFunction;
+    for (const WmfRecord& r : Records(file)) byFunction[r.function].push_back(r);
+    ASSERT_EQ(byFunction[0x02FB].size(), 1u) << c.altezza;
+    const std::size_t p = byFunction[0x02FB][0].params;
+    EXPECT_EQ(Short(file, p), c.altezzaScritta) << c.altezza;
+    EXPECT_EQ(Short(file, p + 4), c.escapementScritta) << c.escapement;
+    EXPECT_EQ(Short(file, p + 6), c.escapementScritta) << "orientation " << c.escapement;
+  }
+}
+
 TEST(WmfCanvas, ObjectsReuseTheSlotTheyFree) {
   TWmfCanvas canvas(TDeviceCaps{}, ApproximateTextMetrics);
   for (TColor c : {clRed, clGreen, clBlue, clRed}) {

@@ -112,13 +112,14 @@ TEST(GeneratoreRelazione, StylePrefixCarriesAlignmentSizeAndAttributesButTableSt
 
 TEST(GeneratoreRelazione, AHugeFontHeightFromTheSettingsSaturatesTheSize) {
   relazione_prova::StiliDefault stili;
-  // Heights whose points, doubled, pass the int range (either sign), and an
-  // ordinary one.
+  // Heights whose points, doubled, pass the int range (either sign), one
+  // just past the tallest a font dialog takes (1638 points), that one, and
+  // an ordinary one: no reader is asked for more than 1638 points.
   struct Caso {
     std::int32_t altezza;
     const char* atteso;
-  } casi[] = {{1431655765, "\\fs2147483647"}, {INT32_MAX, "\\fs2147483647"}, {INT32_MIN, "\\fs2147483647"},
-              {-INT32_MAX, "\\fs2147483647"}, {-16, "\\fs24"}};
+  } casi[] = {{1431655765, "\\fs3276"}, {INT32_MAX, "\\fs3276"}, {INT32_MIN, "\\fs3276"}, {-INT32_MAX, "\\fs3276"},
+              {1000000000, "\\fs3276"}, {-2185, "\\fs3276"}, {2184, "\\fs3276"}, {-16, "\\fs24"}};
   for (const Caso& c : casi) {
     OpzioniFormato.stili[3].font.lfHeight = c.altezza;
     std::string prefisso;
