@@ -20,6 +20,7 @@
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
+#include "model/U_defcombinazioni.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
 #include "report/Gestionerelazione_tabella.h"
@@ -157,8 +158,10 @@ std::optional<PassoTirante> ValoriTirante(const RISULTATI_TIRANTE& t, int passo)
   return PassoTirante{*n, *u, *r1, *r2, *r3};
 }
 
+// An anchor row at a combination of a kind no window offers is judged by no
+// check, nor printed with a verdict (CombinazioneSenzaTipo).
 bool TirantePresente(int fila, int passo) {
-  return fila >= 0 && std::size_t(fila) < RisTiranti.size() && RisTiranti[std::size_t(fila)].InOpera(passo);
+  return !CombinazioneSenzaTipo(passo) && fila >= 0 && std::size_t(fila) < RisTiranti.size() && RisTiranti[std::size_t(fila)].InOpera(passo);
 }
 
 bool HaTirantiElencatiRis() {
