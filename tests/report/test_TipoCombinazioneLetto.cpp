@@ -41,9 +41,10 @@ struct Aperto {
   int passateParatia = 0;  // sections of the first step whose check passes
 };
 
-// The stored verdict-bearing factors of the first step pushed below any
-// requirement: a document that judges the step with them prints a failing
-// factor where it printed a passing one.
+// The stored verdict-bearing factors of the first step (its circles',
+// hydraulic and rigid-body factors) pushed below any requirement: a
+// document that judges the step with them prints a failing factor where it
+// printed a passing one.
 void FattoriFallenti() {
   for (std::vector<CERCHIO_CRITICO>& cerchi : CerchiCritici)
     if (!cerchi.empty()) cerchi[0].FS = 0.31;
