@@ -164,8 +164,8 @@ constexpr MessaggioProprio kPropri[] = {
     // offers.
     {1169, "Normativa fuori dai limiti della finestra: verifiche non eseguite",
      "Code edition outside the window's limits: checks not made"},
-    // The section checks of a step whose combination is of a kind no window
-    // offers, by the step's number.
+    // The checks of a step whose combination is of a kind no window offers,
+    // by the step's number.
     {1170, "Combinazione n° %d di tipo fuori dai limiti: verifiche non eseguite",
      "Combination n° %d of a kind outside the limits: checks not made"},
 };

@@ -21,6 +21,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_defcombinazioni.h"
 
 namespace {
 
@@ -187,10 +188,8 @@ bool FattoriAderenzaLetti() {
 }
 
 std::optional<Impedimento> ImpedimentoTipoCombinazione(std::int32_t passo) {
-  if (MetodoVerifica.metodo == 1 || IsAnalisiFasi() || passo < 0 || std::size_t(passo) >= Combinazioni.size() ||
-      std::size_t(passo) >= NumeroPassiMemorizzati())
+  if (passo < 0 || std::size_t(passo) >= NumeroPassiMemorizzati() || !CombinazioneSenzaTipo(passo))
     return std::nullopt;
-  if (limiti::kTipoCombinazione.Contiene(Combinazioni[std::size_t(passo)].tipo)) return std::nullopt;
   const std::string n = std::to_string(std::int64_t{passo} + 1);
   return FuoriLimiti(kErroreTipoCombinazione, "Combinazione n° " + n + " - tipo", "Combination n° " + n + " - kind");
 }

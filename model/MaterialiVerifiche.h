@@ -100,11 +100,12 @@ bool FattoriAderenzaLetti();
 
 // The section checks of stored step `passo` of an analysis by combinations
 // read its combination's kind: it chooses an ultimate or a service check
-// and the service check's limits. A kind no window offers leaves the
-// step's sections, the wall's and the stem's, no check: their values "--",
-// failing (error kErroreTipoCombinazione). The allowable-stress method
-// (`metodo` 1) judges every step alike and reads no kind; an analysis by
-// phases gives its steps their kinds itself.
+// and the service check's limits. A kind no window offers
+// (CombinazioneSenzaTipo) leaves the step's sections, the wall's and the
+// stem's, no check: their values "--", failing (error
+// kErroreTipoCombinazione). The allowable-stress method too: the step's
+// actions were combined by factors the kind chose, and no kind chose them.
+// An analysis by phases gives its steps their kinds itself.
 std::optional<Impedimento> ImpedimentoTipoCombinazione(std::int32_t passo);
 
 // The first limit the service checks of stored step `passo` read outside

@@ -12,6 +12,7 @@
 #include "model/Materiali.h"
 #include "model/ResistenzeProgetto.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/U_defcombinazioni.h"
 
 COEFF_TIRANTI CoeffTiranti;
 CORRELAZIONE_TIRANTI CorrelazioneTiranti;
@@ -299,7 +300,8 @@ double RISULTATI_TIRANTE::GetFattoreSicurezzaMin(std::int32_t* passo) const {
   double minimo = 0;
   std::int32_t trovato = -1;
   for (std::int32_t k = 0; k < n; ++k) {
-    if (!InOpera(k) || tiro[k] <= 0) continue;
+    // A combination of a kind no window offers is judged by no check.
+    if (!InOpera(k) || tiro[k] <= 0 || CombinazioneSenzaTipo(k)) continue;
     const double fs = std::min({resistenze[0][k], resistenze[1][k], resistenze[2][k]}) / tiro[k];
     if (trovato < 0 || fs < minimo) {
       minimo = fs;

@@ -90,6 +90,7 @@ void RelazioneQOR::StampaCapitoloDati() {
 void RelazioneQOR::StampaRisultati() {
   if (Relazione.DatiModello) StampaModello();
   WriteTitolo(Inglese() ? "Result" : "Risultati", 0, 1);
+  AvvisoCombinazioniSenzaTipo(*this);
   StampaAnalisiParatia();
   if (Relazione.RisultatiSpinte) StampaSpinte();
   if (Relazione.Pressioni) StampaPressioni();

@@ -8,6 +8,7 @@
 #include "model/Dati2.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "model/U_defcombinazioni.h"
 #include "platform/Zu_invariante.h"
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
@@ -64,6 +65,16 @@ void AvvisoFallitiNonStampati(RelazioneQOR& r, const std::vector<int>& falliti) 
   else
     r.ScriviF("\\par {\\b Le verifiche non sono soddisfatte %s, %s per la relazione.}\\par ",
               NomePassi(false, falliti, true), uno ? "non selezionata" : "non selezionate");
+}
+
+void AvvisoCombinazioniSenzaTipo(RelazioneQOR& r) {
+  for (int passo = 0; passo < NumeroPassiRelazione(); ++passo) {
+    if (!CombinazioneSenzaTipo(passo)) continue;
+    if (r.Inglese())
+      r.ScriviF("\\par {\\b Combination n° %d of a kind outside the limits: checks not made}\\par ", passo + 1);
+    else
+      r.ScriviF("\\par {\\b Combinazione n° %d di tipo fuori dai limiti: verifiche non eseguite}\\par ", passo + 1);
+  }
 }
 
 void NessunPassoStampato(RelazioneQOR& r, std::string_view it, std::string_view en, const std::vector<int>& falliti) {

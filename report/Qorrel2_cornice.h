@@ -92,6 +92,11 @@ bool PassoStampato(F&& riguarda) {
     if (PassoInRelazione(passo, FiltroPassi::Stretto) && riguarda(passo)) return true;
   return false;
 }
+// One bold line for each stored combination of a kind no window offers
+// (CombinazioneSenzaTipo), which no check judges: "Combinazione n° 2 di
+// tipo fuori dai limiti: verifiche non eseguite", as the error list says
+// it. Nothing when there is none.
+void AvvisoCombinazioniSenzaTipo(RelazioneQOR& r);
 // A chapter none of whose rows belongs to a printed step says so in one
 // line, rather than printing headings and tables over nothing: "Nessuna
 // fase stampata nella relazione contiene `it`." (English "No phase printed

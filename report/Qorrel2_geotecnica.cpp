@@ -93,8 +93,9 @@ void ScriviRichiestoSollevamento(RelazioneQOR& r, double richiesto) {
             TestoRichiesto(richiesto));
 }
 
+// A combination of a kind no window offers has no check (CombinazioneSenzaTipo).
 const IDRAULICA_PASSO* Idraulica(int passo) {
-  return Elemento(RisIdraulica, passo);
+  return CombinazioneSenzaTipo(passo) ? nullptr : Elemento(RisIdraulica, passo);
 }
 
 double Gradiente(double perdita, double lunghezza) { return lunghezza == 0.0 ? 0.0 : perdita / lunghezza; }
@@ -360,7 +361,7 @@ constexpr RigaLegenda kLegendaCorpoRigido[] = {
     {"\\par La verifica a ribaltamento viene eseguita rispetto al centro di rotazione posto alla base del palo."}};
 
 const CORPO_RIGIDO* CorpoRigido(int passo) {
-  return Elemento(RisCorpoRigido, passo);
+  return CombinazioneSenzaTipo(passo) ? nullptr : Elemento(RisCorpoRigido, passo);
 }
 
 std::string CellaForza(double forza, double quota) {

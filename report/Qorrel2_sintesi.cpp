@@ -9,6 +9,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "model/U_defcombinazioni.h"
 #include "report/Gestionerelazione_stili.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_verifiche.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr std::int32_t kFaldaIdrodinamica = 1;
 
 const IDRAULICA_PASSO* IdraulicaSintesi(int passo) {
-  return Elemento(RisIdraulica, passo);
+  return CombinazioneSenzaTipo(passo) ? nullptr : Elemento(RisIdraulica, passo);
 }
 
 void TabSintesi(RelazioneQOR& r) { r.BeginTab(2, {80, 95, 125, 145, 160}); }
@@ -59,6 +60,7 @@ void RelazioneQOR::ScriviRelazioneSintesi() {
   FlagSismiciPassi(sismaA, sismaB);
   StampaImpostazioniSisma(0, sismaA, sismaB);
   if (!Lavoro.risultati) return;
+  AvvisoCombinazioniSenzaTipo(*this);
   StampaForze(1);
   StampaRisultanti();
   StampaSollecitazioniEstreme(1);

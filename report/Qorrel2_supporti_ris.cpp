@@ -20,6 +20,7 @@
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
+#include "model/U_defcombinazioni.h"
 #include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
 #include "report/Gestionerelazione_tabella.h"
@@ -157,8 +158,11 @@ std::optional<PassoTirante> ValoriTirante(const RISULTATI_TIRANTE& t, int passo)
   return PassoTirante{*n, *u, *r1, *r2, *r3};
 }
 
+// An anchor row at a combination of a kind no window offers is judged by no
+// check, nor printed with a verdict (CombinazioneSenzaTipo).
 bool TirantePresente(int fila, int passo) {
-  return fila >= 0 && std::size_t(fila) < RisTiranti.size() && RisTiranti[std::size_t(fila)].InOpera(passo);
+  return !CombinazioneSenzaTipo(passo) && fila >= 0 && std::size_t(fila) < RisTiranti.size() &&
+         RisTiranti[std::size_t(fila)].InOpera(passo);
 }
 
 bool HaTirantiElencatiRis() {
@@ -250,9 +254,13 @@ bool HaPuntoniElencati() {
   return false;
 }
 
+// A strut row at a combination of a kind no window offers is judged by no
+// check, nor printed with a verdict (CombinazioneSenzaTipo).
+bool PuntoneInOpera(const cFilePuntoni& f, int passo) { return !CombinazioneSenzaTipo(passo) && f.InOpera(passo); }
+
 int PuntoniPresenti(int passo) {
   int n = 0;
-  for (int k = 0; k < NumeroFilePuntoni(); ++k) n += FilePuntoni[std::size_t(k)].InOpera(passo) ? 1 : 0;
+  for (int k = 0; k < NumeroFilePuntoni(); ++k) n += PuntoneInOpera(FilePuntoni[std::size_t(k)], passo) ? 1 : 0;
   return n;
 }
 
@@ -357,7 +365,7 @@ bool PerPuntoniInPasso(int passo, F&& f) {
   for (int k = 0; k < NumeroFilePuntoni(); ++k) {
     const cFilePuntoni& r = FilePuntoni[std::size_t(k)];
     const auto n = VoceRis(r.Sforzo, passo), u = VoceRis(r.Spostamento, passo);
-    if (ElementoElencato(k, FASE_PUNTONE) && r.InOpera(passo) && n && u && f(k, r, *n)) return true;
+    if (ElementoElencato(k, FASE_PUNTONE) && PuntoneInOpera(r, passo) && n && u && f(k, r, *n)) return true;
   }
   return false;
 }
@@ -661,7 +669,7 @@ void RelazioneQOR::ScriviRisultatiPuntoni() {
     for (int k = 0; k < NumeroFilePuntoni(); ++k) {
       const cFilePuntoni& f = FilePuntoni[std::size_t(k)];
       const auto n = VoceRis(f.Sforzo, passo), u = VoceRis(f.Spostamento, passo);
-      if (!ElementoElencato(k, FASE_PUNTONE) || !f.InOpera(passo) || !n || !u) continue;
+      if (!ElementoElencato(k, FASE_PUNTONE) || !PuntoneInOpera(f, passo) || !n || !u) continue;
       // A strut not in compression cannot buckle.
       const double fs = f.FattoreInstabilita(*n).value_or(kFSSenzaForza);
       ScriviRiga(t, *this, RigaPuntone(*this, k, f, *n, *u, fs));
@@ -675,7 +683,8 @@ std::optional<int> RelazioneQOR::TrovaPuntoneCritico(int fila, double* fs) const
   const cFilePuntoni& f = FilePuntoni[std::size_t(fila)];
   // The largest compression governs buckling, as in the strut results window.
   const std::optional<std::int32_t> passo = f.PassoCompressioneMassima([&f](std::int32_t p) {
-    return PassoInRelazione(p, FiltroPassi::Stretto) && VoceRis(f.Spostamento, p).has_value();
+    return PassoInRelazione(p, FiltroPassi::Stretto) && !CombinazioneSenzaTipo(p) &&
+           VoceRis(f.Spostamento, p).has_value();
   });
   if (!passo) return std::nullopt;
   if (fs) *fs = f.FattoreInstabilita(f.Sforzo[std::size_t(*passo)]).value_or(kFSSenzaForza);

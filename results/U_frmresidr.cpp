@@ -9,6 +9,7 @@
 #include "model/Dati.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "model/U_defcombinazioni.h"
 #include "results/PannelloValori.h"
 #include "results/RisultatiComuni.h"
 
@@ -92,7 +93,8 @@ void TfrmResIdr::Aggiorna() {
   Azzera();
   const PASSO_ANALISI* p = GetPasso(Passo);
   const IDRAULICA_PASSO* d = Elemento(RisIdraulica, Passo);
-  if (!p || !d) return;
+  // A combination of a kind no window offers has no check to show.
+  if (!p || !d || CombinazioneSenzaTipo(Passo)) return;
   // Piping applies where the downhill water reaches the excavation.
   if (FaldaAffiora(Passo)) {
     sifonamento->Valore("PerditaS", ConUnitaIdr(d->PerditaCarico, LUNG1, 2));
