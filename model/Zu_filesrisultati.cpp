@@ -262,7 +262,10 @@ bool CordoliMemorizzati() { return Lavoro.risultatiArmature && FindTiranteCordol
 
 class Lettore {
  public:
-  Lettore(ZuReader& r, std::int32_t versione) : r_(r), versione_(versione) {}
+  // `idraulica`: whether the section holds the hydraulic records, as the
+  // project header's water switch says when not given.
+  Lettore(ZuReader& r, std::int32_t versione, bool idraulica = Lavoro.falda != 0)
+      : r_(r), versione_(versione), idraulica_(idraulica) {}
 
   bool LeggiTutto(Letti& l);
   // Blocks 1 to 9 only: as far as the stem's bars.
@@ -302,6 +305,7 @@ class Lettore {
 
   ZuReader& r_;
   std::int32_t versione_;
+  bool idraulica_;
   Letti* l_ = nullptr;
   ArchivioAnalisi* a_ = nullptr;
   ArchivioVerifiche* v_ = nullptr;
@@ -465,7 +469,7 @@ bool Lettore::NodiPasso(std::size_t s) {
 }
 
 bool Lettore::Idraulica() {
-  return !Lavoro.falda || LeggiRecord(r_, NumeroPassi(), a_->idraulica);
+  return !idraulica_ || LeggiRecord(r_, NumeroPassi(), a_->idraulica);
 }
 
 bool Lettore::Verifiche() {
@@ -840,11 +844,37 @@ void CotThetaMuroNonCalcolata() {
   }
 }
 
+// Whether the blocks `r` has read end where the section ends: no byte left
+// over and no tail that is not whole.
+bool FinisceConLaSezione(const ZuReader& r, const Letti& l) {
+  return r.Ok() && r.Left() == 0 && !l.codaMuroIllegibile;
+}
+
+// Whether `sezione` reads whole to its last byte with the hydraulic records
+// present or not, as `idraulica` says. Nothing of the model changes.
+bool SezioneInteraConIdraulica(ZuReader sezione, std::int32_t versione, bool idraulica) {
+  try {
+    Letti letti;
+    return Lettore(sezione, versione, idraulica).LeggiTutto(letti) && FinisceConLaSezione(sezione, letti);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
+  const ZuReader sezione = r;
+  const bool idraulica = Lavoro.falda != 0;
   Letti letti;
-  if (!Lettore(r, versione).LeggiTutto(letti)) {
+  // Only the project header's water switch says whether the hydraulic
+  // records are there. Set by hand against its results, it makes every later
+  // block read from the wrong bytes, and such a reading may still end as a
+  // tail that is not whole or as bytes left over: when the other reading
+  // ends exactly with the section, the results were not written for this
+  // header and nothing of them is taken.
+  if (!Lettore(r, versione, idraulica).LeggiTutto(letti) ||
+      (!FinisceConLaSezione(r, letti) && SezioneInteraConIdraulica(sezione, versione, !idraulica))) {
     Lavoro.risultati = 0;
     Lavoro.nErrori = 0;
     MsgOk(kMsgLetturaRisultati, "");
@@ -874,16 +904,10 @@ bool RisultatiLeggibili(std::span<const std::uint8_t> sezione, std::int32_t vers
   Lavoro.risultati = intestazione.risultati;
   Lavoro.risultatiArmature = intestazione.risultatiArmature;
   Lavoro.nErrori = intestazione.nErrori;
-  ZuReader r(sezione.data(), sezione.size());
-  bool leggibili = false;
-  try {
-    Letti letti;
-    // A tail that cannot be read may be blocks read out of step with a
-    // changed model: such a section is not written back.
-    leggibili = Lettore(r, versione).LeggiTutto(letti) && r.Ok() && r.Left() == 0 && !letti.codaMuroIllegibile;
-  } catch (const std::exception&) {
-    leggibili = false;
-  }
+  // A tail that cannot be read may be blocks read out of step with a
+  // changed model: such a section is not written back.
+  const bool leggibili = SezioneInteraConIdraulica(ZuReader(sezione.data(), sezione.size()), versione,
+                                                   Lavoro.falda != 0);
   Lavoro = lavoro;
   return leggibili;
 }

@@ -66,7 +66,11 @@ void WriteRisultatiFile(ZuWriter& w);
 // errors (what the stem's checks were computed for) is the exception: when
 // what follows the errors is no whole tail, the results are kept, the
 // stem's checks read "not computed" for good (BaseVerificheMuroIgnota) and
-// the user is told so.
+// the user is told so. Unless the blocks, read with the hydraulic records
+// the other way round, end exactly with the section: they were then stored
+// under the other water switch (`Lavoro.falda`, which alone says whether
+// those records are there, set by hand against its results), and that is a
+// failure, as are bytes left over in that case.
 bool ReadRisultatiFile(ZuReader& r, std::int32_t versione);
 
 // Whether `sezione` holds whole result blocks of a file of date-version

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "ModelTestUtil.h"
 #include "foundation/U_errori.h"
@@ -635,6 +636,61 @@ TEST_F(FileRisultati, CutOrDamagedResultsAreDroppedWhole) {
     guasto[i] ^= std::uint8_t(1u << (k % 8));
     if (k % 3 == 0) guasto[(i + 3) % guasto.size()] = 0xFF;
     if (!Leggi(guasto)) ControllaFallimento(prima, ui_);
+  }
+}
+
+// Only the project header's water switch says whether the hydraulic
+// records are stored. Set by hand against the results, the blocks after
+// them read from the wrong bytes: whatever the project stores after them,
+// such a section is refused whole, and with its own switch it reads whole.
+TEST_F(FileRisultati, ResultsStoredWithTheOtherWaterSwitchAreRefusedWhole) {
+  struct Caso {
+    std::int32_t falda;
+    std::int32_t armature;
+    bool errori;
+  };
+  const Caso casi[] = {{1, 1, true}, {1, 1, false}, {1, 0, true}, {1, 0, false},
+                       {0, 1, true}, {0, 1, false}, {0, 0, true}, {0, 0, false}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.falda) + " water, " + std::to_string(c.armature) + " reinforcement, " +
+                 (c.errori ? "errors" : "no errors"));
+    SvuotaRisultati();
+    RiempiProgetto();
+    Lavoro.falda = c.falda;
+    Lavoro.risultatiArmature = c.armature;
+    RiempiRisultati();
+    if (!c.errori) ElencoErrori.Clear();
+    Lavoro.nErrori = ElencoErrori.Count();
+    Deriva();
+    const Bytes scritti = Scrivi();
+    const REC_LAVORO scritto = Lavoro;
+    const std::size_t messaggi = ui_.Messages().size();
+    ASSERT_TRUE(Leggi(scritti));
+    EXPECT_EQ(rimasti_, 0u);
+    EXPECT_EQ(ui_.Messages().size(), messaggi);
+    EXPECT_EQ(Scrivi(), scritti);
+    Lavoro = scritto;
+    Lavoro.falda = 1 - c.falda;
+    EXPECT_FALSE(Leggi(scritti)) << "read with the other switch";
+    ControllaFallimento(scritto, ui_);
+  }
+  // The older forms, stored without water, read with the switch on.
+  for (std::int32_t versione : {20150301, 20180401, 20190601, 20200510, kVersioneCorrente}) {
+    SCOPED_TRACE(versione);
+    Lavoro = REC_LAVORO();
+    Lavoro.risultati = 1;
+    Lavoro.risultatiArmature = 1;
+    Lavoro.nNodi = 2;
+    Lavoro.nCordoli = 1;
+    Lavoro.nErrori = 1;
+    Lavoro.falda = 1;
+    OpzioniAnalisi.puntiMaglia = 1;
+    FileTiranti.Clear();
+    FilePuntoni.clear();
+    Vincoli.Clear();
+    const REC_LAVORO prima = Lavoro;
+    EXPECT_FALSE(Leggi(FileRisultatiVecchio(versione), versione));
+    ControllaFallimento(prima, ui_);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -20,9 +21,12 @@
 #include "model/Dati2.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Zu_files.h"
+#include "model/Zu_filesrisultati.h"
 #include "platform/ScriptedServices.h"
 #include "section/Qor_verifica_armature.h"
+#include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/ImportazioneDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
@@ -184,5 +188,145 @@ TEST(InterruttoreFalda, AValueNoWindowWritesIsToldOnImportAndTheWaterIsOn) {
     EXPECT_TRUE(i.documenti == acceso.documenti);
   }
 }
+
+// ---- the switch set by hand against the stored results ----
+
+// A wall of the tests that stores results, and what is done to it before it
+// is saved.
+struct Parete {
+  std::string nome;
+  OpzioniProva opzioni;
+  std::function<void()> ritocco;
+};
+
+void PrintTo(const Parete& p, std::ostream* os) { *os << p.nome; }
+
+// Every type, by phases and by combinations, with water and dry; and the
+// stem's bars, as drawn and as changed since the stored checks (the file
+// then ends with what they were computed for).
+std::vector<Parete> PareteConRisultati() {
+  std::vector<Parete> pareti;
+  for (TipoProva tipo : kTipiProva)
+    for (bool combinazioni : {false, true})
+      for (bool falda : {true, false})
+        pareti.push_back({std::to_string(int(tipo)) + (combinazioni ? " combinations" : " phases") +
+                              (falda ? " water" : " dry"),
+                          {.tipo = tipo, .combinazioni = combinazioni, .idraulica = combinazioni && falda,
+                           .falda = falda},
+                          {}});
+  for (bool falda : {true, false}) {
+    const OpzioniProva o{.tipo = TipoProva::PaliConMuro, .falda = falda};
+    const std::string acqua = falda ? " water" : " dry";
+    pareti.push_back({"stem bars" + acqua, o, [] { AggiungiFerriMuro(); }});
+    pareti.push_back({"stem bars changed since the checks" + acqua, o, [] {
+                        AggiungiFerriMuro();
+                        RimuoviFerroMuro(0);
+                      }});
+  }
+  return pareti;
+}
+
+struct Riaperta {
+  int letto = 0;
+  std::int32_t falda = 0;
+  std::int32_t risultati = 0;
+  std::vector<std::string> testi;
+  Bytes immagine;
+  std::size_t ferri = 0;
+  std::string documenti;
+};
+
+class AcquaControRisultati : public ::testing::TestWithParam<Parete> {
+ protected:
+  // The wall saved; its data file and where the header's water switch (its
+  // first field) is in it.
+  void Salva() {
+    const Parete& p = GetParam();
+    CostruisciParatiaProva(p.opzioni);
+    if (p.ritocco) p.ritocco();
+    ASSERT_EQ(Lavoro.risultati, 1);
+    ASSERT_EQ(ProjectSave(), 1);
+    ferri_ = FerriMuro.size();
+    ZuWriter w;
+    Lavoro.Write(w);
+    const Bytes intestazione = w.Take();
+    file_ = ReadBytes(cartella_.Dati());
+    const auto i = std::search(file_.begin(), file_.end(), intestazione.begin(), intestazione.end());
+    ASSERT_NE(i, file_.end());
+    falda_ = std::size_t(i - file_.begin());
+  }
+
+  // `file` opened as the program opens a project.
+  // With `risultati` false, as the options' "read the analysis results"
+  // switch off opens it.
+  Riaperta Apri(const Bytes& file, bool risultati = true) {
+    WriteBytes(cartella_.Dati(), file);
+    RipristinaParatiaProva();
+    const std::size_t prima = cartella_.Testi().size();
+    Riaperta r;
+    int nudo = -1;
+    OpzLetturaRisultati = risultati ? 1 : 0;
+    r.letto = ProjectLoad(cartella_.Zuq(), nudo);
+    OpzLetturaRisultati = 1;
+    r.falda = Lavoro.falda;
+    r.risultati = Lavoro.risultati;
+    const std::vector<std::string> testi = cartella_.Testi();
+    r.testi.assign(testi.begin() + std::ptrdiff_t(prima), testi.end());
+    r.immagine = ProjectBytes();
+    r.ferri = FerriMuro.size();
+    r.documenti = risultati_prova::DocumentiFirmati();
+    return r;
+  }
+
+  Bytes ConFalda(std::int32_t v) const {
+    Bytes b = file_;
+    std::memcpy(b.data() + falda_, &v, sizeof v);
+    return b;
+  }
+
+  risultati_prova::ControlliAllaLettura controlli_;
+  CartellaProgetto cartella_;
+  Bytes file_;
+  std::size_t falda_ = 0;
+  std::size_t ferri_ = 0;
+};
+
+// The file as saved opens untold, its results taken as they are stored.
+TEST_P(AcquaControRisultati, TheFileAsSavedOpensUntoldWithItsResults) {
+  ASSERT_NO_FATAL_FAILURE(Salva());
+  const Riaperta r = Apri(file_);
+  ASSERT_EQ(r.letto, 1);
+  EXPECT_EQ(r.testi, std::vector<std::string>{});
+  EXPECT_EQ(r.risultati, 1);
+  EXPECT_TRUE(r.immagine == file_) << "what was read is not what the file holds";
+}
+
+// The switch set to the other state by hand: the data open with it, the
+// results are refused with the message for results that cannot be read,
+// and the model, its bars and the signed documents are those the same
+// file gives opened without reading its results.
+TEST_P(AcquaControRisultati, TheSwitchSetAgainstTheResultsOpensTheDataAndRefusesTheResults) {
+  ASSERT_NO_FATAL_FAILURE(Salva());
+  const std::int32_t altra = GetParam().opzioni.falda ? 0 : 1;
+  const Bytes file = ConFalda(altra);
+  const Riaperta senza = Apri(file, false);
+  ASSERT_EQ(senza.letto, 1);
+  ASSERT_EQ(senza.risultati, 0);
+  const Riaperta r = Apri(file);
+  ASSERT_EQ(r.letto, 1);
+  EXPECT_EQ(r.falda, altra);
+  EXPECT_EQ(r.risultati, 0);
+  EXPECT_EQ(std::count(r.testi.begin(), r.testi.end(), std::string(kMsgLetturaRisultati)), 1);
+  EXPECT_EQ(r.ferri, ferri_) << "the stem's bars are data";
+  EXPECT_TRUE(r.immagine == senza.immagine) << "the data read are not the file's";
+  EXPECT_TRUE(r.documenti == senza.documenti) << "a signed document carries results the file refused";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pareti, AcquaControRisultati, ::testing::ValuesIn(PareteConRisultati()),
+                         [](const ::testing::TestParamInfo<Parete>& info) {
+                           std::string n = info.param.nome;
+                           std::replace(n.begin(), n.end(), ' ', '_');
+                           return std::to_string(info.index) + "_" + n;
+                         });
 
 }  // namespace test_interruttore_falda

@@ -10,10 +10,14 @@
 // bars and tubes in the holes they are drilled with.
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/Zu_stream.h"
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -23,10 +27,14 @@
 #include "model/RisultatiMemorizzati.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
+#include "model/U_statusfile.h"
+#include "model/Zu_files.h"
+#include "model/Zu_filesrisultati.h"
 #include "report/Qorrel2.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/app/programma/SezioniDiProva.h"
 #include "tests/fixture/CalcoloParatia.h"
+#include "tests/fixture/TempFolder.h"
 #include "tests/report/CapitoliTestUtil.h"
 #include "tests/report/RisultatiTestUtil.h"
 
@@ -253,6 +261,48 @@ TEST_P(Pratica, IsOpenedAsItIsListedNowhereAndPriced) {
       capitoli_prova::Piano(risultati_prova::Scritto([](RelazioneQOR& r) { r.ScriviComputo(); }, false));
   EXPECT_EQ(sezioni_prova::RigheSenzaValore(computo), std::vector<std::string>{});
   EXPECT_EQ(sezioni_prova::RigheNegative(computo), std::vector<std::string>{});
+}
+
+// Only the project header's water switch says whether the hydraulic
+// results are stored. The file as saved opens with its results, untold and
+// as it holds them; the switch set the other way by hand, the results are
+// refused with the message for results that cannot be read.
+TEST_P(Pratica, ItsResultsAreTakenOnlyWithTheWaterSwitchTheyWereStoredWith) {
+  const Sezione& s = GetParam();
+  ApriParatia({.tipo = s.tipo}, s.posa);
+  ASSERT_EQ(Lavoro.risultati, 1);
+  const std::string dati = CartellaLavoro.GetCartellaLavoro() + "/" + kNomeFileDati;
+  std::vector<std::uint8_t> file = ReadBytes(dati);
+  EXPECT_TRUE(Archivio.analisi == salvati.analisi) << "the analysis read is not the one saved";
+  // The model part holds what the open windows set (the views); the results
+  // are the file's last bytes. The stem's bars laid after its checks were
+  // stored make the opening check its sections again.
+  ZuWriter risultati;
+  WriteRisultatiFile(risultati);
+  const std::vector<std::uint8_t>& letti = risultati.Bytes();
+  ASSERT_LE(letti.size(), file.size());
+  if (s.tipo != TipoProva::PaliConMuro) {
+    EXPECT_TRUE(std::equal(letti.begin(), letti.end(), file.end() - std::ptrdiff_t(letti.size())))
+        << "the results read are not those the file holds";
+  }
+  const auto letturaFallita = [this] {
+    const std::vector<std::string> testi = Testi();
+    return std::count(testi.begin(), testi.end(), std::string(kMsgLetturaRisultati));
+  };
+  EXPECT_EQ(letturaFallita(), 0);
+  ZuWriter w;
+  Lavoro.Write(w);
+  const std::vector<std::uint8_t> intestazione = w.Take();
+  const auto falda = std::search(file.begin(), file.end(), intestazione.begin(), intestazione.end());
+  ASSERT_NE(falda, file.end());
+  // The switch is the header's first field.
+  const std::int32_t altra = Lavoro.falda ? 0 : 1;
+  std::memcpy(&*falda, &altra, sizeof altra);
+  WriteBytes(dati, file);
+  Apri(zuq);
+  EXPECT_EQ(Lavoro.falda, altra);
+  EXPECT_EQ(Lavoro.risultati, 0);
+  EXPECT_EQ(letturaFallita(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutte, Pratica, ::testing::ValuesIn(Sezioni()),
