@@ -26,7 +26,6 @@ constexpr double kLarghezzaAcciaio = 40;
 int R(double v) { return RoundToInt(v, 1); }
 int T(double v) { return Tronca(v); }
 
-bool ConDueStrati() { return Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T; }
 
 // Spacing of `count` things over a length: none for one or no thing, so
 // that one is drawn at the first place and none is drawn at all.
@@ -104,7 +103,7 @@ SezioneParatia::SezioneParatia(int tratto_, int xOffset, const FontArmature* fon
   pDiamFerri1 = &a.diametro[k];
   pPassoStaffe = &a.passoStaffe[k];
   pDiamStaffe = &a.diametroStaffe[k];
-  if (ConDueStrati()) {
+  if (DueFacceArmate()) {
     pNumFerri2 = &a.nFerriInf[k];
     pDiamFerri2 = &a.diametroInf[k];
   }
@@ -446,10 +445,10 @@ void SezioneParatia::DrawEtichetta(ZU_Dxf* dxf, int parte) {
 }
 
 void SezioneParatia::DrawEtichette(ZU_Dxf* dxf) {
-  if (Tipologia.tipo != PARATIA_PALI && !ConDueStrati()) return;
+  if (Tipologia.tipo != PARATIA_PALI && !DueFacceArmate()) return;
   LayerArmatura(kLayerTesto);
   DrawEtichetta(dxf, PARTE_NUMERO_FERRI1);
-  if (ConDueStrati()) DrawEtichetta(dxf, PARTE_NUMERO_FERRI2);
+  if (DueFacceArmate()) DrawEtichetta(dxf, PARTE_NUMERO_FERRI2);
   DrawEtichetta(dxf, PARTE_DIAMETRO_STAFFE);
   RestorePenBrush(dxf, 1, 0);
 }

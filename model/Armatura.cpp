@@ -187,7 +187,7 @@ void ARMATURA_PARATIA::MoveTratti(int destinazione, int sorgente) {
   Sposta(diametro, destinazione, sorgente, n);
   Sposta(diametroStaffe, destinazione, sorgente, n);
   Sposta(passoStaffe, destinazione, sorgente, n);
-  if (Tipologia.tipo != PARATIA_SETTO) return;
+  if (!DueFacceArmate()) return;
   Sposta(nFerriInf, destinazione, sorgente, n);
   Sposta(diametroInf, destinazione, sorgente, n);
   Sposta(bracci, destinazione, sorgente, n);
@@ -245,3 +245,5 @@ bool ARMATURA_PARATIA::Read(ZuReader& r) {
   *this = t;
   return true;
 }
+
+bool DueFacceArmate() { return Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T; }

@@ -133,8 +133,9 @@ struct ARMATURA_PARATIA {
   int FindTratto(double y) const;
   // Moves the bar and stirrup entries from stretch `sorgente` onward to
   // stretch `destinazione` (nTratti - destinazione entries, never past the
-  // third slot); a diaphragm wall moves its lower-face bars and stirrup legs
-  // too. Levels stay. Used to insert or delete a stretch.
+  // third slot); a wall with two reinforced faces (DueFacceArmate) moves
+  // its lower-face bars and stirrup legs too. Levels stay. Used to insert or
+  // delete a stretch.
   void MoveTratti(int destinazione, int sorgente);
   // Bar areas (cm2) of the lower and upper face of stretch i; 0 for an index
   // outside the three slots.
@@ -159,3 +160,7 @@ struct ARMATURA_PARATIA {
 
 extern OPZIONI_ARMATURE OpzioniArmature;
 extern ARMATURA_PARATIA ArmaturaParatia;
+
+// The wall types whose reinforcement has a lower face and stirrup legs of
+// its own, stretch by stretch: the diaphragm and the T panel.
+bool DueFacceArmate();

@@ -417,7 +417,6 @@ const std::vector<CampoSezione<FERRO_MURO>>& CampiFerroMuro() {
 namespace {
 
 bool PaliArmati() { return Tipologia.tipo == PARATIA_PALI; }
-bool DueFacceArmate() { return Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T; }
 bool SettoArmato() { return Tipologia.tipo == PARATIA_SETTO; }
 bool TArmata() { return Tipologia.tipo == PARATIA_T; }
 // The types whose section the options' bars and stirrups lay.

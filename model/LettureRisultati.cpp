@@ -320,11 +320,10 @@ void ScriviArmatura(ZuWriter& w) {
 // stretches cover the wall).
 void ScriviArmaturaPerQuota(ZuWriter& w) {
   const ARMATURA_PARATIA& a = ArmaturaParatia;
-  // Only a diaphragm has a lower face and stirrup legs of its own.
-  const bool setto = Tipologia.tipo == PARATIA_SETTO;
-  const auto campi = [&a, setto](int i) {
-    return std::tuple(a.nFerri[i], a.diametro[i], a.passoStaffe[i], a.diametroStaffe[i], setto ? a.nFerriInf[i] : 0,
-                      setto ? a.diametroInf[i] : 0.0, setto ? a.bracci[i] : 0);
+  const bool dueFacce = DueFacceArmate();
+  const auto campi = [&a, dueFacce](int i) {
+    return std::tuple(a.nFerri[i], a.diametro[i], a.passoStaffe[i], a.diametroStaffe[i], dueFacce ? a.nFerriInf[i] : 0,
+                      dueFacce ? a.diametroInf[i] : 0.0, dueFacce ? a.bracci[i] : 0);
   };
   const int inUso = std::clamp(a.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
   std::vector<int> inizi;  // the first stretch of each joined run

@@ -78,7 +78,6 @@ bool AcciaioPerElemento() {
   return Tipologia.tipo == PARATIA_ACCIAIO && Tipologia.parametriResistenza != RESISTENZA_A_METRO;
 }
 
-bool DueFacce() { return Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T; }
 
 // Bars of `numero` x diameter d over length l: volume (m3) to the element
 // and to the diameter's slot.
@@ -97,7 +96,7 @@ void BarreTratto(QUANTITA_PARATIA& q, int i, int n) {
     AddBarre(q, numero, d, l + sovrapposizioni * lap);
   };
   faccia(a.nFerri[i], a.diametro[i]);
-  if (DueFacce()) faccia(a.nFerriInf[i], a.diametroInf[i]);
+  if (DueFacceArmate()) faccia(a.nFerriInf[i], a.diametroInf[i]);
 }
 
 double LunghezzaStaffa(int i) {

@@ -274,6 +274,7 @@ TEST(ArmaturaParatia, MoveTrattiShiftsBarsNotLevels) {
       {"deleteFirstPiles", PARATIA_PALI, 0, 1, {11, 12, 12}, {4, 5, 6}},
       {"deleteFirstDiaphragm", PARATIA_SETTO, 0, 1, {11, 12, 12}, {5, 6, 6}},
       {"insertSecondDiaphragm", PARATIA_SETTO, 2, 1, {10, 11, 11}, {4, 5, 5}},
+      {"deleteFirstT", PARATIA_T, 0, 1, {11, 12, 12}, {5, 6, 6}},
       {"destinationPastTheSlots", PARATIA_SETTO, 5, 1, {10, 11, 12}, {4, 5, 6}},
       {"sourcePastTheSlots", PARATIA_SETTO, 0, 3, {10, 11, 12}, {4, 5, 6}},
       {"negativeSource", PARATIA_SETTO, 0, -1, {10, 11, 12}, {4, 5, 6}},

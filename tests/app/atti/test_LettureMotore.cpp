@@ -25,11 +25,13 @@
 
 #include "controls/Zu_form.h"
 #include "model/ArchivioRisultati.h"
+#include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/LettureRisultati.h"
 #include "model/Opzioni.h"
+#include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
 #include "model/Sisma.h"
 #include "model/Tipologia.h"
@@ -444,6 +446,24 @@ TEST(CioCheLeggonoSoloLeVerifiche, AreNoReadOfTheAnalysisAndTheAnchorsFactorsAre
     c.cambia();
     EXPECT_EQ(LettureDi(GenereLetto::Analisi) != analisi, c.analisi);
     EXPECT_NE(LettureDi(GenereLetto::Verifiche), verifiche);
+  }
+}
+
+// The stability taken with the wall's shear resistance reads a stretch's
+// lower face and stirrup legs where the wall has them: a diaphragm and a T
+// panel; a pile wall has neither.
+TEST(CioCheLeggeLaStabilita, TheLowerFaceAndLegsOfTheWallsThatHaveThem) {
+  for (const TipoProva tipo : {TipoProva::Setto, TipoProva::SezioneT, TipoProva::Pali}) {
+    SCOPED_TRACE(int(tipo));
+    ParatiaProva muro(tipo);
+    OpzioniAnalisi.taglioStabilita = TAGLIO_VRD;
+    const bool dueFacce = tipo != TipoProva::Pali;
+    const std::vector<std::uint8_t> stabilita = LettureDi(GenereLetto::Stabilita);
+    ArmaturaParatia.bracci[0] += 2;
+    EXPECT_EQ(LettureDi(GenereLetto::Stabilita) != stabilita, dueFacce) << "legs";
+    ArmaturaParatia.bracci[0] -= 2;
+    ArmaturaParatia.nFerriInf[0] += 1;
+    EXPECT_EQ(LettureDi(GenereLetto::Stabilita) != stabilita, dueFacce) << "lower face";
   }
 }
 
