@@ -143,6 +143,16 @@ class Seguiti : public programma::ProgrammaTest {
     ProgrammaTest::TearDown();
   }
 
+  // Dati > "Tipologia Tiranti", the anchor types' list; null when it did
+  // not open.
+  TfrmElencoTipiTiranti* ApriTipiTiranti() {
+    finestra->AggiornaMenu();
+    QAction* voce = finestra::Voce(finestra->MainMenu1(), QStringLiteral("&Dati"), QStringLiteral("Tipologia Tiranti"));
+    if (!voce || !voce->isEnabled()) return nullptr;
+    voce->trigger();
+    return frmElencoTipiTiranti.Get();
+  }
+
   // The dialog of the item, its control changed, Accetta pressed with
   // `risposta` to the question. The questions asked.
   std::vector<std::string> Gioca(const Caso& c, int risposta, bool& cambiato) {
@@ -988,11 +998,7 @@ TEST_F(Seguiti, ASteelGradeFromAnAnchorTypeAsksAtItsOwnAccetta) {
     const StatoModello modello = StatoModello::Cattura();
     const std::size_t messaggi = ui.Messages().size();
     ui.AnswerWhen("La modifica", risposta);
-    finestra->AggiornaMenu();
-    QAction* voce = finestra::Voce(finestra->MainMenu1(), QStringLiteral("&Dati"), QStringLiteral("Tipologia Tiranti"));
-    ASSERT_TRUE(voce && voce->isEnabled());
-    voce->trigger();
-    TfrmElencoTipiTiranti* elenco = frmElencoTipiTiranti.Get();
+    TfrmElencoTipiTiranti* elenco = ApriTipiTiranti();
     ASSERT_NE(elenco, nullptr);
     programma::AllAccetta visto;
     // The type: its grade's "M", then Annulla.
@@ -1040,11 +1046,7 @@ TEST_F(Seguiti, AYesInsideAChangeCoversOnlyWhatItNamed) {
     AdottaLetture();
     const std::size_t messaggi = ui.Messages().size();
     ui.AnswerWhen("La modifica", IDYES);
-    finestra->AggiornaMenu();
-    QAction* voce = finestra::Voce(finestra->MainMenu1(), QStringLiteral("&Dati"), QStringLiteral("Tipologia Tiranti"));
-    ASSERT_TRUE(voce && voce->isEnabled());
-    voce->trigger();
-    TfrmElencoTipiTiranti* elenco = frmElencoTipiTiranti.Get();
+    TfrmElencoTipiTiranti* elenco = ApriTipiTiranti();
     ASSERT_NE(elenco, nullptr);
     programma::AllAccetta tipo;
     ui.QueueDialog([&](QDialog& d) {
