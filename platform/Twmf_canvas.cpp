@@ -10,6 +10,14 @@
 
 namespace {
 
+// A bound past what a device coordinate holds (the box of a text in a
+// stored font height no dialog gives) is kept at its end, one short of the
+// largest so that the box can still close past it.
+int Limite(double v) {
+  if (std::isnan(v)) return 0;
+  return int(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max() - 1)));
+}
+
 constexpr std::uint16_t META_EOF = 0x0000;
 constexpr std::uint16_t META_SETBKCOLOR = 0x0201;
 constexpr std::uint16_t META_SETBKMODE = 0x0102;
@@ -210,8 +218,8 @@ void TWmfCanvas::SyncShapeState(bool filled) {
 }
 
 void TWmfCanvas::Extend(double x, double y, double grow) {
-  const TRect p{int(std::floor(x - grow)), int(std::floor(y - grow)), int(std::ceil(x + grow)) + 1,
-                int(std::ceil(y + grow)) + 1};
+  const TRect p{Limite(std::floor(x - grow)), Limite(std::floor(y - grow)), Limite(std::ceil(x + grow)) + 1,
+                Limite(std::ceil(y + grow)) + 1};
   if (!bounds_) {
     bounds_ = p;
     return;
@@ -293,7 +301,7 @@ std::string TWmfCanvas::Bytes() const {
   AppendRecord(body, META_SETMAPMODE, {std::uint16_t(MM_ANISOTROPIC)});
   AppendRecord(body, META_SETWINDOWORG, {Coord(box.top), Coord(box.left)});
   const std::uint32_t extWords =
-      AppendRecord(body, META_SETWINDOWEXT, {Coord(box.bottom - box.top), Coord(box.right - box.left)});
+      AppendRecord(body, META_SETWINDOWEXT, {Coord(long(box.bottom) - box.top), Coord(long(box.right) - box.left)});
   body += records_;
   AppendRecord(body, META_EOF, {});
 

@@ -78,43 +78,46 @@ Aperto Apri(TipoProva tipo, bool idraulica, std::int32_t kind, bool fallenti) {
   return a;
 }
 
-TEST(TipoCombinazioneLetto, AKindNoWindowOffersIsToldAndJudgesNothingEveryOtherKeepsItsChecks) {
+// One wall a case, so that the test's parts spread the walls.
+class TipoCombinazioneLetto : public ::testing::TestWithParam<TipoProva> {};
+
+TEST_P(TipoCombinazioneLetto, AKindNoWindowOffersIsToldAndJudgesNothingEveryOtherKeepsItsChecks) {
   risultati_prova::ControlliAllaLettura controlli;
   const Intervallo& tipi = limiti::kTipoCombinazione;
   const std::int32_t primo = std::int32_t(tipi.Minimo()), ultimo = std::int32_t(tipi.Massimo());
   const std::int32_t fuori[] = {primo - 1, ultimo + 1, -1000, 1000000, std::numeric_limits<std::int32_t>::min(),
                                 std::numeric_limits<std::int32_t>::max()};
-  for (TipoProva tipo : kTipiProva) {
-    SCOPED_TRACE("wall " + std::to_string(int(tipo)));
-    // A kind the window offers: untold, and its step judged by what the
-    // engine stored for it.
-    for (std::int32_t kind = primo; kind <= ultimo; ++kind) {
-      SCOPED_TRACE("legal kind " + std::to_string(kind));
-      const Aperto a = Apri(tipo, false, kind, false);
-      EXPECT_FALSE(a.detto);
-      EXPECT_FALSE(a.elencata);
-      EXPECT_EQ(a.documenti.find("di tipo fuori dai limiti"), std::string::npos);
-      EXPECT_EQ(a.documenti.find("of a kind outside the limits"), std::string::npos);
-      EXPECT_NE(Apri(tipo, false, kind, true).documenti, a.documenti) << "the first combination is judged by nothing";
-    }
-    // Every impossible kind reads as any other, and the step's stored
-    // factors, passing or failing, change nothing a document prints.
-    for (bool idraulica : {false, true}) {
-      SCOPED_TRACE(idraulica ? "second combination HYD" : "");
-      const Aperto riferimento = Apri(tipo, idraulica, fuori[0], false);
-      EXPECT_NE(riferimento.documenti.find("Combinazione n° 1 di tipo fuori dai limiti"), std::string::npos);
-      EXPECT_NE(riferimento.documenti.find("Combination n° 1 of a kind outside the limits"), std::string::npos);
-      for (std::int32_t kind : fuori)
-        for (bool fallenti : {false, true}) {
-          SCOPED_TRACE("kind " + std::to_string(kind) + (fallenti ? " failing factors" : ""));
-          const Aperto a = Apri(tipo, idraulica, kind, fallenti);
-          EXPECT_TRUE(a.detto);
-          EXPECT_TRUE(a.elencata);
-          EXPECT_EQ(a.passateParatia, 0);
-          EXPECT_TRUE(a.documenti == riferimento.documenti) << "the documents judge the first combination";
-        }
-    }
+  const TipoProva tipo = GetParam();
+  // A kind the window offers: untold, and its step judged by what the
+  // engine stored for it.
+  for (std::int32_t kind = primo; kind <= ultimo; ++kind) {
+    SCOPED_TRACE("legal kind " + std::to_string(kind));
+    const Aperto a = Apri(tipo, false, kind, false);
+    EXPECT_FALSE(a.detto);
+    EXPECT_FALSE(a.elencata);
+    EXPECT_EQ(a.documenti.find("di tipo fuori dai limiti"), std::string::npos);
+    EXPECT_EQ(a.documenti.find("of a kind outside the limits"), std::string::npos);
+    EXPECT_NE(Apri(tipo, false, kind, true).documenti, a.documenti) << "the first combination is judged by nothing";
+  }
+  // Every impossible kind reads as any other, and the step's stored
+  // factors, passing or failing, change nothing a document prints.
+  for (bool idraulica : {false, true}) {
+    SCOPED_TRACE(idraulica ? "second combination HYD" : "");
+    const Aperto riferimento = Apri(tipo, idraulica, fuori[0], false);
+    EXPECT_NE(riferimento.documenti.find("Combinazione n° 1 di tipo fuori dai limiti"), std::string::npos);
+    EXPECT_NE(riferimento.documenti.find("Combination n° 1 of a kind outside the limits"), std::string::npos);
+    for (std::int32_t kind : fuori)
+      for (bool fallenti : {false, true}) {
+        SCOPED_TRACE("kind " + std::to_string(kind) + (fallenti ? " failing factors" : ""));
+        const Aperto a = Apri(tipo, idraulica, kind, fallenti);
+        EXPECT_TRUE(a.detto);
+        EXPECT_TRUE(a.elencata);
+        EXPECT_EQ(a.passateParatia, 0);
+        EXPECT_TRUE(a.documenti == riferimento.documenti) << "the documents judge the first combination";
+      }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Muri, TipoCombinazioneLetto, ::testing::ValuesIn(kTipiProva));
 
 }  // namespace test_tipo_combinazione_letto
