@@ -13,8 +13,6 @@ class ZuWriter;
 // The tallest character a font dialog takes, 1638 points, as a stored
 // height at the 96 dpi the heights are counted in.
 inline constexpr std::int32_t kAltezzaFontMassima = 1638 * 96 / 72;
-// A full turn of escapement, in its tenths of a degree.
-inline constexpr std::int32_t kGiroFont = 3600;
 
 // All zero (an empty face name) is the unset font: height 0 asks the window
 // that uses it for its own font.

@@ -2,6 +2,7 @@
 
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
+#include "model/U_defcombinazioni.h"
 
 namespace {
 
@@ -94,4 +95,8 @@ bool ReadItem(ZuReader& r, ARMATURA_CORDOLO& a) {
   r.ReadInt32(a.Nbv);
   for (double* v : DoppiCordolo(a)) r.ReadDouble(*v);
   return r.Ok();
+}
+
+const CORPO_RIGIDO* CorpoRigidoGiudicato(std::int32_t passo) {
+  return CombinazioneSenzaTipo(passo) ? nullptr : Elemento(RisCorpoRigido, passo);
 }

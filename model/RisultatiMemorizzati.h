@@ -155,6 +155,10 @@ constexpr std::size_t StoredSize(std::type_identity<ARMATURA_CORDOLO>) {
 // Members of the stored results `Archivio` (ArchivioRisultati.h).
 extern Lista<cRisPortanza>& RisultatiPortanza;
 extern std::vector<CORPO_RIGIDO>& RisCorpoRigido;
+// Step `passo`'s rigid-body record as a check may judge it: none where none
+// is stored, nor for a combination of a kind no window offers
+// (CombinazioneSenzaTipo), which no check judges.
+const CORPO_RIGIDO* CorpoRigidoGiudicato(std::int32_t passo);
 // One per anchor row, in the rows' order.
 extern std::vector<RISULTATI_TIRANTE>& RisTiranti;
 // Per step of a check analysis: the element model and its node points (cm).

@@ -11,6 +11,7 @@
 #include "model/Opzioni.h"
 #include "model/Risultati.h"
 #include "model/Tipologia.h"
+#include "model/U_defcombinazioni.h"
 #include "model/U_gestionefasi.h"
 
 std::vector<LPointR> DiagrammiCarichi;
@@ -200,4 +201,8 @@ bool FaldaAffiora(std::int32_t passo) {
   double valle = Falda.profonditaValle;
   if (RisultatiAnalisi.TipoAnalisi == ANALISI_FASI) GetQuoteFalda(p->Fase, nullptr, &valle);
   return valle <= p->AltezzaScavo;
+}
+
+const IDRAULICA_PASSO* IdraulicaGiudicata(std::int32_t passo) {
+  return CombinazioneSenzaTipo(passo) ? nullptr : Elemento(RisIdraulica, passo);
 }

@@ -16,20 +16,14 @@ int Utf8Length(std::string_view text) {
   return int(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-// A metric past what a device coordinate holds (a stored font height no
-// dialog gives) is taken at its end, never converted out of range.
-int Metrica(double v) {
-  return int(std::clamp(std::round(v), double(std::numeric_limits<int>::min()),
-                        double(std::numeric_limits<int>::max())));
-}
-
 }  // namespace
 
 TTextMetrics ApproximateTextMetrics(const TFont&, int deviceHeight, std::string_view text) {
   const double h = deviceHeight == 0 ? -kDefaultFontPixels : double(deviceHeight);
   const double em = h < 0 ? -h : h * 0.8;
+  // A stored font height no dialog gives measures at the device's ends.
   const double ascent = std::round(em);
-  return {Metrica(0.5 * em * Utf8Length(text)), Metrica(ascent), Metrica(std::round(em * 1.25) - ascent)};
+  return {RoundHalfUp(0.5 * em * Utf8Length(text)), RoundHalfUp(ascent), RoundHalfUp(std::round(em * 1.25) - ascent)};
 }
 
 TCanvas::TCanvas(const TDeviceCaps& caps) : caps_(caps), mapping_(caps.dpiX) {}

@@ -73,6 +73,9 @@ constexpr int FW_NORMAL = 400;
 constexpr int FW_BOLD = 700;
 constexpr std::uint8_t DEFAULT_CHARSET = 1;
 
+// A full turn of escapement, in its tenths of a degree.
+inline constexpr int kGiroFont = 3600;
+
 // A font as a logical-font record plus its colour. height is in logical
 // units: negative gives the character height (without internal leading),
 // positive the cell height, 0 a default size; a weight from 600 up is bold.

@@ -3,10 +3,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// A point beyond what a device coordinate holds (a stored value no window
-// would take) is drawn at its edge: never converted out of range.
 int RoundHalfUp(double v) {
   if (std::isnan(v)) return 0;
   const double r = std::floor(v + 0.5);
@@ -14,6 +10,8 @@ int RoundHalfUp(double v) {
   if (r <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   return int(r);
 }
+
+namespace {
 
 // One millimetre is ten logical units in the mode MM_ISOTROPIC starts from.
 constexpr int kTenthsOfMmPerInch = 254;

@@ -13,6 +13,11 @@ constexpr int MM_TEXT = 1;
 constexpr int MM_ISOTROPIC = 7;
 constexpr int MM_ANISOTROPIC = 8;
 
+// v rounded half up (floor(v + 0.5)) to a device coordinate. A value past
+// what one holds (a stored value no window would take) is taken at that
+// end, never converted out of range; NaN gives 0.
+int RoundHalfUp(double v);
+
 class TMapping {
  public:
   // dpi is the device resolution; it sets the extents that MM_ISOTROPIC

@@ -10,14 +10,6 @@
 
 namespace {
 
-// A bound past what a device coordinate holds (the box of a text in a
-// stored font height no dialog gives) is kept at its end, one short of the
-// largest so that the box can still close past it.
-int Limite(double v) {
-  if (std::isnan(v)) return 0;
-  return int(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max() - 1)));
-}
-
 constexpr std::uint16_t META_EOF = 0x0000;
 constexpr std::uint16_t META_SETBKCOLOR = 0x0201;
 constexpr std::uint16_t META_SETBKMODE = 0x0102;
@@ -184,7 +176,7 @@ void TWmfCanvas::SyncFont() {
   // tallest, an escapement without its whole turns, never wrapped.
   constexpr int kCorto = std::numeric_limits<std::int16_t>::max();
   const auto altezza = std::int16_t(std::clamp(DeviceFontHeight(), -kCorto, kCorto));
-  const auto escapement = std::int16_t(f.escapement % 3600);
+  const auto escapement = std::int16_t(f.escapement % kGiroFont);
   std::vector<std::uint16_t> params{std::uint16_t(altezza),
                                     0,
                                     std::uint16_t(escapement),
@@ -218,8 +210,10 @@ void TWmfCanvas::SyncShapeState(bool filled) {
 }
 
 void TWmfCanvas::Extend(double x, double y, double grow) {
-  const TRect p{Limite(std::floor(x - grow)), Limite(std::floor(y - grow)), Limite(std::ceil(x + grow)) + 1,
-                Limite(std::ceil(y + grow)) + 1};
+  // The box of a text in a stored font height no dialog gives stays within
+  // device coordinates.
+  const TRect p{RoundHalfUp(std::floor(x - grow)), RoundHalfUp(std::floor(y - grow)),
+                RoundHalfUp(std::ceil(x + grow) + 1), RoundHalfUp(std::ceil(y + grow) + 1)};
   if (!bounds_) {
     bounds_ = p;
     return;

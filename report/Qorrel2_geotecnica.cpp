@@ -93,11 +93,6 @@ void ScriviRichiestoSollevamento(RelazioneQOR& r, double richiesto) {
             TestoRichiesto(richiesto));
 }
 
-// A combination of a kind no window offers has no check (CombinazioneSenzaTipo).
-const IDRAULICA_PASSO* Idraulica(int passo) {
-  return CombinazioneSenzaTipo(passo) ? nullptr : Elemento(RisIdraulica, passo);
-}
-
 double Gradiente(double perdita, double lunghezza) { return lunghezza == 0.0 ? 0.0 : perdita / lunghezza; }
 
 // Which layout a check takes: the required factor above the table, or the
@@ -119,7 +114,7 @@ void ApriSifonamento(RelazioneQOR& r, TABLE& t, bool tipo) {
 }
 
 void RigaSifonamento(RelazioneQOR& r, TABLE& t, int passo, bool tipo, double richiesto) {
-  const IDRAULICA_PASSO* d = Idraulica(passo);
+  const IDRAULICA_PASSO* d = IdraulicaGiudicata(passo);
   if (!d) return;
   RigaTabella riga;
   riga.Intero(NumeroPassoTabella(passo));
@@ -147,7 +142,7 @@ void ApriSollevamento(RelazioneQOR& r, TABLE& t, bool tipo) {
 }
 
 void RigaSollevamento(RelazioneQOR& r, TABLE& t, int passo, bool tipo, double richiesto) {
-  const IDRAULICA_PASSO* d = Idraulica(passo);
+  const IDRAULICA_PASSO* d = IdraulicaGiudicata(passo);
   if (!d) return;
   RigaTabella riga;
   riga.Intero(NumeroPassoTabella(passo));
@@ -163,7 +158,7 @@ void RigaSollevamento(RelazioneQOR& r, TABLE& t, int passo, bool tipo, double ri
 }
 
 std::optional<double> FSIdraulico(int passo, double IDRAULICA_PASSO::*campo) {
-  const IDRAULICA_PASSO* d = Idraulica(passo);
+  const IDRAULICA_PASSO* d = IdraulicaGiudicata(passo);
   if (!d) return std::nullopt;
   return d->*campo;
 }
@@ -360,10 +355,6 @@ constexpr RigaLegenda kLegendaCorpoRigido[] = {
     {"\\par I punti di applicazione delle azioni sono riferiti alla testa della paratia."},
     {"\\par La verifica a ribaltamento viene eseguita rispetto al centro di rotazione posto alla base del palo."}};
 
-const CORPO_RIGIDO* CorpoRigido(int passo) {
-  return CombinazioneSenzaTipo(passo) ? nullptr : Elemento(RisCorpoRigido, passo);
-}
-
 std::string CellaForza(double forza, double quota) {
   return FormatInUnit(forza, FORZA1, 2) + "\\par " + FormatInUnit(quota, LUNG1, 2);
 }
@@ -387,7 +378,7 @@ std::string CellaAcqua(int passo) {
 }
 
 void RigaCorpoRigido(RelazioneQOR& r, TABLE& t, int passo) {
-  const CORPO_RIGIDO* c = CorpoRigido(passo);
+  const CORPO_RIGIDO* c = CorpoRigidoGiudicato(passo);
   const PASSO_ANALISI* p = GetPasso(passo);
   if (!c || !p) return;
   const RisultanteParete tiranti = p->TiroTiranti(), puntoni = p->ReazioniPuntoni(), vincoli = p->ReazioniVincoli(),
@@ -410,7 +401,7 @@ void RigaCorpoRigido(RelazioneQOR& r, TABLE& t, int passo) {
 }
 
 std::optional<double> FSCorpoRigido(int passo, double CORPO_RIGIDO::*campo) {
-  const CORPO_RIGIDO* c = CorpoRigido(passo);
+  const CORPO_RIGIDO* c = CorpoRigidoGiudicato(passo);
   if (!c) return std::nullopt;
   return c->*campo;
 }
@@ -442,14 +433,14 @@ namespace {
 
 // The steps whose piping and heave rows the tables print, and those of
 // them that fail by the rows' own rule.
-bool ConSifonamento(int passo) { return Idraulica(passo) && FaldaAffiora(passo); }
+bool ConSifonamento(int passo) { return IdraulicaGiudicata(passo) && FaldaAffiora(passo); }
 bool SifonamentoFallito(int passo) {
-  return ConSifonamento(passo) && FattoreInsufficiente(Idraulica(passo)->FSSifonamento,
+  return ConSifonamento(passo) && FattoreInsufficiente(IdraulicaGiudicata(passo)->FSSifonamento,
                                                         FSIdraulicoRichiesto(VerificaIdraulica::Sifonamento));
 }
-bool ConSollevamento(int passo) { return Idraulica(passo) != nullptr; }
+bool ConSollevamento(int passo) { return IdraulicaGiudicata(passo) != nullptr; }
 bool SollevamentoFallito(int passo) {
-  return ConSollevamento(passo) && FattoreInsufficiente(Idraulica(passo)->FSSollevamento,
+  return ConSollevamento(passo) && FattoreInsufficiente(IdraulicaGiudicata(passo)->FSSollevamento,
                                                          FSIdraulicoRichiesto(VerificaIdraulica::Sollevamento));
 }
 
@@ -632,10 +623,10 @@ namespace {
 
 // The steps whose rigid-body row the tables print, and those of them that
 // fail by the row's own rule.
-bool ConCorpoRigido(int passo) { return CorpoRigido(passo) && GetPasso(passo); }
+bool ConCorpoRigido(int passo) { return CorpoRigidoGiudicato(passo) && GetPasso(passo); }
 bool CorpoRigidoFallito(int passo) {
-  return ConCorpoRigido(passo) && (FattoreInsufficiente(CorpoRigido(passo)->FSRibaltamento) ||
-                                   FattoreInsufficiente(CorpoRigido(passo)->FSScorrimento));
+  return ConCorpoRigido(passo) && (FattoreInsufficiente(CorpoRigidoGiudicato(passo)->FSRibaltamento) ||
+                                   FattoreInsufficiente(CorpoRigidoGiudicato(passo)->FSScorrimento));
 }
 
 // The chapter with no printed step holding a rigid-body check: its heading

@@ -9,7 +9,6 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
-#include "model/U_defcombinazioni.h"
 #include "report/Gestionerelazione_stili.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_verifiche.h"
@@ -18,10 +17,6 @@
 namespace {
 
 constexpr std::int32_t kFaldaIdrodinamica = 1;
-
-const IDRAULICA_PASSO* IdraulicaSintesi(int passo) {
-  return CombinazioneSenzaTipo(passo) ? nullptr : Elemento(RisIdraulica, passo);
-}
 
 void TabSintesi(RelazioneQOR& r) { r.BeginTab(2, {80, 95, 125, 145, 160}); }
 
@@ -82,7 +77,7 @@ void RelazioneQOR::StampaSintesiIdraulica() {
   const bool en = Inglese();
   ScriviF("\\par {\\b\\ul %s}\\par", en ? "Hydraulic verification" : "Risultati verifiche idrauliche");
   const std::optional<int> sifonamento = TrovaSifonamentoCritico();
-  const IDRAULICA_PASSO* d = sifonamento ? IdraulicaSintesi(*sifonamento) : nullptr;
+  const IDRAULICA_PASSO* d = sifonamento ? IdraulicaGiudicata(*sifonamento) : nullptr;
   ScriviF("\\par {\\ul %s}", en ? "Piping condition verification" : "Verifica a sifonamento");
   TabSintesi(*this);
   if (d) {
@@ -95,7 +90,7 @@ void RelazioneQOR::StampaSintesiIdraulica() {
   }
   EndTab();
   const std::optional<int> sollevamento = TrovaSollevamentoCritico();
-  const IDRAULICA_PASSO* s = sollevamento ? IdraulicaSintesi(*sollevamento) : nullptr;
+  const IDRAULICA_PASSO* s = sollevamento ? IdraulicaGiudicata(*sollevamento) : nullptr;
   ScriviF("{\\ul %s}", en ? "Excavation heave verification" : "Verifica sollevamento fondo scavo");
   TabSintesi(*this);
   // No step stores a heave factor: none to state.

@@ -8,7 +8,6 @@
 #include "model/Risultati.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
-#include "model/U_defcombinazioni.h"
 #include "results/PannelloValori.h"
 #include "results/RisultatiComuni.h"
 
@@ -89,8 +88,7 @@ std::string TfrmDettagliSpinta::TestoContatore() const {
 }
 
 void TfrmDettagliSpinta::Aggiorna() {
-  // A combination of a kind no window offers has no check to show.
-  const CORPO_RIGIDO* c = CombinazioneSenzaTipo(Passo) ? nullptr : Elemento(RisCorpoRigido, Passo);
+  const CORPO_RIGIDO* c = CorpoRigidoGiudicato(Passo);
   if (!c) {
     for (const char* r : {"FsRibaltamento", "FsScorrimento", "Mr", "Ms"}) complessivi->Valore(r, kNonApplicabile);
     for (const char* r : {"FsRibaltamentoP", "FsScorrimentoP", "Sa", "Sp", "W", "MrP", "MsP"}) {

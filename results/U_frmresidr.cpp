@@ -9,7 +9,6 @@
 #include "model/Dati.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
-#include "model/U_defcombinazioni.h"
 #include "results/PannelloValori.h"
 #include "results/RisultatiComuni.h"
 
@@ -92,9 +91,8 @@ void TfrmResIdr::Azzera() {
 void TfrmResIdr::Aggiorna() {
   Azzera();
   const PASSO_ANALISI* p = GetPasso(Passo);
-  const IDRAULICA_PASSO* d = Elemento(RisIdraulica, Passo);
-  // A combination of a kind no window offers has no check to show.
-  if (!p || !d || CombinazioneSenzaTipo(Passo)) return;
+  const IDRAULICA_PASSO* d = IdraulicaGiudicata(Passo);
+  if (!p || !d) return;
   // Piping applies where the downhill water reaches the excavation.
   if (FaldaAffiora(Passo)) {
     sifonamento->Valore("PerditaS", ConUnitaIdr(d->PerditaCarico, LUNG1, 2));

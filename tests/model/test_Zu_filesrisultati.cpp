@@ -281,6 +281,23 @@ class FileRisultati : public ::testing::Test {
     return ok;
   }
 
+  // The project an older-form results file (FileRisultatiVecchio) was
+  // stored with: two nodes, one capping beam, one error, one circle, no
+  // anchors, struts or constraints.
+  static void ProgettoVecchio(std::int32_t normativa = NORMATIVA_NTC2018) {
+    Lavoro = REC_LAVORO();
+    Lavoro.risultati = 1;
+    Lavoro.risultatiArmature = 1;
+    Lavoro.nNodi = 2;
+    Lavoro.nCordoli = 1;
+    Lavoro.nErrori = 1;
+    Lavoro.normativa = normativa;
+    OpzioniAnalisi.puntiMaglia = 1;
+    FileTiranti.Clear();
+    FilePuntoni.clear();
+    Vincoli.Clear();
+  }
+
   std::size_t rimasti_ = 0;
   ScriptedServices ui_;
   ScopedPlatformServices installato_{ui_};
@@ -677,17 +694,8 @@ TEST_F(FileRisultati, ResultsStoredWithTheOtherWaterSwitchAreRefusedWhole) {
   // The older forms, stored without water, read with the switch on.
   for (std::int32_t versione : {20150301, 20180401, 20190601, 20200510, kVersioneCorrente}) {
     SCOPED_TRACE(versione);
-    Lavoro = REC_LAVORO();
-    Lavoro.risultati = 1;
-    Lavoro.risultatiArmature = 1;
-    Lavoro.nNodi = 2;
-    Lavoro.nCordoli = 1;
-    Lavoro.nErrori = 1;
+    ProgettoVecchio();
     Lavoro.falda = 1;
-    OpzioniAnalisi.puntiMaglia = 1;
-    FileTiranti.Clear();
-    FilePuntoni.clear();
-    Vincoli.Clear();
     const REC_LAVORO prima = Lavoro;
     EXPECT_FALSE(Leggi(FileRisultatiVecchio(versione), versione));
     ControllaFallimento(prima, ui_);
@@ -735,17 +743,7 @@ TEST_F(FileRisultati, OlderFilesAreReadInTheirOwnFormAndConverted) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.versione);
-    Lavoro = REC_LAVORO();
-    Lavoro.risultati = 1;
-    Lavoro.risultatiArmature = 1;
-    Lavoro.nNodi = 2;
-    Lavoro.nCordoli = 1;
-    Lavoro.nErrori = 1;
-    Lavoro.normativa = NORMATIVA_NTC2018;
-    OpzioniAnalisi.puntiMaglia = 1;
-    FileTiranti.Clear();
-    FilePuntoni.clear();
-    Vincoli.Clear();
+    ProgettoVecchio();
     // Every version is announced once, whoever listens (the capping beams
     // are checked again on every reading, not by the file's age).
     int letture = 0;
@@ -809,17 +807,7 @@ TEST_F(FileRisultati, AnOlderFileLeavesTheStemsStrutAngleNotComputed) {
   Muro.altezza = 0.5;  // node 0 (0 m) is the stem's, node 1 (1 m) the wall's
   for (std::int32_t versione : {20150301, 20180401, 20190601, 20200501, 20200510, 20211213, kVersioneCorrente}) {
     SCOPED_TRACE(versione);
-    Lavoro = REC_LAVORO();
-    Lavoro.risultati = 1;
-    Lavoro.risultatiArmature = 1;
-    Lavoro.nNodi = 2;
-    Lavoro.nCordoli = 1;
-    Lavoro.nErrori = 1;
-    Lavoro.normativa = NORMATIVA_NTC2018;
-    OpzioniAnalisi.puntiMaglia = 1;
-    FileTiranti.Clear();
-    FilePuntoni.clear();
-    Vincoli.Clear();
+    ProgettoVecchio();
     // A stem without anchor rows: no capping beams are stored.
     CONTENUTO_VECCHIO c{.cordoli = false};
     c.nodi[1].Y = 1.0;
@@ -839,17 +827,7 @@ TEST_F(FileRisultati, AnOlderFileLeavesTheStemsStrutAngleNotComputed) {
 
 TEST_F(FileRisultati, TheBearingMessageIsOnlyForTheLimitStateEditions) {
   for (std::int32_t normativa : {NORMATIVA_DM88_TA, NORMATIVA_DM88_SL}) {
-    Lavoro = REC_LAVORO();
-    Lavoro.risultati = 1;
-    Lavoro.risultatiArmature = 1;
-    Lavoro.nNodi = 2;
-    Lavoro.nCordoli = 1;
-    Lavoro.nErrori = 1;
-    Lavoro.normativa = normativa;
-    OpzioniAnalisi.puntiMaglia = 1;
-    FileTiranti.Clear();
-    FilePuntoni.clear();
-    Vincoli.Clear();
+    ProgettoVecchio(normativa);
     ASSERT_TRUE(Leggi(FileRisultatiVecchio(20190101), 20190101));
     EXPECT_TRUE(ui_.Messages().empty());
   }

@@ -108,6 +108,13 @@ struct Modifica {
   bool letto;  // some level's bars differ after it
 };
 
+// A new cut at 6 m, the lower stretch with `barre` upper bars and the rest
+// of its fields as the wall's above the cut.
+std::vector<std::pair<const char*, const char*>> Taglio(const char* barre) {
+  return {{"ZUEdit15", "6"},  {"ZUEdit8", barre},  {"ZUEdit9", "24"},  {"ZUEdit10", "10"},
+          {"ZUEdit11", "24"}, {"ZUEdit12", "20"}, {"ZUEdit13", "2"}, {"ZUEdit14", "10"}};
+}
+
 const Modifica kModifiche[] = {
     {"upper bars fewer", false, false, {{"ZUEdit1", "8"}}, nullptr, true},
     {"upper bars thinner", false, false, {{"ZUEdit2", "20"}}, nullptr, true},
@@ -118,31 +125,8 @@ const Modifica kModifiche[] = {
     {"stirrups thinner", false, false, {{"ZUEdit7", "8"}}, nullptr, true},
     {"a count typed as it was", false, false, {{"ZUEdit1", "10"}}, nullptr, false},
     {"accepted untouched", false, false, {}, nullptr, false},
-    // the wall's bars below the new cut as above it
-    {"a cut, both sides alike",
-     false,
-     false,
-     {{"ZUEdit15", "6"},
-      {"ZUEdit8", "10"},
-      {"ZUEdit9", "24"},
-      {"ZUEdit10", "10"},
-      {"ZUEdit11", "24"},
-      {"ZUEdit12", "20"},
-      {"ZUEdit13", "2"},
-      {"ZUEdit14", "10"}},
-     "ZUCheck1", false},
-    {"a cut, the lower side other bars",
-     false,
-     false,
-     {{"ZUEdit15", "6"},
-      {"ZUEdit8", "6"},
-      {"ZUEdit9", "24"},
-      {"ZUEdit10", "10"},
-      {"ZUEdit11", "24"},
-      {"ZUEdit12", "20"},
-      {"ZUEdit13", "2"},
-      {"ZUEdit14", "10"}},
-     "ZUCheck1", true},
+    {"a cut, both sides alike", false, false, Taglio("10"), "ZUCheck1", false},
+    {"a cut, the lower side other bars", false, false, Taglio("6"), "ZUCheck1", true},
     {"the cut moved, both sides alike", true, false, {{"ZUEdit15", "6"}}, nullptr, false},
     {"the cut moved, the sides differing", true, true, {{"ZUEdit15", "6"}}, nullptr, true},
     {"the cut taken away, the sides alike", true, false, {}, "ZUCheck1", false},
