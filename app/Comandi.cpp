@@ -262,7 +262,7 @@ PerditaLetture confermata;
 
 bool Coperta(const PerditaLetture& p) {
   return (!p.analisi || confermata.analisi) && (!p.stabilita || confermata.stabilita) &&
-         (!p.portanza || confermata.portanza);
+         (!p.portanza || confermata.portanza) && (!p.nonLette || confermata.nonLette);
 }
 
 bool ConfermaPerdita(const std::string& perdita) {
@@ -314,6 +314,7 @@ bool ProvaCambioDialogo(const std::function<void()>& scrive) {
   confermata.analisi |= perdita.analisi;
   confermata.stabilita |= perdita.stabilita;
   confermata.portanza |= perdita.portanza;
+  confermata.nonLette |= perdita.nonLette;
   return true;
 }
 

@@ -462,6 +462,9 @@ PerditaLetture PerditaInCorso() {
   p.analisi = AnalisiPresente() && Diversa(GenereLetto::Analisi);
   p.stabilita = !p.analisi && Lavoro.risultatiStabilita && Diversa(GenereLetto::Stabilita);
   p.portanza = !p.analisi && !RisultatiPortanza.IsEmpty() && Diversa(GenereLetto::Portanza);
+  // Results opened unread go whole with a change of anything they read,
+  // though nothing of them is in the model to tell which kind read it.
+  p.nonLette = !p.analisi && LettureNonLetteCambiate();
   return p;
 }
 
@@ -478,5 +481,6 @@ std::string DescriviPerdita(const PerditaLetture& p) {
   };
   if (p.stabilita) aggiungi("i risultati della stabilità globale", "the global stability results");
   if (p.portanza) aggiungi("i risultati della portanza dei pali", "the pile bearing results");
+  if (p.nonLette) aggiungi("i risultati salvati nel file e non letti", "the results stored in the file and not read");
   return InLingua(it, en);
 }

@@ -67,13 +67,15 @@ void FissaLettureNonLette() {
   nonLetti.lettureFissate = true;
 }
 
-void SeguiLettureNonLette() {
-  if (nonLetti.stato != Stato::Tenuti || !nonLetti.lettureFissate) return;
+bool LettureNonLetteCambiate() {
+  if (nonLetti.stato != Stato::Tenuti || !nonLetti.lettureFissate) return false;
   for (std::size_t i = 0; i < kLettori; ++i)
-    if (nonLetti.letture[i] != LettureDi(GenereLetto(i))) {
-      ScartaRisultatiNonLetti();
-      return;
-    }
+    if (nonLetti.letture[i] != LettureDi(GenereLetto(i))) return true;
+  return false;
+}
+
+void SeguiLettureNonLette() {
+  if (LettureNonLetteCambiate()) ScartaRisultatiNonLetti();
 }
 
 bool TieneRisultatiNonLetti() { return nonLetti.stato == Stato::Tenuti; }

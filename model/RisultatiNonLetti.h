@@ -50,6 +50,9 @@ void FissaLettureNonLette();
 // no longer hold and go, as with ScartaRisultatiNonLetti, and a save over
 // the file asks. Nothing while what they read is unchanged.
 void SeguiLettureNonLette();
+// Whether SeguiLettureNonLette would let the kept section go now: a
+// dialog asks before its change does.
+bool LettureNonLetteCambiate();
 
 // Whether a results section is kept.
 bool TieneRisultatiNonLetti();

@@ -28,6 +28,9 @@
 #include "app/Impostazioni.h"
 #include "app/Progetto.h"
 #include "app/U_frmgrafica.h"
+#include "controls/Zu_form.h"
+#include "controls/Zucombo.h"
+#include "controls/Zuedit.h"
 #include "drawing/VistaGrafica.h"
 #include "foundation/Zu_file.h"
 #include "foundation/Zu_lingua.h"
@@ -35,6 +38,7 @@
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/RisultatiNonLetti.h"
 #include "model/RisultatiPassi.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Terreno.h"
@@ -43,6 +47,7 @@
 #include "model/Zu_filesrisultati.h"
 #include "platform/qt/QtDataChange.h"
 #include "tests/app/programma/PercorsiRisultati.h"
+#include "tests/app/programma/ProgrammaDiProva.h"
 #include "tests/common/WindowKit.h"
 #include "tests/fixture/CalcoloParatia.h"
 #include "tests/fixture/ProgettoParatia.h"
@@ -660,6 +665,77 @@ TEST_F(FileProgetto, ResultsNotReadGoWithAChangeOfWhatTheyRead) {
     EXPECT_EQ(detti[0].text, "Il progetto è stato aperto senza risultati: salvando saranno cancellati. Continuare?");
     EXPECT_TRUE(ReadBytes(Dati()) == intero) << "No writes nothing";
   }
+}
+
+// Results opened unread go whole with a change of anything they read,
+// whether the analysis read it (the concrete's modulus), the stability (its
+// grid) or only the checks kept with them (the wall's steel grade): a
+// dialog's Accetta asks first, naming them, No by default; No leaves the
+// dialog open and the results kept, Yes lets them go. A change they did not
+// read (a price) asks nothing and keeps them.
+TEST_F(FileProgetto, ResultsNotReadAreAskedAboutAtTheAccettaOfWhatTheyRead) {
+  struct Ripristina {
+    ~Ripristina() { OpzLetturaRisultati = 1; }
+  } ripristina;
+  struct Caso {
+    const char* menu;
+    const char* voce;
+    const char* controllo;
+    const char* perdita;  // what the question names; null: nothing read it
+  };
+  const Caso kCasi[] = {
+      {"&Dati", "Materiali", "CoAcciaio", "i risultati salvati nel file e non letti"},
+      {"Analisi", "Opzioni stabilità globale", "EdPunti", "i risultati salvati nel file e non letti"},
+      {"&Dati", "Materiali", "EdModulo",
+       "i risultati dell'analisi (con le armature, le loro verifiche e la stabilità globale)"},
+      {"Relazione", "Elenco prezzi", "EdTondini", nullptr},
+  };
+  const std::string zuq = ApriMuro();
+  ui.QueueDialog([](QDialog& d) {
+    kit::Click(kit::FindWidget(&d, "CbRisultati"));
+    return kit::PressAccept(d);
+  });
+  Clic({"&File", "Opzioni lettura file", "&File", ""});
+  ASSERT_EQ(OpzLetturaRisultati, 0);
+  ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
+  for (const Caso& c : kCasi)
+    for (const int risposta : {IDNO, IDYES}) {
+      SCOPED_TRACE(std::string(c.controllo) + (risposta == IDYES ? " Yes" : " No"));
+      Nuovo();
+      Apri(zuq);
+      ASSERT_TRUE(TieneRisultatiNonLetti());
+      ui.AnswerWhen("La modifica", risposta);
+      const std::size_t prima = ui.Messages().size();
+      programma::AllAccetta visto;
+      bool cambiato = false;
+      GiocaDialogo([&] { Clic({c.menu, c.voce, "", ""}); },
+                   [&](TZUForm& f) {
+                     QWidget* w = kit::FindWidget(&f, c.controllo);
+                     if (auto* p = f.Pages())
+                       for (int i = 0; w && i < p->count(); ++i)
+                         if (p->widget(i)->isAncestorOf(w)) p->setCurrentIndex(i);
+                     if (auto* e = qobject_cast<TZUEdit*>(w)) {
+                       kit::Type(e, QString::number(e->text().toDouble() + 1, 'f', 0));
+                       kit::Leave(e);
+                       cambiato = true;
+                     } else if (auto* b = qobject_cast<TZUCombo*>(w); b && b->count() > 1) {
+                       kit::PickItem(b, (b->currentIndex() + 1) % b->count());
+                       cambiato = true;
+                     }
+                     return programma::AccettaERileva(f, ui, visto);
+                   });
+      ASSERT_TRUE(cambiato);
+      if (!c.perdita) {
+        EXPECT_EQ(visto.domande, 0);
+        EXPECT_TRUE(TieneRisultatiNonLetti());
+        break;
+      }
+      ASSERT_EQ(visto.domande, 1);
+      EXPECT_EQ(Messaggi(prima)[0].text, std::string("La modifica cancella ") + c.perdita +
+                                             ", che il programma non può ricalcolare.\nContinuare?");
+      EXPECT_EQ(visto.aperto, risposta == IDNO);
+      EXPECT_EQ(TieneRisultatiNonLetti(), risposta == IDNO);
+    }
 }
 
 // A data file whose stored results were damaged, opened by File > Apri. Its
