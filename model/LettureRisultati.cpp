@@ -8,6 +8,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
 #include "model/ArchivioRisultati.h"
+#include "model/Cordoli.h"
 #include "model/GlobaliModello.h"
 #include "model/RisultatiNonLetti.h"
 #include "model/Sisma.h"
@@ -65,12 +66,13 @@ class NomiCondizioni {
 // switches and the counts of the arrays the analysis was given; not the
 // result switches, the base combinations' count or the node count the
 // results brought, nor the calculation combinations' count by phases or
-// the phases' counts by combinations. The conditions are counted by those
-// that hold loads; the phase operations are counted where they are told.
+// the phases' counts by combinations, nor the capping beams' count (the
+// rows read their beams). The conditions are counted by those that hold
+// loads; the phase operations are counted where they are told.
 void ScriviLavoro(ZuWriter& w, const NomiCondizioni& condizioni) {
   const REC_LAVORO& l = Lavoro;
   const bool fasi = PerFasi();
-  Scrivi(w, l.falda, l.winklerNota, l.tipoProblema, l.nCordoli, condizioni.Caricate(), fasi ? 0 : l.nCombinazioni,
+  Scrivi(w, l.falda, l.winklerNota, l.tipoProblema, condizioni.Caricate(), fasi ? 0 : l.nCombinazioni,
          l.nPuntoni, l.normativa, fasi ? l.nFasi : 0);
 }
 
@@ -153,7 +155,13 @@ std::vector<std::uint8_t> FilaTiranti(std::int32_t indice) {
   FILE_TIRANTI f = FileTiranti[indice];
   const cTipoTirante* tipo = f.GetTipo();
   f.tipo = 0;
-  Scrivi(w, f);
+  // Of its capping beam, the level it holds the row at; not the beam's
+  // number, which a beam inserted above renumbers, nor what only draws or
+  // checks the beam.
+  const CORDOLO* cordolo = f.cordolo >= 1 && f.cordolo <= Lavoro.nCordoli ? GetCordolo(f.cordolo - 1) : nullptr;
+  const double quotaSuCordolo = cordolo ? QuotaFilaSuCordolo(*cordolo, f.cordolo) : 0.0;
+  f.cordolo = cordolo ? 1 : f.cordolo;
+  Scrivi(w, f, quotaSuCordolo);
   if (tipo) {
     cTipoTirante t = *tipo;
     t.nome.clear();
@@ -241,12 +249,12 @@ void ScriviCondizioni(ZuWriter& w, const NomiCondizioni& condizioni) {
     if (condizioni(k) >= 0) Scrivi(w, Condizioni[std::size_t(k)].tipo);
 }
 
-// The wall's section, struts and capping beams as the analysis takes them:
-// not what only the checks, the quantities and the report read of them
-// (the section moduli, the struts' design stress, which only flags their
-// stress, the capping beams' switch, width, steel area and modulus). A
-// beam's level, height and material stay: the anchor rows fixed to it
-// take their level from them, and the rows are read.
+// The wall's section and struts as the analysis takes them: not what only
+// the checks, the quantities and the report read of them (the section
+// moduli, the struts' design stress, which only flags their stress, the
+// capping-beam switch). The capping beams are checked by the program; the
+// analysis sees them only as the level they hold their anchor rows at,
+// read with the rows.
 void ScriviStruttura(ZuWriter& w) {
   TIPOLOGIA_PARATIA t = Tipologia;
   t.moduloResistenza = 0;
@@ -259,12 +267,7 @@ void ScriviStruttura(ZuWriter& w) {
   for (cTrattoParatia& tratto : tratti) tratto.ModuloResistenza = tratto.Colore = 0;
   std::vector<cFilePuntoni> puntoni = FilePuntoni;
   for (cFilePuntoni& p : puntoni) p.ModuloResistenza = p.TensioneProgetto = 0;
-  std::vector<CORDOLO> cordoli = Cordoli;
-  for (CORDOLO& c : cordoli) {
-    c.Base = c.Area = c.ModuloResistenza = 0;
-    c.Presente = 0;
-  }
-  Scrivi(w, t, tratti, puntoni, cordoli);
+  Scrivi(w, t, tratti, puntoni);
 }
 
 void ScriviAnalisi(ZuWriter& w) {

@@ -28,6 +28,7 @@
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
 #include "model/Cordoli.h"
+#include "model/IndiciElenchi.h"
 #include "model/Dati.h"
 #include "model/LettureRisultati.h"
 #include "model/Opzioni.h"
@@ -444,6 +445,43 @@ TEST(CioCheLeggonoSoloLeVerifiche, AreNoReadOfTheAnalysisAndTheAnchorsFactorsAre
     const std::vector<std::uint8_t> analisi = LettureDi(GenereLetto::Analisi);
     const std::vector<std::uint8_t> verifiche = LettureDi(GenereLetto::Verifiche);
     c.cambia();
+    EXPECT_EQ(LettureDi(GenereLetto::Analisi) != analisi, c.analisi);
+    EXPECT_NE(LettureDi(GenereLetto::Verifiche), verifiche);
+  }
+}
+
+// Of the capping beams the analysis reads only the level each holds its
+// anchor rows at: a beam added or inserted, which renumbers the beams
+// below it, and what only draws a steel beam or names its material leave
+// it (the beams' checks run again); a beam's level under a row, and the
+// height of a first concrete beam, which holds its rows at half of it,
+// take it. The tests' wall: row 1 on the head beam, row 2 on steel beam 2.
+TEST(CioCheLeggeLAnalisiDeiCordoli, OnlyTheLevelTheyHoldTheirRowsAt) {
+  const auto nuovo = [](double quota) {
+    CORDOLO c;
+    c.Quota = quota;
+    return c;
+  };
+  struct Caso {
+    const char* nome;
+    std::function<bool()> cambia;
+    bool analisi;
+  };
+  const Caso casi[] = {
+      {"a beam added below the others", [&] { return InserisciCordolo(Lavoro.nCordoli, nuovo(5.0)); }, false},
+      {"a beam inserted above a used one", [&] { return InserisciCordolo(1, nuovo(3.0)); }, false},
+      {"a steel beam's height", [] { return (Cordoli.at(1).Altezza += 10) > 0; }, false},
+      {"a lower beam's material", [] { return (Cordoli.at(1).Materiale = CORDOLO_CA) == CORDOLO_CA; }, false},
+      {"a used beam's level", [] { return (Cordoli.at(1).Quota += 0.5) > 0; }, true},
+      {"a concrete head beam's height", [] { return (Cordoli.at(0).Altezza += 10) > 0; }, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ParatiaProva muro(TipoProva::Pali);
+    ASSERT_EQ(Cordoli.at(0).Materiale, CORDOLO_CA);
+    const std::vector<std::uint8_t> analisi = LettureDi(GenereLetto::Analisi);
+    const std::vector<std::uint8_t> verifiche = LettureDi(GenereLetto::Verifiche);
+    ASSERT_TRUE(c.cambia());
     EXPECT_EQ(LettureDi(GenereLetto::Analisi) != analisi, c.analisi);
     EXPECT_NE(LettureDi(GenereLetto::Verifiche), verifiche);
   }
