@@ -125,8 +125,9 @@ void QorDisegnaRisultati::DrawLivelloSpinte(ZU_Dxf* ctx, double quota, double x)
 }
 
 void QorDisegnaRisultati::DrawSpintaFalda(ZU_Dxf* ctx, std::int32_t i) {
-  if (!Lavoro.falda || !OpzioniDisegno.spintaFalda || i < 0 || std::size_t(i) >= RisIdraulica.size()) return;
-  const IDRAULICA_PASSO& w = RisIdraulica[std::size_t(i)];
+  const IDRAULICA_PASSO* giudicata = IdraulicaGiudicata(i);
+  if (!Lavoro.falda || !OpzioniDisegno.spintaFalda || !giudicata) return;
+  const IDRAULICA_PASSO& w = *giudicata;
   SetPen(ctx, clBlue, PenStyle(ctx), 0, 0);
   if (PuntiFalda(w.NumeroPuntiMonte, w.Monte) >= 2) ctx->LineR(PuntoFalda(w.Monte[1]), PuntoFalda(w.Monte[0]), S());
   const std::int32_t b = PuntiFalda(w.NumeroPuntiValle, w.Valle);

@@ -168,6 +168,9 @@ constexpr MessaggioProprio kPropri[] = {
     // by the step's number.
     {1170, "Combinazione n° %d di tipo fuori dai limiti: verifiche non eseguite",
      "Combination n° %d of a kind outside the limits: checks not made"},
+    // The same for a stored phase whose own kind is none the engine gives.
+    {1171, "Fase n° %d di tipo fuori dai limiti: verifiche non eseguite",
+     "Stage n° %d of a kind outside the limits: checks not made"},
 };
 
 void FillOwnMessages(bool inglese) {

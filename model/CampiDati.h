@@ -128,6 +128,9 @@ inline constexpr Intervallo kCoeffSpintaTirante{0, 100};
 // A combination's kind: TAMM to UPL; a term acts unfavourably (0) or
 // favourably (1).
 inline constexpr Intervallo kTipoCombinazione{0, 11};
+// A stored step's kind: the engine labels its steps by the combinations'
+// codes, phases included.
+inline constexpr Intervallo kTipoPasso = kTipoCombinazione;
 inline constexpr Intervallo kFavorevole{0, 1};
 // A load condition's kind: permanent, non-structural permanent, variable,
 // traffic, exceptional.

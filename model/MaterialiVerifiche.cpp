@@ -188,9 +188,10 @@ bool FattoriAderenzaLetti() {
 }
 
 std::optional<Impedimento> ImpedimentoTipoCombinazione(std::int32_t passo) {
-  if (passo < 0 || std::size_t(passo) >= NumeroPassiMemorizzati() || !CombinazioneSenzaTipo(passo))
+  if (passo < 0 || std::size_t(passo) >= NumeroPassiMemorizzati() || !PassoSenzaTipo(passo))
     return std::nullopt;
   const std::string n = std::to_string(std::int64_t{passo} + 1);
+  if (IsAnalisiFasi()) return FuoriLimiti(kErroreTipoFase, "Fase n° " + n + " - tipo", "Stage n° " + n + " - kind");
   return FuoriLimiti(kErroreTipoCombinazione, "Combinazione n° " + n + " - tipo", "Combination n° " + n + " - kind");
 }
 
@@ -283,7 +284,7 @@ bool MaterialiRifiutati() {
 void SegnalaMateriali() {
   for (std::int32_t codice : {kErroreMaterialiParatia, kErroreMaterialiCordoli, kErroreMaterialiTirante,
                               kErroreEsercizioParatia, kErroreEsercizioMuro, kErroreNormativa,
-                              kErroreTipoCombinazione})
+                              kErroreTipoCombinazione, kErroreTipoFase})
     RemoveErrors(codice);
   // The edition refuses every check, whatever else they read: one entry says so.
   if (!EdizioneScelta()) {
@@ -291,8 +292,8 @@ void SegnalaMateriali() {
     return;
   }
   for (std::size_t i = 0; i < NumeroPassiMemorizzati(); ++i)
-    if (ImpedimentoTipoCombinazione(std::int32_t(i)))
-      AddErrorOnce(kErroreTipoCombinazione, 1, 0, std::int32_t(i) + 1, -1, -1, -1);
+    if (const std::optional<Impedimento> senzaTipo = ImpedimentoTipoCombinazione(std::int32_t(i)))
+      AddErrorOnce(senzaTipo->errore, 1, 0, std::int32_t(i) + 1, -1, -1, -1);
   if (EsercizioRifiutato(false)) AddErrorOnce(kErroreEsercizioParatia, 1, 0, -1, -1, -1, -1);
   if (EsercizioRifiutato(true)) AddErrorOnce(kErroreEsercizioMuro, 1, 0, -1, -1, -1, -1);
   if (ImpedimentoMaterialiParatia()) AddErrorOnce(kErroreMaterialiParatia, 1, 0, -1, -1, -1, -1);

@@ -73,6 +73,9 @@ inline constexpr std::int32_t kErroreNormativa = 1169;
 // The section checks of a step of an analysis by combinations whose
 // combination is of a kind no window offers, by the step's number from 1.
 inline constexpr std::int32_t kErroreTipoCombinazione = 1170;
+// The same for a step of an analysis by phases whose stored kind lies
+// outside the table of kinds.
+inline constexpr std::int32_t kErroreTipoFase = 1171;
 
 // A stress limit as a fraction of fck or fyk, a crack width and a stored
 // allowable stress, as the checks read them: the value, or NaN for one
@@ -98,14 +101,13 @@ bool MetodoVerificaScelto();
 // ranges, and the code edition one of the window's.
 bool FattoriAderenzaLetti();
 
-// The section checks of stored step `passo` of an analysis by combinations
-// read its combination's kind: it chooses an ultimate or a service check
-// and the service check's limits. A kind no window offers
-// (CombinazioneSenzaTipo) leaves the step's sections, the wall's and the
-// stem's, no check: their values "--", failing (error
-// kErroreTipoCombinazione). The allowable-stress method too: the step's
-// actions were combined by factors the kind chose, and no kind chose them.
-// An analysis by phases gives its steps their kinds itself.
+// The section checks of stored step `passo` read its kind, the
+// combination's or the stored phase's: it chooses an ultimate or a service
+// check and the service check's limits. A step of no kind (PassoSenzaTipo)
+// leaves its sections, the wall's and the stem's, no check: their values
+// "--", failing (error kErroreTipoCombinazione, by phases kErroreTipoFase).
+// The allowable-stress method too: the step's actions were combined by
+// factors the kind chose, and no kind chose them.
 std::optional<Impedimento> ImpedimentoTipoCombinazione(std::int32_t passo);
 
 // The first limit the service checks of stored step `passo` read outside

@@ -28,6 +28,9 @@ std::array<D, 23> DoppiCordolo(A& a) {
 }  // namespace
 
 std::optional<PORTANZA_PASSO> GetPortanzaPasso(std::int32_t k) {
+  // The design capacity was factored by the step's kind: a step of no kind
+  // has none a check may read.
+  if (PassoSenzaTipo(k)) return std::nullopt;
   const cRisPortanza* b = Elemento(RisultatiPortanza, k);
   if (!b || b->progetto.x < 0) return std::nullopt;
   PORTANZA_PASSO p{.progetto = std::min(b->progetto.x, b->progetto.y)};
@@ -98,5 +101,5 @@ bool ReadItem(ZuReader& r, ARMATURA_CORDOLO& a) {
 }
 
 const CORPO_RIGIDO* CorpoRigidoGiudicato(std::int32_t passo) {
-  return CombinazioneSenzaTipo(passo) ? nullptr : Elemento(RisCorpoRigido, passo);
+  return PassoSenzaTipo(passo) ? nullptr : Elemento(RisCorpoRigido, passo);
 }

@@ -47,7 +47,8 @@ struct PORTANZA_PASSO {
   // force, asks for no bearing and has no safety factor.
   bool HaDomanda() const { return sforzo && *sforzo >= 0; }
 };
-// Step k's check; none when the step has no bearing result.
+// Step k's check; none when the step has no bearing result, nor for a step
+// of no kind (PassoSenzaTipo).
 std::optional<PORTANZA_PASSO> GetPortanzaPasso(std::int32_t k);
 bool ReadItem(ZuReader& r, cRisPortanza& p);
 constexpr std::size_t StoredSize(std::type_identity<cRisPortanza>) { return 64; }
@@ -156,8 +157,8 @@ constexpr std::size_t StoredSize(std::type_identity<ARMATURA_CORDOLO>) {
 extern Lista<cRisPortanza>& RisultatiPortanza;
 extern std::vector<CORPO_RIGIDO>& RisCorpoRigido;
 // Step `passo`'s rigid-body record as a check may judge it: none where none
-// is stored, nor for a combination of a kind no window offers
-// (CombinazioneSenzaTipo), which no check judges.
+// is stored, nor for a step of no kind (PassoSenzaTipo), which no check
+// judges.
 const CORPO_RIGIDO* CorpoRigidoGiudicato(std::int32_t passo);
 // One per anchor row, in the rows' order.
 extern std::vector<RISULTATI_TIRANTE>& RisTiranti;

@@ -204,5 +204,5 @@ bool FaldaAffiora(std::int32_t passo) {
 }
 
 const IDRAULICA_PASSO* IdraulicaGiudicata(std::int32_t passo) {
-  return CombinazioneSenzaTipo(passo) ? nullptr : Elemento(RisIdraulica, passo);
+  return PassoSenzaTipo(passo) ? nullptr : Elemento(RisIdraulica, passo);
 }

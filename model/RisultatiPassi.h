@@ -178,8 +178,8 @@ extern std::vector<std::array<LPointR, 3>>& DiagrammiPressione;
 extern std::vector<LPointR> DiagrammiCarichi;
 extern std::vector<IDRAULICA_PASSO>& RisIdraulica;
 // Step `passo`'s hydraulic record as a check may judge it: none where none
-// is stored, nor for a combination of a kind no window offers
-// (CombinazioneSenzaTipo), which no check judges.
+// is stored, nor for a step of no kind (PassoSenzaTipo), which no check
+// judges.
 const IDRAULICA_PASSO* IdraulicaGiudicata(std::int32_t passo);
 // Per constraint, one reaction per step.
 extern std::vector<std::vector<REAZIONE_VINCOLO>>& RisVincoli;

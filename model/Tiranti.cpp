@@ -300,8 +300,8 @@ double RISULTATI_TIRANTE::GetFattoreSicurezzaMin(std::int32_t* passo) const {
   double minimo = 0;
   std::int32_t trovato = -1;
   for (std::int32_t k = 0; k < n; ++k) {
-    // A combination of a kind no window offers is judged by no check.
-    if (!InOpera(k) || tiro[k] <= 0 || CombinazioneSenzaTipo(k)) continue;
+    // A step of no kind is judged by no check.
+    if (!InOpera(k) || tiro[k] <= 0 || PassoSenzaTipo(k)) continue;
     const double fs = std::min({resistenze[0][k], resistenze[1][k], resistenze[2][k]}) / tiro[k];
     if (trovato < 0 || fs < minimo) {
       minimo = fs;

@@ -450,17 +450,21 @@ bool IsPassoConSisma(std::int32_t i) {
   return IsElementoAttivo(FASE_SISMA, -1, p->Fase) != 0;
 }
 
-bool CombinazioneSenzaTipo(std::int32_t passo) {
-  if (IsAnalisiFasi() || passo < 0 || std::size_t(passo) >= Combinazioni.size()) return false;
+bool PassoSenzaTipo(std::int32_t passo) {
+  if (passo < 0) return false;
+  const PASSO_ANALISI* p = GetPasso(passo);
+  if (p && !limiti::kTipoPasso.Contiene(p->Tipo)) return true;
+  if (IsAnalisiFasi() || std::size_t(passo) >= Combinazioni.size()) return false;
   return !limiti::kTipoCombinazione.Contiene(Combinazioni[std::size_t(passo)].tipo);
 }
 
 std::int32_t TipoPasso(std::int32_t i) {
+  if (PassoSenzaTipo(i)) return -1;
   if (IsAnalisiFasi()) {
     const PASSO_ANALISI* p = GetPasso(i);
     return p ? p->Tipo : -1;
   }
-  if (i < 0 || i >= std::int32_t(Combinazioni.size()) || CombinazioneSenzaTipo(i)) return -1;
+  if (i < 0 || i >= std::int32_t(Combinazioni.size())) return -1;
   return Combinazioni[std::size_t(i)].tipo;
 }
 

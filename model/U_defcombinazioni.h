@@ -92,18 +92,22 @@ std::int32_t RemoveCombinazioniUguali(int segno, int soloSLE);
 // a combination led by c has no leader any more.
 void RemoveCondizioneCombinazioni(std::int32_t c);
 
-// Whether step `passo`, in an analysis by combinations, is a calculation
-// combination of a kind (`tipo`) none the combinations window offers, as a
-// file or the text import can hold it. Every check reads the kind, itself
+// Whether stored step `passo` has no kind any check may use: in an analysis
+// by combinations its calculation combination is of a kind none the
+// combinations window offers, or, by phases or combinations, the step's own
+// stored kind (PASSO_ANALISI::Tipo) lies outside the table of kinds, as a
+// file or the text import can hold them. Every check reads the kind, itself
 // or through the factors the engine applied by it: such a step has no kind
-// (TipoPasso), no check gives it a verdict and no document prints one with
-// it; opening tells the value, and the error list says which checks were
-// not made (ImpedimentoTipoCombinazione). False by phases, whose steps
-// carry their own kinds, and for an index that names no combination.
-bool CombinazioneSenzaTipo(std::int32_t passo);
+// (TipoPasso), no check gives it a verdict and no document or window prints
+// one with it; opening tells the value, and the error list says which
+// checks were not made (ImpedimentoTipoCombinazione). False for an index
+// that names neither a combination nor a stored step.
+bool PassoSenzaTipo(std::int32_t passo);
+// The same rule under its former name, for callers not yet renamed.
+inline bool CombinazioneSenzaTipo(std::int32_t passo) { return PassoSenzaTipo(passo); }
 // The type of step i: the stored step's in a phase analysis, else the
 // calculation combination's; -1 when it names nothing, a combination
-// included whose kind no window offers (CombinazioneSenzaTipo).
+// included whose kind no window offers, a step of no kind (PassoSenzaTipo).
 std::int32_t TipoPasso(std::int32_t i);
 // Whether stored step i carries the seismic action by the project's data:
 // in an analysis by combinations its combination's seismic flag (a step

@@ -15,6 +15,7 @@
 #include "foundation/Zu_stream.h"
 #include "model/ArchivioRisultati.h"
 #include "model/Armatura.h"
+#include "model/CampiDati.h"
 #include "model/ClearLavoro.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -82,6 +83,30 @@ std::string MsgBaseMuroIllegibile() {
 
 const char* const kMessaggioPortanza =
     "E' stato modificato il calcolo della portanza della paratia. Rieseguire l'analisi.";
+
+// The stored steps whose own kind lies outside the table of kinds, one line
+// each; empty when there are none. They stay as the file holds them: no
+// check judges such a step (PassoSenzaTipo), and the user is told which.
+std::string TestoTipiPassiFuori() {
+  const bool fasi = IsAnalisiFasi();
+  const Intervallo& tipi = limiti::kTipoPasso;
+  const std::string campo = InLingua(" - tipo: ", " - kind: ");
+  const std::string nome = fasi ? InLingua("Fase n° ", "Stage n° ") : InLingua("Combinazione n° ", "Combination n° ");
+  std::string righe;
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) {
+    const std::int32_t t = PassiAnalisi[k].Tipo;
+    if (tipi.Contiene(t)) continue;
+    for (const std::string& pezzo : {std::string("\n"), nome, std::to_string(k + 1), campo, std::to_string(t),
+                                     std::string(" ("), std::to_string(std::int64_t(tipi.Minimo())), std::string(" - "),
+                                     std::to_string(std::int64_t(tipi.Massimo())), std::string(")")})
+      righe += pezzo;
+  }
+  if (righe.empty()) return {};
+  return InLingua("Passi dei risultati di tipo fuori dai limiti, tenuti come il file li ha: nessuna verifica li "
+                  "giudica.",
+                  "Result steps of a kind outside the limits, kept as the file holds them: no check judges them.") +
+         righe;
+}
 
 
 // Stored forms of the per-step records that the model's queries read.
@@ -890,6 +915,7 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   const bool creati = armature && (AllocRisultatiVerifiche() || letti.verificheCorte);
   if (armature && letti.verificheCorte) CotThetaMuroNonCalcolata();
   if (portanzaVecchia && Lavoro.IsNTC()) MsgOk(kMessaggioPortanza, "");
+  if (const std::string tipi = TestoTipiPassiFuori(); !tipi.empty()) MsgOk(tipi, "");
   Ricostruisci();
   if (armature) AdottaVerificheLette(letti);
   // Records made here hold zeros that would read, print and be saved as

@@ -49,8 +49,8 @@ namespace {
 std::optional<double> MinimoPassi(const std::function<std::optional<double>(std::int32_t)>& candidato) {
   std::optional<double> fs;
   for (std::int32_t i = 0; i < PassiEsportazione(); ++i) {
-    // A combination of a kind no window offers is judged by no check.
-    if (!IsPassoProgetto(i) || CombinazioneSenzaTipo(i)) continue;
+    // A step of no kind is judged by no check.
+    if (!IsPassoProgetto(i) || PassoSenzaTipo(i)) continue;
     if (const std::optional<double> c = candidato(i)) fs = std::min(fs.value_or(*c), *c);
   }
   return fs;

@@ -69,11 +69,14 @@ void AvvisoFallitiNonStampati(RelazioneQOR& r, const std::vector<int>& falliti) 
 
 void AvvisoCombinazioniSenzaTipo(RelazioneQOR& r) {
   for (int passo = 0; passo < NumeroPassiRelazione(); ++passo) {
-    if (!CombinazioneSenzaTipo(passo)) continue;
+    if (!PassoSenzaTipo(passo)) continue;
+    const bool fasi = RisultatiAnalisi.TipoAnalisi == ANALISI_FASI;
     if (r.Inglese())
-      r.ScriviF("\\par {\\b Combination n° %d of a kind outside the limits: checks not made}\\par ", passo + 1);
+      r.ScriviF("\\par {\\b %s n° %d of a kind outside the limits: checks not made}\\par ",
+                fasi ? "Stage" : "Combination", passo + 1);
     else
-      r.ScriviF("\\par {\\b Combinazione n° %d di tipo fuori dai limiti: verifiche non eseguite}\\par ", passo + 1);
+      r.ScriviF("\\par {\\b %s n° %d di tipo fuori dai limiti: verifiche non eseguite}\\par ",
+                fasi ? "Fase" : "Combinazione", passo + 1);
   }
 }
 

@@ -92,10 +92,10 @@ bool PassoStampato(F&& riguarda) {
     if (PassoInRelazione(passo, FiltroPassi::Stretto) && riguarda(passo)) return true;
   return false;
 }
-// One bold line for each stored combination of a kind no window offers
-// (CombinazioneSenzaTipo), which no check judges: "Combinazione n° 2 di
-// tipo fuori dai limiti: verifiche non eseguite", as the error list says
-// it. Nothing when there is none.
+// One bold line for each stored step of no kind (PassoSenzaTipo), which no
+// check judges: "Combinazione n° 2 di tipo fuori dai limiti: verifiche non
+// eseguite" ("Fase n° 2 ..." by phases), as the error list says it.
+// Nothing when there is none.
 void AvvisoCombinazioniSenzaTipo(RelazioneQOR& r);
 // A chapter none of whose rows belongs to a printed step says so in one
 // line, rather than printing headings and tables over nothing: "Nessuna

@@ -158,10 +158,10 @@ std::optional<PassoTirante> ValoriTirante(const RISULTATI_TIRANTE& t, int passo)
   return PassoTirante{*n, *u, *r1, *r2, *r3};
 }
 
-// An anchor row at a combination of a kind no window offers is judged by no
-// check, nor printed with a verdict (CombinazioneSenzaTipo).
+// An anchor row at a step of no kind is judged by no check, nor printed
+// with a verdict (PassoSenzaTipo).
 bool TirantePresente(int fila, int passo) {
-  return !CombinazioneSenzaTipo(passo) && fila >= 0 && std::size_t(fila) < RisTiranti.size() &&
+  return !PassoSenzaTipo(passo) && fila >= 0 && std::size_t(fila) < RisTiranti.size() &&
          RisTiranti[std::size_t(fila)].InOpera(passo);
 }
 
@@ -254,9 +254,9 @@ bool HaPuntoniElencati() {
   return false;
 }
 
-// A strut row at a combination of a kind no window offers is judged by no
-// check, nor printed with a verdict (CombinazioneSenzaTipo).
-bool PuntoneInOpera(const cFilePuntoni& f, int passo) { return !CombinazioneSenzaTipo(passo) && f.InOpera(passo); }
+// A strut row at a step of no kind is judged by no check, nor printed with
+// a verdict (PassoSenzaTipo).
+bool PuntoneInOpera(const cFilePuntoni& f, int passo) { return !PassoSenzaTipo(passo) && f.InOpera(passo); }
 
 int PuntoniPresenti(int passo) {
   int n = 0;
@@ -683,7 +683,7 @@ std::optional<int> RelazioneQOR::TrovaPuntoneCritico(int fila, double* fs) const
   const cFilePuntoni& f = FilePuntoni[std::size_t(fila)];
   // The largest compression governs buckling, as in the strut results window.
   const std::optional<std::int32_t> passo = f.PassoCompressioneMassima([&f](std::int32_t p) {
-    return PassoInRelazione(p, FiltroPassi::Stretto) && !CombinazioneSenzaTipo(p) &&
+    return PassoInRelazione(p, FiltroPassi::Stretto) && !PassoSenzaTipo(p) &&
            VoceRis(f.Spostamento, p).has_value();
   });
   if (!passo) return std::nullopt;

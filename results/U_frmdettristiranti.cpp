@@ -12,6 +12,7 @@
 #include "model/MaterialiVerifiche.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Tiranti.h"
+#include "model/U_defcombinazioni.h"
 #include "results/RisultatiComuni.h"
 
 TSingleWindow<TfrmDettRisTiranti> frmDettRisTiranti;
@@ -29,6 +30,15 @@ FormSpec SpecDettTiranti() {
 
 const double* ResistenzaAlPasso(const RISULTATI_TIRANTE& r, int i, std::int32_t k) {
   return Elemento(r.resistenze[std::size_t(i)], k);
+}
+
+// Design resistance i of row r at step k as shown: none where the row does
+// not stand, and "--" at a step of no kind (PassoSenzaTipo), whose
+// resistances were factored by no kind a check may read.
+std::string TestoResistenza(const RISULTATI_TIRANTE* r, int i, std::int32_t k) {
+  if (!r || !r->InOpera(k)) return kNonApplicabile;
+  if (PassoSenzaTipo(k)) return kNonVerificato;
+  return Testo(ResistenzaAlPasso(*r, i, k), FORZA1, 0);
 }
 
 }  // namespace
@@ -83,11 +93,7 @@ void TfrmDettRisTiranti::Cella(int c, QVariant& v) const {
       v = ::Cella(lf, LUNG1, 2);
       return;
     }
-    default: {
-      const bool inOpera = r && r->InOpera(Passo);
-      v = ::Cella(r && inOpera ? ResistenzaAlPasso(*r, c - 5, Passo) : nullptr, FORZA1, 0);
-      return;
-    }
+    default: v = ::Cella(TestoResistenza(r, c - 5, Passo)); return;
   }
 }
 
@@ -107,6 +113,5 @@ void TfrmDettRisTiranti::Aggiorna(std::int32_t passo, std::int32_t fila) {
   ImpostaTesto(Label1, "Resistenza di progetto allo snervamento     " +
                            Testo(TipoTiranteSenzaVerifiche(*t) ? nullptr : &snervamento, FORZA1, 0) + unita);
   // A row not in place at the step has no pull-out resistance there, as its grid shows.
-  const double* sfilamento = r->InOpera(Passo) ? ResistenzaAlPasso(*r, 0, Passo) : nullptr;
-  ImpostaTesto(Label2, "Resistenza a sfilamento della fondazione     " + Testo(sfilamento, FORZA1, 0) + unita);
+  ImpostaTesto(Label2, "Resistenza a sfilamento della fondazione     " + TestoResistenza(r, 0, Passo) + unita);
 }

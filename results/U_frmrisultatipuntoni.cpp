@@ -8,6 +8,7 @@
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "model/U_defcombinazioni.h"
 #include "results/RisultatiComuni.h"
 
 TSingleWindow<TfrmRisultatiPuntoni> frmRisultatiPuntoni;
@@ -24,10 +25,12 @@ FormSpec SpecPuntoni() {
 }
 
 // The governing force of one strut: its largest compression over the steps
-// it stands in, as the report's critical strut; none when it is never
-// compressed (a pull is no compression, whatever its size).
+// it stands in that a check may judge (not one of no kind), as the report's
+// critical strut; none when it is never compressed (a pull is no
+// compression, whatever its size).
 const double* SforzoMassimo(const cFilePuntoni& p) {
-  const std::optional<std::int32_t> passo = p.PassoCompressioneMassima();
+  const std::optional<std::int32_t> passo =
+      p.PassoCompressioneMassima([](std::int32_t k) { return !PassoSenzaTipo(k); });
   return passo ? &p.Sforzo[std::size_t(*passo)] : nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tiranti.h"
+#include "model/U_defcombinazioni.h"
 #include "results/RisultatiComuni.h"
 #include "results/U_frmdettristiranti.h"
 
@@ -54,7 +55,8 @@ std::optional<double> ResistenzaMinima(const RISULTATI_TIRANTE& r, std::int32_t 
 TiroGovernante GetTiroGovernante(const RISULTATI_TIRANTE& r) {
   TiroGovernante g;
   for (std::int32_t k = 0; k < r.tiro.Count(); ++k) {
-    if (!r.InOpera(k) || r.tiro[k] <= g.tiro) continue;
+    // A step of no kind is judged by no check: its pull governs nothing.
+    if (!r.InOpera(k) || r.tiro[k] <= g.tiro || PassoSenzaTipo(k)) continue;
     g.tiro = r.tiro[k];
     g.resistenza = ResistenzaMinima(r, k);
   }

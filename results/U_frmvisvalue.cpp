@@ -212,13 +212,17 @@ void TfrmVisValue::MostraPressioni() {
   Scrivi(5, Linea("Pav = ", c.Pav, PRESS2, 2));
   Scrivi(6, Linea("Ppv = ", c.Ppv, PRESS2, 2));
   if (Lavoro.falda && Passo != -1) {
-    const IDRAULICA_PASSO* h = Elemento(RisIdraulica, Passo);
+    const IDRAULICA_PASSO* h = IdraulicaGiudicata(Passo);
+    // A record stored for a step of no kind, which no check may read, shows
+    // "--"; no record at all, no water: 0.
+    const bool tolto = !h && Elemento(RisIdraulica, Passo);
     const auto acqua = [&](const auto& punti, std::int32_t n) {
       n = std::clamp<std::int32_t>(n, 0, std::int32_t(punti.size()));
-      return h && n > 0 ? InterpolaTabella(d * 0.01, punti.data(), n) : 0.0;
+      return n > 0 ? InterpolaTabella(d * 0.01, punti.data(), n) : 0.0;
     };
-    Scrivi(7, Linea("Pwm = ", h ? acqua(h->Monte, h->NumeroPuntiMonte) : 0.0, PRESS2, 2));
-    Scrivi(8, Linea("Pwv = ", h ? -acqua(h->Valle, h->NumeroPuntiValle) : 0.0, PRESS2, 2));
+    const auto pressione = [&](double p) { return tolto ? std::nullopt : std::optional<double>(p); };
+    Scrivi(7, Linea("Pwm = ", pressione(h ? acqua(h->Monte, h->NumeroPuntiMonte) : 0.0), PRESS2, 2));
+    Scrivi(8, Linea("Pwv = ", pressione(h ? -acqua(h->Valle, h->NumeroPuntiValle) : 0.0), PRESS2, 2));
   }
   if (Inviluppo) Scrivi(3, RigaPasso("", passoP));
 }

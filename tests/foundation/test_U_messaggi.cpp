@@ -50,7 +50,7 @@ std::string Fill(std::string format, std::initializer_list<int> args) {
 
 TEST_F(Messaggi, ItalianFillsCodes1100To1156AndTheAnchorTypesRowsAndStruts) {
   SetErrorMessages();
-  EXPECT_EQ(CountFilled(), 68);
+  EXPECT_EQ(CountFilled(), 69);
   EXPECT_EQ(Text(1160), "Tipologia di tirante n° %d non realizzabile");
   EXPECT_EQ(Text(1161), "Fila di tiranti n° %d senza tipologia");
   EXPECT_EQ(Text(1162), "Fila puntoni n° %d non realizzabile");
@@ -59,6 +59,7 @@ TEST_F(Messaggi, ItalianFillsCodes1100To1156AndTheAnchorTypesRowsAndStruts) {
   EXPECT_EQ(Text(1168), "Limiti SLE del muro fuori dai limiti: verifiche di esercizio non eseguite");
   EXPECT_EQ(Text(1169), "Normativa fuori dai limiti della finestra: verifiche non eseguite");
   EXPECT_EQ(Text(1170), "Combinazione n° %d di tipo fuori dai limiti: verifiche non eseguite");
+  EXPECT_EQ(Text(1171), "Fase n° %d di tipo fuori dai limiti: verifiche non eseguite");
   EXPECT_FALSE(Text(1156).empty());
   EXPECT_TRUE(Text(1157).empty());
   EXPECT_TRUE(Text(1199).empty());
@@ -67,7 +68,7 @@ TEST_F(Messaggi, ItalianFillsCodes1100To1156AndTheAnchorTypesRowsAndStruts) {
 TEST_F(Messaggi, EnglishFillsCodes1100To1154AndTheAnchorTypesRowsAndStrutsOnly) {
   Lingua = 1;
   SetErrorMessages();
-  EXPECT_EQ(CountFilled(), 66);
+  EXPECT_EQ(CountFilled(), 67);
   EXPECT_EQ(Text(1160), "Anchor type n° %d cannot be built");
   EXPECT_EQ(Text(1161), "Anchor row n° %d has no type");
   EXPECT_EQ(Text(1162), "Props row n° %d cannot be built");
@@ -75,6 +76,7 @@ TEST_F(Messaggi, EnglishFillsCodes1100To1154AndTheAnchorTypesRowsAndStrutsOnly) 
   EXPECT_EQ(Text(1166), "Steel of anchor type n° %d outside the limits");
   EXPECT_EQ(Text(1169), "Code edition outside the window's limits: checks not made");
   EXPECT_EQ(Text(1170), "Combination n° %d of a kind outside the limits: checks not made");
+  EXPECT_EQ(Text(1171), "Stage n° %d of a kind outside the limits: checks not made");
   EXPECT_TRUE(Text(1155).empty());
   EXPECT_TRUE(Text(1156).empty());
 }
