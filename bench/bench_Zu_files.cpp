@@ -1,6 +1,7 @@
 // Saving and loading the project data file of a large project: 200
 // excavation phases with 400-point phase profiles, 200 combinations, and the
-// stored results of 200 steps over 400 nodes. A load should cost little more
+// stored results of 200 steps over 400 nodes (BM_ProjectLoad/1: with the
+// piles' bearing records of every step and the factors they were made with). A load should cost little more
 // than a plain read and copy of the same bytes (BM_ReadAndCopy): the load
 // reports its time over that of a plain read made in the same iterations
 // (counter "xRead").
@@ -19,7 +20,9 @@
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/NuovoLavoro.h"
+#include "model/Opzioni.h"
 #include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_statusfile.h"
@@ -76,6 +79,14 @@ void AggiungiRisultati() {
   Lavoro.risultati = 1;
 }
 
+// The piles' bearing of every step, made with factors other than the code's.
+void AggiungiPortanza() {
+  for (int f = 0; f < kFasi; ++f) RisultatiPortanza.Add({{100.0 + f, 90.0}, {50.0, 40.0}, {1, 2}, {120.0 + f, 110.0}});
+  CoeffPortanza.coeff[0][3] = 1.6;
+  CorrelazionePali.classe = 3;
+  CorrelazionePali.UpdateFattori();
+}
+
 struct Cartella {
   std::filesystem::path path;
   Cartella() {
@@ -97,9 +108,10 @@ struct ProgettoSalvato {
   ScopedPlatformServices installed{ui};
   Cartella cartella;
 
-  ProgettoSalvato() {
+  explicit ProgettoSalvato(bool portanza = false) {
     CostruisciGrande();
     AggiungiRisultati();
+    if (portanza) AggiungiPortanza();
     ProjectSave();
   }
   ~ProgettoSalvato() { ClearLavoro(); }
@@ -181,7 +193,7 @@ std::string Riga(std::string testo) {
 
 void BM_ProjectLoad(benchmark::State& state) {
   using Orologio = std::chrono::steady_clock;
-  ProgettoSalvato progetto;
+  ProgettoSalvato progetto(state.range(0) != 0);
   const std::size_t dimensione = ProjectBytes().size();
   const std::string zuq = (progetto.cartella.path / "Job.zuq").string();
   const std::string file = (progetto.cartella.path / "Job" / "dati.dat").string();
@@ -208,6 +220,6 @@ void BM_ProjectLoad(benchmark::State& state) {
     state.SkipWithError(("the load showed a message: " + Riga(progetto.ui.Messages().front().text)).c_str());
   if (caricati != std::int64_t(state.iterations())) state.SkipWithError("the load failed");
 }
-BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
