@@ -27,6 +27,8 @@
 #include "model/U_gestionefasi.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
+#include "model/Zu_filesrisultati.h"
+#include "foundation/Zu_stream.h"
 #include "platform/ScriptedServices.h"
 
 namespace {
@@ -181,6 +183,29 @@ void BM_ProjectBytes(benchmark::State& state) {
   ClearLavoro();
 }
 BENCHMARK(BM_ProjectBytes)->Unit(benchmark::kMillisecond);
+
+// The results section alone read back, as a load reads it after the model
+// (range 1: with the piles' bearing of every step and its factors).
+void BM_ReadRisultati(benchmark::State& state) {
+  ScriptedServices ui;
+  ScopedPlatformServices installed{ui};
+  CostruisciGrande();
+  AggiungiRisultati();
+  if (state.range(0) != 0) AggiungiPortanza();
+  ZuWriter w;
+  WriteRisultatiFile(w);
+  const std::vector<std::uint8_t> sezione = w.Take();
+  const REC_LAVORO lavoro = Lavoro;
+  for (auto _ : state) {
+    Lavoro = lavoro;
+    ZuReader r(sezione.data(), sezione.size());
+    benchmark::DoNotOptimize(ReadRisultatiFile(r, TESTATA_DATI::kVersioneCorrente));
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(sezione.size()));
+  if (!ui.Messages().empty()) state.SkipWithError("the reading showed a message");
+  ClearLavoro();
+}
+BENCHMARK(BM_ReadRisultati)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Each load follows a plain read and copy of the same file, timed apart: a
 // machine busy with other work slows both alike, so their ratio holds
