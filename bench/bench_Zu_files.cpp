@@ -1,6 +1,7 @@
 // Saving and loading the project data file of a large project: 200
 // excavation phases with 400-point phase profiles, 200 combinations, and the
-// stored results of 200 steps over 400 nodes. A load should cost little more
+// stored results of 200 steps over 400 nodes (BM_ProjectLoad/1: with the
+// piles' bearing records of every step and the factors they were made with). A load should cost little more
 // than a plain read and copy of the same bytes (BM_ReadAndCopy): the load
 // reports its time over that of a plain read made in the same iterations
 // (counter "xRead").
@@ -19,11 +20,15 @@
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/NuovoLavoro.h"
+#include "model/Opzioni.h"
 #include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_statusfile.h"
 #include "model/Zu_files.h"
+#include "model/Zu_filesrisultati.h"
+#include "foundation/Zu_stream.h"
 #include "platform/ScriptedServices.h"
 
 namespace {
@@ -76,6 +81,14 @@ void AggiungiRisultati() {
   Lavoro.risultati = 1;
 }
 
+// The piles' bearing of every step, made with factors other than the code's.
+void AggiungiPortanza() {
+  for (int f = 0; f < kFasi; ++f) RisultatiPortanza.Add({{100.0 + f, 90.0}, {50.0, 40.0}, {1, 2}, {120.0 + f, 110.0}});
+  CoeffPortanza.coeff[0][3] = 1.6;
+  CorrelazionePali.classe = 3;
+  CorrelazionePali.UpdateFattori();
+}
+
 struct Cartella {
   std::filesystem::path path;
   Cartella() {
@@ -97,9 +110,10 @@ struct ProgettoSalvato {
   ScopedPlatformServices installed{ui};
   Cartella cartella;
 
-  ProgettoSalvato() {
+  explicit ProgettoSalvato(bool portanza = false) {
     CostruisciGrande();
     AggiungiRisultati();
+    if (portanza) AggiungiPortanza();
     ProjectSave();
   }
   ~ProgettoSalvato() { ClearLavoro(); }
@@ -170,6 +184,29 @@ void BM_ProjectBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectBytes)->Unit(benchmark::kMillisecond);
 
+// The results section alone read back, as a load reads it after the model
+// (range 1: with the piles' bearing of every step and its factors).
+void BM_ReadRisultati(benchmark::State& state) {
+  ScriptedServices ui;
+  ScopedPlatformServices installed{ui};
+  CostruisciGrande();
+  AggiungiRisultati();
+  if (state.range(0) != 0) AggiungiPortanza();
+  ZuWriter w;
+  WriteRisultatiFile(w);
+  const std::vector<std::uint8_t> sezione = w.Take();
+  const REC_LAVORO lavoro = Lavoro;
+  for (auto _ : state) {
+    Lavoro = lavoro;
+    ZuReader r(sezione.data(), sezione.size());
+    benchmark::DoNotOptimize(ReadRisultatiFile(r, TESTATA_DATI::kVersioneCorrente));
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(sezione.size()));
+  if (!ui.Messages().empty()) state.SkipWithError("the reading showed a message");
+  ClearLavoro();
+}
+BENCHMARK(BM_ReadRisultati)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Each load follows a plain read and copy of the same file, timed apart: a
 // machine busy with other work slows both alike, so their ratio holds
 // where the times alone do not.
@@ -181,7 +218,7 @@ std::string Riga(std::string testo) {
 
 void BM_ProjectLoad(benchmark::State& state) {
   using Orologio = std::chrono::steady_clock;
-  ProgettoSalvato progetto;
+  ProgettoSalvato progetto(state.range(0) != 0);
   const std::size_t dimensione = ProjectBytes().size();
   const std::string zuq = (progetto.cartella.path / "Job.zuq").string();
   const std::string file = (progetto.cartella.path / "Job" / "dati.dat").string();
@@ -208,6 +245,6 @@ void BM_ProjectLoad(benchmark::State& state) {
     state.SkipWithError(("the load showed a message: " + Riga(progetto.ui.Messages().front().text)).c_str());
   if (caricati != std::int64_t(state.iterations())) state.SkipWithError("the load failed");
 }
-BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_unita.h"
+#include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/Sisma.h"
 
@@ -331,6 +332,27 @@ void CORRELAZIONE_PALI::UpdateFattori() {
   if (classe < 0 || classe >= NUMERO_CLASSI_CORRELAZIONE) return;
   xi3 = kClassiCorrelazione[std::size_t(classe)].xi3;
   xi4 = kClassiCorrelazione[std::size_t(classe)].xi4;
+}
+
+bool CORRELAZIONE_PALI::Valida() const {
+  return classe >= 0 && classe < NUMERO_CLASSI_CORRELAZIONE && limiti::kFattoreSicurezza.Contiene(xi3) &&
+         limiti::kFattoreSicurezza.Contiene(xi4);
+}
+
+void CORRELAZIONE_PALI::Write(ZuWriter& w) const {
+  w.WriteInt32(classe);
+  w.WriteInt32(riservato);
+  for (double v : {xi3, xi4, riservati[0], riservati[1]}) w.WriteDouble(v);
+}
+
+bool CORRELAZIONE_PALI::Read(ZuReader& r) {
+  CORRELAZIONE_PALI c;
+  r.ReadInt32(c.classe);
+  r.ReadInt32(c.riservato);
+  for (double* v : {&c.xi3, &c.xi4, &c.riservati[0], &c.riservati[1]}) r.ReadDouble(*v);
+  if (!r.Ok()) return false;
+  *this = c;
+  return true;
 }
 
 std::string GetEtichettaClasseCorrelazione(std::int32_t classe) {

@@ -176,9 +176,11 @@ std::string GetEtichettaPsi(std::int32_t riga);
 // Appends the 16 default rows to `CoeffPsi`; the caller empties it first.
 void SetDefaultsCoeffPsi();
 
-// Correlation factors of piles by the number of investigated verticals. Not
-// stored with the project: it keeps its values across the projects opened.
+// Correlation factors of piles by the number of investigated verticals.
+// Stored only with the piles' bearing records (Zu_filesrisultati).
 struct CORRELAZIONE_PALI {
+  static constexpr std::size_t kStoredSize = 40;
+
   std::int32_t classe = 0;  // 0..6: 1, 2, 3, 4, 5, 7, 10 verticals
   std::int32_t riservato = 0;
   double xi3 = 1.7;
@@ -187,6 +189,13 @@ struct CORRELAZIONE_PALI {
 
   // xi3 and xi4 of the class, spares to 0; a class outside 0..6 keeps the factors.
   void UpdateFattori();
+  // Whether the code window would hold them: a class of the table, ξ3 and ξ4
+  // within the factors' range (limiti::kFattoreSicurezza). The spares are
+  // no one's to judge.
+  bool Valida() const;
+  // The class, the spare int32, ξ3, ξ4 and the two spare doubles.
+  void Write(ZuWriter& w) const;
+  bool Read(ZuReader& r);
 
   friend bool operator==(const CORRELAZIONE_PALI&, const CORRELAZIONE_PALI&) = default;
 };

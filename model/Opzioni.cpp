@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "foundation/Zu_stream.h"
+#include "model/CampiSezioni.h"
 
 FALDA Falda;
 OPZIONI_AVANZATE OpzioniAvanzate;
@@ -140,6 +141,28 @@ bool OPZIONI_PORTANZA::Read(ZuReader& r, std::int32_t versione) {
 }
 
 void COEFF_PORTANZA::SetDefaults() { coeff = kCoeffPortanzaNTC; }
+
+bool COEFF_PORTANZA::Validi() const {
+  constexpr Intervallo kNonMostrati{0, limiti::kFattoreSicurezza.massimo};
+  for (std::size_t r = 0; r < kRighe; ++r) {
+    const Intervallo& intervallo = r < kRigheMostrate ? limiti::kFattoreSicurezza : kNonMostrati;
+    for (double v : coeff[r])
+      if (!intervallo.Contiene(v)) return false;
+  }
+  return true;
+}
+
+void COEFF_PORTANZA::Write(ZuWriter& w) const {
+  for (const auto& riga : coeff)
+    for (double v : riga) w.WriteDouble(v);
+}
+
+bool COEFF_PORTANZA::Read(ZuReader& r) {
+  return ReadInto(r, *this, [&](COEFF_PORTANZA& c) {
+    for (auto& riga : c.coeff)
+      for (double& v : riga) r.ReadDouble(v);
+  });
+}
 
 void OPZIONI_QUOTE_CARICHI::Write(ZuWriter& w) const {
   w.WriteDouble(snapCarichi);

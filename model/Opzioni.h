@@ -113,15 +113,26 @@ struct OPZIONI_PORTANZA {
 // Partial factors of the characteristic pile resistances, 5 rows of 9. Rows
 // 0 to 3 (base, shaft in compression, total, shaft in tension) hold R1, R2
 // and R3 each for driven, bored and continuous-flight-auger piles; row 4
-// holds the transverse-load factors R1, R2, R3 and six zeros. Not stored.
+// holds the transverse-load factors R1, R2, R3 and six zeros. Stored only
+// with the piles' bearing records they made (Zu_filesrisultati).
 struct COEFF_PORTANZA {
   static constexpr std::size_t kRighe = 5;
   static constexpr std::size_t kColonne = 9;
+  static constexpr std::size_t kStoredSize = kRighe * kColonne * 8;
+  // Rows 0 and 1 are those the code window shows and edits.
+  static constexpr std::size_t kRigheMostrate = 2;
 
   std::array<std::array<double, kColonne>, kRighe> coeff{};
 
   // The factors of the 2008/2018 technical code.
   void SetDefaults();
+  // Whether the code window would hold every factor: those it shows within
+  // the factors' range (limiti::kFattoreSicurezza); those none of its fields
+  // sets finite, from 0 (the unused places) to the range's top.
+  bool Validi() const;
+  // The 45 factors row by row, f64.
+  void Write(ZuWriter& w) const;
+  bool Read(ZuReader& r);
 
   friend bool operator==(const COEFF_PORTANZA&, const COEFF_PORTANZA&) = default;
 };

@@ -65,7 +65,11 @@ std::vector<FERRO_MURO> FerriDelModello() {
   return {FerriMuro.begin(), FerriMuro.begin() + std::ptrdiff_t(n)};
 }
 
+}  // namespace
+
 bool ConVerificheMuro() { return Tipologia.muro && Lavoro.risultatiArmature && !RisVerifiche.empty(); }
+
+namespace {
 
 std::size_t PassiConVerifiche() { return std::min(NumeroPassiMemorizzati(), RisVerifiche.size()); }
 
@@ -173,7 +177,11 @@ VERIFICA_SEZIONE Rigiudicata(VERIFICA_SEZIONE v, double fattore) {
   return v;
 }
 
+}  // namespace
+
 bool ErroreMuro(const REC_ERRORE& e) { return e.codice == kErroreSezioneMuro || e.codice == kErroreFessureMuro; }
+
+namespace {
 
 // The step an entry names ("fase n° %d"), -1 when none.
 std::int32_t PassoErrore(const REC_ERRORE& e) { return e.argomenti[0] > 0 ? e.argomenti[0] - 1 : -1; }
@@ -384,6 +392,13 @@ bool VerificheMuroSospese() {
 const std::vector<VERIFICA_SEZIONE>* VerificheMuroMemorizzate(std::size_t passo) {
   const VERIFICHE_MURO& m = StatoMuro();
   return passo < m.memorizzate.size() ? &m.memorizzate[passo] : nullptr;
+}
+
+std::vector<REC_ERRORE> ErroriMuroDelModello() {
+  std::vector<REC_ERRORE> errori;
+  for (const REC_ERRORE& e : ElencoErrori)
+    if (ErroreMuro(e)) errori.push_back(e);
+  return errori;
 }
 
 bool BaseMuroDaScrivere() {

@@ -90,6 +90,12 @@ struct VERIFICHE_MURO {
 // Error codes of the stem's checks, which only the stored results bring.
 inline constexpr std::int32_t kErroreSezioneMuro = 1141;
 inline constexpr std::int32_t kErroreFessureMuro = 1151;
+// Whether entry `e` of the error list is one of the stem's checks.
+bool ErroreMuro(const REC_ERRORE& e);
+// Whether the stem has stored checks: a stem wall with reinforcement results.
+bool ConVerificheMuro();
+// The stem's entries of the error list as the model holds them, in order.
+std::vector<REC_ERRORE> ErroriMuroDelModello();
 
 // Takes the model as it stands as what the stem's stored checks were
 // computed for, unless a basis is known already: results just read without

@@ -805,11 +805,13 @@ std::vector<std::uint8_t> Immagine(const REC_LAVORO& lavoro, const std::vector<s
   return w.Take();
 }
 
-// The results section the model writes now; empty without results.
+// The results section the model writes now; empty without results. Not
+// the piles' factors: a correlation factor changed since, which no stored
+// result read, leaves the results as they were.
 std::vector<std::uint8_t> RisultatiCorrenti() {
   SincronizzaConteggi();
   ZuWriter w;
-  if (Lavoro.risultati) WriteRisultatiFile(w);
+  if (Lavoro.risultati) WriteRisultatiFile(w, false);
   return w.Take();
 }
 
@@ -828,24 +830,25 @@ void TieniNonLetti(const std::string& file, std::span<const std::uint8_t> bytes,
                          RisultatiCorrenti());
 }
 
-// The kept results section to write, when it is still one the model can
-// read back (a change that no clearing reported may have changed what the
-// section is read with: then it is dropped).
-const std::vector<std::uint8_t>* SezioneTenuta() {
-  if (!TieneRisultatiNonLetti()) return nullptr;
+// The kept results section to write, with the piles' factors the model
+// holds, when it is still one the model can read back (a change that no
+// clearing reported may have changed what the section is read with: then
+// it is dropped).
+std::optional<std::vector<std::uint8_t>> SezioneTenuta() {
+  if (!TieneRisultatiNonLetti()) return std::nullopt;
   // The section holds the stem's bars as they were read: written back over
   // bars edited since, it would give the old ones again.
   const std::optional<std::vector<FERRO_MURO>> letti =
       FerriMuroNeiRisultati(*SezioneNonLetta(), TESTATA_DATI::kVersioneCorrente);
   if (!letti || ImmagineFerri(*letti, letti->size()) != ImmagineFerri(FerriMuro, FerriMuroInUso())) {
     ScartaRisultatiNonLetti();
-    return nullptr;
+    return std::nullopt;
   }
-  const std::vector<std::uint8_t>* sezione = RisultatiTenuti(RisultatiCorrenti());
-  if (sezione && !RisultatiLeggibili(*sezione, TESTATA_DATI::kVersioneCorrente, IntestazioneTenuta(Lavoro))) {
-    ScartaRisultatiNonLetti();
-    return nullptr;
-  }
+  const std::vector<std::uint8_t>* tenuta = RisultatiTenuti(RisultatiCorrenti());
+  if (!tenuta) return std::nullopt;
+  std::optional<std::vector<std::uint8_t>> sezione =
+      SezioneDaRiscrivere(*tenuta, TESTATA_DATI::kVersioneCorrente, IntestazioneTenuta(Lavoro));
+  if (!sezione) ScartaRisultatiNonLetti();
   return sezione;
 }
 
@@ -1016,6 +1019,8 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   else if (!Lavoro.risultati)
     RecuperaFerri(coda, v);
   if (letti) TieniNonLetti(*file, bytes.Bytes(), inizioRisultati, letta, v);
+  // Results kept unread hold the bearing all the same, with its factors.
+  if (TieneRisultatiNonLetti() && !Lavoro.risultati) AdottaFattoriPaliNonLetti(*SezioneNonLetta(), v, letta);
   // Whatever the load dropped of the results the file held (a repair, a
   // recount, an older date-version, results that could not be read) is
   // the engine's work all the same: unless kept for writing back, a save
@@ -1078,13 +1083,14 @@ int ProjectSave(bool sovrascritturaAccettata) {
   const auto lavoro = std::make_shared<const CartellaAperta>(cartella);
   const AttraversoCartella attraverso(lavoro);
   if (!sovrascritturaAccettata && !SovrascritturaConfermata(*lavoro, file)) return 0;
-  const std::vector<std::uint8_t>* sezione = SezioneTenuta();
+  const std::optional<std::vector<std::uint8_t>> sezione = SezioneTenuta();
   if (!sezione && RisultatiDaCancellare(file) &&
       !Conferma(InLingua("Il progetto è stato aperto senza risultati: salvando saranno cancellati. Continuare?",
                       "The project was opened without its results: saving will delete them. Continue?")))
     return 0;
   SincronizzaConteggi();
-  const std::vector<std::uint8_t> bytes = Immagine(sezione ? IntestazioneTenuta(Lavoro) : Lavoro, sezione);
+  const std::vector<std::uint8_t> bytes =
+      Immagine(sezione ? IntestazioneTenuta(Lavoro) : Lavoro, sezione ? &*sezione : nullptr);
   if (GiaSuDisco(file, bytes)) {
     LavoroModificato = 0;
     return 1;
@@ -1095,7 +1101,7 @@ int ProjectSave(bool sovrascritturaAccettata) {
     AvvisaSalvataggio(file, errore);
     return 0;
   }
-  RisultatiSalvati(file, sezione != nullptr);
+  RisultatiSalvati(file, sezione.has_value());
   RicordaFileDati(file, GetStatoFile(file), bytes);
   // The file on disk is of this program's version now.
   TestataDati = TESTATA_DATI();

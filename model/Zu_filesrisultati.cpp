@@ -17,9 +17,11 @@
 #include "model/Armatura.h"
 #include "model/CampiDati.h"
 #include "model/ClearLavoro.h"
+#include "model/Combinazione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
+#include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OsservatoriRisultati.h"
 #include "model/Puntoni.h"
@@ -79,6 +81,53 @@ std::string MsgBaseMuroIllegibile() {
       "muro rieseguire l'analisi.",
       "The file does not say readably which bars and materials the stem's section checks were computed for: they "
       "read as not computed. The other results were read; run the analysis again to check the stem.");
+}
+
+// What follows the results, and the stem's tail if any, when piles' bearing
+// records are stored: a tag, the length of the rest, then the factors the
+// bearing was made with and is shown with (COEFF_PORTANZA, CORRELAZIONE_PALI),
+// which the project keeps nowhere else; a later release may lengthen the
+// rest. Readers of older releases stop before it: on a stem wall with stored
+// checks the stem's tail, the one thing they look for after the errors, is
+// then always written first.
+constexpr char kCodaPali[8] = {'Q', 'O', 'R', 'P', 'O', 'R', 'T', '1'};
+constexpr std::size_t kFattoriPali = COEFF_PORTANZA::kStoredSize + CORRELAZIONE_PALI::kStoredSize;
+
+struct FattoriPali {
+  COEFF_PORTANZA coeff;
+  CORRELAZIONE_PALI correlazione;
+};
+
+std::string MsgFattoriPaliIllegibili() {
+  return InLingua(
+      "I coefficienti dei pali con cui è stata calcolata la portanza non sono leggibili nel file: sono stati presi "
+      "quelli di normativa. Gli altri risultati sono stati letti; per una portanza calcolata con i coefficienti "
+      "mostrati rieseguire l'analisi.",
+      "The pile factors the bearing capacity was computed with cannot be read from the file: the code's factors "
+      "were taken. The other results were read; run the analysis again for a bearing capacity computed with the "
+      "factors shown.");
+}
+
+// Whether what `r` has left opens with the factors' tag.
+bool ApreCodaPali(ZuReader r) {
+  std::array<char, sizeof kCodaPali> tag{};
+  return r.ReadBytes(tag.data(), tag.size()) && std::equal(tag.begin(), tag.end(), kCodaPali);
+}
+
+void ScriviCodaPali(ZuWriter& w) {
+  w.WriteBytes(kCodaPali, sizeof kCodaPali);
+  w.WriteInt32(std::int32_t(kFattoriPali));
+  CoeffPortanza.Write(w);
+  CorrelazionePali.Write(w);
+}
+
+// The tag, a length the bytes left hold and that holds the factors, and in
+// that many bytes the factors, then whatever a later release added.
+bool CodaPaliIntera(ZuReader& r, FattoriPali& f) {
+  std::int32_t n = 0;
+  if (!ApreCodaPali(r) || !r.Skip(sizeof kCodaPali) || !r.ReadCount(n, 1) || std::size_t(n) < kFattoriPali)
+    return false;
+  return f.coeff.Read(r) && f.correlazione.Read(r) && r.Skip(std::size_t(n) - kFattoriPali);
 }
 
 const char* const kMessaggioPortanza =
@@ -279,6 +328,17 @@ struct Letti {
   std::vector<REC_ERRORE> erroriMuro;
   // Something follows the errors that is no whole tail.
   bool codaMuroIllegibile = false;
+  // The piles' factors of their tail, when whole and such as the code
+  // window holds.
+  std::optional<FattoriPali> fattoriPali;
+  // Something follows the results that is no whole tail of such factors, or
+  // may have held one (a stem's tail that is not whole).
+  bool codaPaliIllegibile = false;
+  // ... and it opens with the factors' tag: a damaged tail, not blocks read
+  // out of step.
+  bool codaPaliGuasta = false;
+  // The bytes left where the factors' tail begins, or would.
+  std::size_t restoPrimaDeiPali = 0;
 };
 
 // Present with reinforcement results, except on a wall with a stem wall on
@@ -327,6 +387,7 @@ class Lettore {
   bool Errori();
   bool CodaMuro();
   bool CodaMuroIntera(ZuReader& r);
+  bool CodaPali();
 
   ZuReader& r_;
   std::int32_t versione_;
@@ -338,7 +399,7 @@ class Lettore {
 
 bool Lettore::LeggiTutto(Letti& l) {
   return LeggiFinoAiFerri(l) && Diagrammi() && Tiranti() && Puntoni() && Nodi() && Idraulica() && Verifiche() &&
-         Reazioni() && Modello() && Cordoli() && Errori() && CodaMuro();
+         Reazioni() && Modello() && Cordoli() && Errori() && CodaMuro() && CodaPali();
 }
 
 bool Lettore::LeggiFinoAiFerri(Letti& l) {
@@ -592,15 +653,36 @@ bool Lettore::Errori() {
 // whole tail costs only the basis it would have given (the stem's checks
 // then read "not computed"), never the results before it, which are whole.
 bool Lettore::CodaMuro() {
-  if (!Lavoro.risultatiArmature || r_.Left() == 0) return r_.Ok();
+  if (!Lavoro.risultatiArmature || r_.Left() == 0 || ApreCodaPali(r_)) return r_.Ok();
   ZuReader coda = r_;
   if (CodaMuroIntera(coda)) {
     r_ = coda;
     return true;
   }
   l_->codaMuroIllegibile = true;
+  l_->codaPaliIllegibile = true;
   l_->erroriMuro.clear();
   return r_.Skip(r_.Left());
+}
+
+// Optional and last too: whatever follows that is no whole tail of factors
+// the code window holds costs only the factors, never the results before.
+bool Lettore::CodaPali() {
+  l_->restoPrimaDeiPali = r_.Left();
+  if (r_.Left() == 0) return r_.Ok();
+  ZuReader coda = r_;
+  FattoriPali f;
+  if (!CodaPaliIntera(coda, f)) {
+    l_->codaPaliIllegibile = true;
+    l_->codaPaliGuasta = ApreCodaPali(r_);
+    return true;
+  }
+  r_ = coda;
+  if (f.coeff.Validi() && f.correlazione.Valida())
+    l_->fattoriPali = f;
+  else
+    l_->codaPaliIllegibile = true;
+  return true;
 }
 
 // The tag, a length that the bytes left hold, and in exactly that many bytes
@@ -637,6 +719,19 @@ void AdottaPuntoni(const std::vector<cFilePuntoni>& letti) {
     p.IndiciPasso = q.IndiciPasso;
     p.Estesi1 = q.Estesi1;
     p.Estesi2 = q.Estesi2;
+  }
+}
+
+// The piles' factors the bearing `portanza` read came with it; a file that
+// stores none (an older one) leaves those of a new project. Without bearing
+// records they describe nothing.
+void AdottaFattoriPali(const Letti& l, bool portanza) {
+  if (!portanza) return;
+  if (l.fattoriPali) {
+    CoeffPortanza = l.fattoriPali->coeff;
+    CorrelazionePali = l.fattoriPali->correlazione;
+  } else if (l.codaPaliIllegibile) {
+    MsgOk(MsgFattoriPaliIllegibili(), "");
   }
 }
 
@@ -702,7 +797,8 @@ class Scrittore {
   Scrittore(ZuWriter& w, const ArchivioRisultati& a, const std::vector<FERRO_MURO>& ferri)
       : w_(w), a_(a.analisi), v_(a.verifiche), ferri_(ferri) {}
 
-  void ScriviTutto();
+  // `fattoriPali`: with the piles' factors' tail.
+  void ScriviTutto(bool fattoriPali);
 
  private:
   std::size_t Passi() const { return std::size_t(NonNegativo(a_.intestazione.NumeroPassi)); }
@@ -726,7 +822,7 @@ class Scrittore {
   const std::vector<FERRO_MURO>& ferri_;
 };
 
-void Scrittore::ScriviTutto() {
+void Scrittore::ScriviTutto(bool fattoriPali) {
   a_.intestazione.Write(w_, Lavoro.nNodi);
   const std::size_t passi = Passi();
   a_.portanza.Write(w_);
@@ -749,7 +845,9 @@ void Scrittore::ScriviTutto() {
     for (std::size_t s = 0; s < passi; ++s) Modello(s);
   if (CordoliMemorizzati()) Cordoli();
   if (Lavoro.nErrori != 0) WriteErrori(w_);
-  if (Lavoro.risultatiArmature && BaseMuroDaScrivere()) CodaMuro();
+  const bool portanza = !a_.portanza.IsEmpty();
+  if (Lavoro.risultatiArmature && (BaseMuroDaScrivere() || (portanza && ConVerificheMuro()))) CodaMuro();
+  if (portanza && fattoriPali) ScriviCodaPali(w_);
 }
 
 void Scrittore::Pressioni(std::size_t s) {
@@ -844,12 +942,17 @@ void Scrittore::Cordoli() {
   if (presenti) ScriviRecord(w_, v_.cordoli, Lavoro.nCordoli);
 }
 
+// Also where the model is what the checks were computed for: the basis is
+// then the model's, and the stem's error entries are the list's unless the
+// stored records are kept apart.
 void Scrittore::CodaMuro() {
   ZuWriter coda;
   if (!v_.muro.baseIgnota) {
-    v_.muro.base->Write(coda);
-    coda.WriteInt32(std::int32_t(v_.muro.errori.size()));
-    for (const REC_ERRORE& e : v_.muro.errori) WriteItem(coda, e);
+    const bool tenuti = BaseMuroDaScrivere() || !v_.muro.memorizzate.empty();
+    (v_.muro.base ? *v_.muro.base : BASE_VERIFICHE_MURO::DelModello()).Write(coda);
+    const std::vector<REC_ERRORE> errori = tenuti ? v_.muro.errori : ErroriMuroDelModello();
+    coda.WriteInt32(std::int32_t(errori.size()));
+    for (const REC_ERRORE& e : errori) WriteItem(coda, e);
   }
   w_.WriteBytes(kCodaMuro, sizeof kCodaMuro);
   w_.WriteInt32(std::int32_t(coda.Size()));
@@ -870,9 +973,10 @@ void CotThetaMuroNonCalcolata() {
 }
 
 // Whether the blocks `r` has read end where the section ends: no byte left
-// over and no tail that is not whole.
+// over and no stem's tail that is not whole; but a damaged factors' tail,
+// whose tag the blocks read in step alone reach.
 bool FinisceConLaSezione(const ZuReader& r, const Letti& l) {
-  return r.Ok() && r.Left() == 0 && !l.codaMuroIllegibile;
+  return r.Ok() && (r.Left() == 0 || l.codaPaliGuasta) && !l.codaMuroIllegibile;
 }
 
 // Whether `sezione` reads whole to its last byte with the hydraulic records
@@ -884,6 +988,27 @@ bool SezioneInteraConIdraulica(ZuReader sezione, std::int32_t versione, bool idr
   } catch (const std::exception&) {
     return false;
   }
+}
+
+// `sezione` read into `letti` as the model now stands with the result
+// switches and the error count of `intestazione`, the project header it
+// goes with; whether it reads whole to its last byte. Nothing of the model
+// changes.
+bool LeggiSezione(std::span<const std::uint8_t> sezione, std::int32_t versione, const REC_LAVORO& intestazione,
+                  Letti& letti) {
+  const REC_LAVORO lavoro = Lavoro;
+  Lavoro.risultati = intestazione.risultati;
+  Lavoro.risultatiArmature = intestazione.risultatiArmature;
+  Lavoro.nErrori = intestazione.nErrori;
+  bool intera = false;
+  try {
+    ZuReader r(sezione.data(), sezione.size());
+    intera = Lettore(r, versione).LeggiTutto(letti) && FinisceConLaSezione(r, letti);
+  } catch (const std::exception&) {
+    intera = false;
+  }
+  Lavoro = lavoro;
+  return intera;
 }
 
 }  // namespace
@@ -909,6 +1034,7 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   if (!OpzLetturaArmature) Lavoro.risultatiArmature = 0;
   const bool portanzaVecchia = letti.portanzaVecchia;
   Adotta(letti, armature);
+  AdottaFattoriPali(letti, !RisultatiPortanza.IsEmpty());
   // The engine stores service steps without crack records: the checks need
   // their arrays all the same. Section records of an older form lack a value
   // the checks compute: they count as made here too.
@@ -925,20 +1051,31 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
 }
 
 bool RisultatiLeggibili(std::span<const std::uint8_t> sezione, std::int32_t versione, const REC_LAVORO& intestazione) {
-  // The reader takes these from the project header.
-  const REC_LAVORO lavoro = Lavoro;
-  Lavoro.risultati = intestazione.risultati;
-  Lavoro.risultatiArmature = intestazione.risultatiArmature;
-  Lavoro.nErrori = intestazione.nErrori;
   // A tail that cannot be read may be blocks read out of step with a
   // changed model: such a section is not written back.
-  const bool leggibili = SezioneInteraConIdraulica(ZuReader(sezione.data(), sezione.size()), versione,
-                                                   Lavoro.falda != 0);
-  Lavoro = lavoro;
-  return leggibili;
+  Letti letti;
+  return LeggiSezione(sezione, versione, intestazione, letti);
 }
 
-void WriteRisultatiFile(ZuWriter& w) { Scrittore(w, Archivio, FerriMuro).ScriviTutto(); }
+std::optional<std::vector<std::uint8_t>> SezioneDaRiscrivere(std::span<const std::uint8_t> sezione,
+                                                             std::int32_t versione, const REC_LAVORO& intestazione) {
+  Letti letti;
+  if (!LeggiSezione(sezione, versione, intestazione, letti)) return std::nullopt;
+  ZuWriter w;
+  w.Reserve(sezione.size());
+  w.WriteBytes(sezione.data(), sezione.size() - letti.restoPrimaDeiPali);
+  if (!letti.archivio.analisi.portanza.IsEmpty()) ScriviCodaPali(w);
+  return w.Take();
+}
+
+void AdottaFattoriPaliNonLetti(std::span<const std::uint8_t> sezione, std::int32_t versione,
+                               const REC_LAVORO& intestazione) {
+  Letti letti;
+  LeggiSezione(sezione, versione, intestazione, letti);
+  AdottaFattoriPali(letti, !letti.archivio.analisi.portanza.IsEmpty());
+}
+
+void WriteRisultatiFile(ZuWriter& w, bool fattoriPali) { Scrittore(w, Archivio, FerriMuro).ScriviTutto(fattoriPali); }
 
 std::optional<std::vector<FERRO_MURO>> FerriMuroNeiRisultati(std::span<const std::uint8_t> sezione,
                                                             std::int32_t versione) {

@@ -42,8 +42,10 @@ inline constexpr const char* kMsgLetturaRisultati = "Lettura risultati fallita."
 // project header (`nNodi`, `nCordoli`, `nErrori`, which the saver has set to
 // the error list's length) and from the results header; an array shorter
 // than its count is completed with zeroed records, so the file always agrees
-// with its headers.
-void WriteRisultatiFile(ZuWriter& w);
+// with its headers. With bearing records the piles' factors follow, as the
+// model holds them, unless `fattoriPali` is false (what a results section
+// is compared by: those factors are no stored result).
+void WriteRisultatiFile(ZuWriter& w, bool fattoriPali = true);
 
 // Reads the result blocks of a file of date-version `versione` into fresh
 // arrays and makes them the model's results. `risultatiArmature` of the
@@ -70,7 +72,11 @@ void WriteRisultatiFile(ZuWriter& w);
 // the other way round, end exactly with the section: they were then stored
 // under the other water switch (`Lavoro.falda`, which alone says whether
 // those records are there, set by hand against its results), and that is a
-// failure, as are bytes left over in that case.
+// failure, as are bytes left over in that case. So is the tail of the
+// piles' factors after that: read with bearing records, when whole and such
+// as the code window holds (COEFF_PORTANZA::Validi, CORRELAZIONE_PALI::Valida),
+// they become the model's; when not, the model keeps its own and the user is
+// told; a file without it (any older one) leaves the model's.
 bool ReadRisultatiFile(ZuReader& r, std::int32_t versione);
 
 // Whether `sezione` holds whole result blocks of a file of date-version
@@ -86,3 +92,17 @@ std::optional<std::vector<FERRO_MURO>> FerriMuroNeiRisultati(std::span<const std
                                                             std::int32_t versione);
 
 bool RisultatiLeggibili(std::span<const std::uint8_t> sezione, std::int32_t versione, const REC_LAVORO& intestazione);
+
+// The results section `sezione` kept unread, as a save writes it back with
+// the project header `intestazione`: its blocks and stem's tail as kept,
+// then, with bearing records, the piles' factors as the model now holds
+// them, in place of those it held (a correlation factor changed since is no
+// change of the results). Nothing when it does not read whole
+// (RisultatiLeggibili).
+std::optional<std::vector<std::uint8_t>> SezioneDaRiscrivere(std::span<const std::uint8_t> sezione,
+                                                             std::int32_t versione, const REC_LAVORO& intestazione);
+
+// The piles' factors of the results section `sezione` kept unread, taken as
+// ReadRisultatiFile takes them: the bearing kept is what they describe.
+void AdottaFattoriPaliNonLetti(std::span<const std::uint8_t> sezione, std::int32_t versione,
+                               const REC_LAVORO& intestazione);

@@ -226,7 +226,8 @@ std::vector<FormRow> TfrmNormativa::Portanza() {
       for (int r = 0; r < 3; ++r)
         celle[std::size_t(riga)].push_back(
             {std::string(riga == 0 ? "EdPunta" : "EdLaterale") + kPali[palo] + "R" + std::to_string(r + 1),
-             &CoeffPortanza.coeff[std::size_t(riga)][std::size_t(r * 3 + palo)], 1.0});
+             &CoeffPortanza.coeff[std::size_t(riga)][std::size_t(r * 3 + palo)],
+             limiti::kFattoreSicurezza.minimo, limiti::kFattoreSicurezza.massimo});
   const std::vector<std::string> teste = {"Pali Infissi\nR1", "\nR2", "\nR3", "Pali trivellati\nR1", "\nR2", "\nR3",
                                           "Pali elica continua\nR1", "\nR2", "\nR3"};
   std::vector<FormRow> rows = {

@@ -13,6 +13,7 @@
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
+#include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OsservatoriRisultati.h"
 #include "model/Puntoni.h"
@@ -23,6 +24,7 @@
 #include "model/Stabilita.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/VerificheMuro.h"
 #include "model/Vincolo.h"
 #include "platform/ScriptedServices.h"
 #include "tests/fixture/FileRisultatiVecchio.h"
@@ -263,12 +265,17 @@ class FileRisultati : public ::testing::Test {
  protected:
   void SetUp() override {
     SvuotaRisultati();
+    // The piles' factors a new project holds, stored with the bearing records.
+    CoeffPortanza.SetDefaults();
+    CorrelazionePali = CORRELAZIONE_PALI();
     RiempiProgetto();
     RiempiRisultati();
     Deriva();
   }
   void TearDown() override {
     SvuotaRisultati();
+    CoeffPortanza.SetDefaults();
+    CorrelazionePali = CORRELAZIONE_PALI();
     OpzLetturaArmature = 1;
     AzzeraOsservatori();
   }
@@ -362,9 +369,10 @@ VERIFICA_SEZIONE Verifica(double sigmaF, std::int32_t passo) {
 // chooses again from the step records).
 TEST_F(FileRisultati, EnvelopeChecksAreStoredNodeByNode) {
   // Nothing after the reinforcement block: a design project, no water
-  // table, constraints, capping-beam checks nor errors; no service step, so
-  // no crack checks either.
+  // table, constraints, capping-beam checks, errors nor bearing records (so
+  // no factors' tail); no service step, so no crack checks either.
   Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+  RisultatiPortanza.Clear();
   Lavoro.falda = 0;
   Vincoli.Clear();
   RisVincoli.clear();
@@ -422,11 +430,14 @@ TEST_F(FileRisultati, OptionalBlocksFollowTheProject) {
       {"no water table: no hydraulic checks", [] { Lavoro.falda = 0; }},
       {"no reinforcement results: no section, crack or capping-beam checks",
        [] { Lavoro.risultatiArmature = 0; }},
+      // Without bearing records too: with them a stem wall stores its
+      // stem's tail (TheStemsTailStaysWholeForAReaderThatDoesNotKnowTheNextTail).
       {"stem wall without anchors: no capping-beam checks",
        [] {
          Tipologia.muro = 1;
          FileTiranti.Clear();
          RisTiranti.clear();
+         RisultatiPortanza.Clear();
        }},
       {"no errors", [] {
          Lavoro.nErrori = 0;
@@ -633,11 +644,15 @@ void ControllaFallimento(const REC_LAVORO& prima, const ScriptedServices& ui) {
   EXPECT_EQ(ElencoErrori.Count(), 0);
 }
 
-// A damaged results part is refused as a whole, never half taken.
+Bytes SenzaCodaPali(const Bytes& b);
+
+// A damaged results part is refused as a whole, never half taken (the
+// piles' factors' tail after it is ADamagedFactorsTailCostsOnlyTheFactors').
 TEST_F(FileRisultati, CutOrDamagedResultsAreDroppedWhole) {
   const Bytes scritti = Scrivi();
+  const std::size_t risultati = SenzaCodaPali(scritti).size();
   const REC_LAVORO prima = Lavoro;
-  for (std::size_t taglio = 0; taglio < scritti.size(); taglio += 1 + scritti.size() / 150) {
+  for (std::size_t taglio = 0; taglio < risultati; taglio += 1 + scritti.size() / 150) {
     SCOPED_TRACE(taglio);
     Lavoro = prima;
     const Bytes corto(scritti.begin(), scritti.begin() + std::ptrdiff_t(taglio));
@@ -830,6 +845,218 @@ TEST_F(FileRisultati, TheBearingMessageIsOnlyForTheLimitStateEditions) {
     ProgettoVecchio(normativa);
     ASSERT_TRUE(Leggi(FileRisultatiVecchio(20190101), 20190101));
     EXPECT_TRUE(ui_.Messages().empty());
+  }
+}
+
+// ---- the piles' factors stored with the bearing they made ----
+
+constexpr std::size_t kCodaPali = 8 + 4 + 400;
+
+// Factors an engineer chose: some shown in the code window, one of a row it
+// never shows, a class and a ξ3 of his own.
+void FattoriUtente() {
+  CoeffPortanza.SetDefaults();
+  CoeffPortanza.coeff[0][3] = 1.6;
+  CoeffPortanza.coeff[1][4] = 1.55;
+  CoeffPortanza.coeff[0][8] = 1.4;
+  CoeffPortanza.coeff[4][5] = 0.5;
+  CorrelazionePali.classe = 3;
+  CorrelazionePali.UpdateFattori();
+  CorrelazionePali.xi3 = 1.58;
+}
+
+// What a project opened anew holds before its file says otherwise.
+void FattoriNuovoProgetto() {
+  CoeffPortanza.SetDefaults();
+  CorrelazionePali = CORRELAZIONE_PALI();
+}
+
+// The tail laid out by hand: the tag, the length of the rest, the 45
+// factors row by row, the class, a spare int32, ξ3, ξ4, two spare doubles;
+// `lunghezza` as stored, `oltre` bytes a later release might add.
+Bytes CodaPali(const COEFF_PORTANZA& c, const CORRELAZIONE_PALI& p, std::int32_t lunghezza = 400,
+               const Bytes& oltre = {}) {
+  ZuWriter w;
+  w.WriteBytes("QORPORT1", 8);
+  w.WriteInt32(lunghezza);
+  for (const auto& riga : c.coeff)
+    for (double v : riga) w.WriteDouble(v);
+  w.WriteInt32(p.classe);
+  w.WriteInt32(p.riservato);
+  w.WriteDouble(p.xi3);
+  w.WriteDouble(p.xi4);
+  for (double v : p.riservati) w.WriteDouble(v);
+  w.WriteBytes(oltre.data(), oltre.size());
+  return w.Take();
+}
+
+// The section without the factors' tail it may end with.
+Bytes SenzaCodaPali(const Bytes& b) {
+  if (b.size() < kCodaPali || std::memcmp(b.data() + b.size() - kCodaPali, "QORPORT1", 8) != 0) return b;
+  return Bytes(b.begin(), b.end() - std::ptrdiff_t(kCodaPali));
+}
+
+Bytes Unito(Bytes a, const Bytes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::size_t Occorrenze(const Bytes& b, const char* tag) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i + 8 <= b.size(); ++i) n += std::memcmp(b.data() + i, tag, 8) == 0;
+  return n;
+}
+
+// Saved with the bearing records, the factors they were made with come back
+// with them, byte for byte, whatever the model held before.
+TEST_F(FileRisultati, ThePileFactorsComeBackWithTheBearingTheyMade) {
+  FattoriUtente();
+  const COEFF_PORTANZA coeff = CoeffPortanza;
+  const CORRELAZIONE_PALI pali = CorrelazionePali;
+  const Bytes scritti = Scrivi();
+  ASSERT_GE(scritti.size(), kCodaPali);
+  EXPECT_TRUE(Bytes(scritti.end() - std::ptrdiff_t(kCodaPali), scritti.end()) == CodaPali(coeff, pali))
+      << "the tail ends the section";
+  FattoriNuovoProgetto();
+  ASSERT_TRUE(Leggi(scritti));
+  EXPECT_EQ(rimasti_, 0u);
+  EXPECT_TRUE(ui_.Messages().empty());
+  EXPECT_TRUE(CoeffPortanza == coeff);
+  EXPECT_TRUE(CorrelazionePali == pali);
+  EXPECT_EQ(RisultatiPortanza.Count(), 3);
+  EXPECT_EQ(ElencoErrori.Count(), 2);
+  EXPECT_EQ(Scrivi(), scritti);
+}
+
+// Without bearing records nothing is stored of the factors: the section is
+// as every earlier release wrote it, whatever the factors.
+TEST_F(FileRisultati, WithoutBearingRecordsNoFactorsAreStored) {
+  for (std::int32_t armature : {1, 0}) {
+    SCOPED_TRACE(armature);
+    SetUp();
+    Lavoro.risultatiArmature = armature;
+    RisultatiPortanza.Clear();
+    FattoriNuovoProgetto();
+    const Bytes predefiniti = Scrivi();
+    FattoriUtente();
+    const Bytes scritti = Scrivi();
+    EXPECT_TRUE(scritti == predefiniti);
+    EXPECT_EQ(Occorrenze(scritti, "QORPORT1"), 0u);
+    ASSERT_TRUE(Leggi(scritti));
+    EXPECT_EQ(rimasti_, 0u);
+    EXPECT_TRUE(ui_.Messages().empty());
+  }
+}
+
+// A file without the tail (any older one) keeps the factors of a new
+// project; a tail that is not whole, or holds a value the code window would
+// refuse, costs only the factors, the user told once; never the results.
+TEST_F(FileRisultati, ADamagedFactorsTailCostsOnlyTheFactors) {
+  FattoriUtente();
+  const COEFF_PORTANZA coeff = CoeffPortanza;
+  const CORRELAZIONE_PALI pali = CorrelazionePali;
+  const Bytes risultati = SenzaCodaPali(Scrivi());
+  const Bytes coda = CodaPali(coeff, pali);
+  const auto conCoeff = [&](std::size_t r, std::size_t c, double v) {
+    COEFF_PORTANZA x = coeff;
+    x.coeff[r][c] = v;
+    return CodaPali(x, pali);
+  };
+  const auto conPali = [&](std::int32_t classe, double xi3, double xi4) {
+    CORRELAZIONE_PALI p = pali;
+    p.classe = classe;
+    p.xi3 = xi3;
+    p.xi4 = xi4;
+    return CodaPali(coeff, p);
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Caso {
+    const char* nome;
+    Bytes coda;
+    bool letti;  // the factors taken; otherwise a new project's, and a message
+  };
+  const Caso casi[] = {
+      {"no tail: an older file", {}, false},
+      {"whole", coda, true},
+      {"longer, from a later release", CodaPali(coeff, pali, 408, Bytes(8, 0xAB)), true},
+      {"the tag alone", Bytes(coda.begin(), coda.begin() + 8), false},
+      {"cut in the factors", Bytes(coda.begin(), coda.begin() + 200), false},
+      {"one byte short", Bytes(coda.begin(), coda.end() - 1), false},
+      {"a length beyond the bytes", CodaPali(coeff, pali, 401), false},
+      {"a length short of the record", CodaPali(coeff, pali, 392), false},
+      {"a negative length", CodaPali(coeff, pali, -1), false},
+      {"another tag", Unito(Bytes{'Q', 'O', 'R', 'P', 'O', 'R', 'T', '9'}, Bytes(coda.begin() + 8, coda.end())), false},
+      {"bytes that are no tail", Bytes(40, 0x11), false},
+      {"a base factor below 1", conCoeff(0, 0, 0.99), false},
+      {"a shaft factor above 100", conCoeff(1, 7, 100.5), false},
+      {"a factor not a number", conCoeff(1, 2, nan), false},
+      {"a factor never shown, infinite", conCoeff(3, 1, std::numeric_limits<double>::infinity()), false},
+      {"a factor never shown, negative", conCoeff(4, 8, -1), false},
+      {"a class below the table", conPali(-1, 1.7, 1.7), false},
+      {"a class beyond the table", conPali(7, 1.7, 1.7), false},
+      {"ξ3 below 1", conPali(0, 0.5, 1.7), false},
+      {"ξ4 above 100", conPali(0, 1.7, 101), false},
+      {"ξ4 not a number", conPali(0, 1.7, nan), false},
+      {"the range's ends", conPali(6, 1, 100), true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    SetUp();
+    FattoriNuovoProgetto();
+    const std::size_t messaggi = ui_.Messages().size();
+    ASSERT_TRUE(Leggi(Unito(risultati, c.coda)));
+    EXPECT_EQ(Lavoro.risultati, 1);
+    EXPECT_EQ(Lavoro.risultatiArmature, 1);
+    EXPECT_EQ(PassiAnalisi.size(), 3u);
+    EXPECT_EQ(RisultatiPortanza.Count(), 3);
+    EXPECT_EQ(RisCordoli.size(), 2u);
+    EXPECT_EQ(ElencoErrori.Count(), 2);
+    COEFF_PORTANZA predefiniti;
+    predefiniti.SetDefaults();
+    if (c.letti) {
+      const Bytes letti = CodaPali(CoeffPortanza, CorrelazionePali);
+      EXPECT_TRUE(std::equal(letti.begin() + 12, letti.end(), c.coda.begin() + 12)) << "as stored";
+    } else {
+      EXPECT_TRUE(CoeffPortanza == predefiniti);
+      EXPECT_TRUE(CorrelazionePali == CORRELAZIONE_PALI());
+    }
+    const bool avvisato = !c.letti && !c.coda.empty();
+    EXPECT_EQ(ui_.Messages().size(), messaggi + (avvisato ? 1 : 0));
+    if (avvisato && ui_.Messages().size() > messaggi) {
+      EXPECT_NE(ui_.Messages().back().text.find("coefficienti"), std::string::npos) << ui_.Messages().back().text;
+    }
+  }
+}
+
+// A stem wall with bearing records stores its stem's tail before the
+// factors', even when the checks were computed for the model as it stands,
+// so that a reader that knows only the stem's tail (the previous release)
+// finds it whole and meets the bytes after it as it meets any bytes left
+// over: these, a tail it does not know, cost nothing, results, stem checks
+// and factors alike.
+TEST_F(FileRisultati, TheStemsTailStaysWholeForAReaderThatDoesNotKnowTheNextTail) {
+  Tipologia.muro = 1;
+  FileTiranti.Clear();
+  RisTiranti.clear();
+  Deriva();
+  FattoriUtente();
+  const COEFF_PORTANZA coeff = CoeffPortanza;
+  const CORRELAZIONE_PALI pali = CorrelazionePali;
+  const Bytes scritti = Scrivi();
+  EXPECT_EQ(Occorrenze(scritti, "QORMURO1"), 1u);
+  ASSERT_EQ(Occorrenze(scritti, "QORPORT1"), 1u);
+  EXPECT_TRUE(Bytes(scritti.end() - std::ptrdiff_t(kCodaPali), scritti.end()) == CodaPali(coeff, pali));
+  const Bytes ignota = Unito(Bytes{'Q', 'O', 'R', 'N', 'U', 'O', 'V', '1', 4, 0, 0, 0}, Bytes(4, 7));
+  for (const Bytes& file : {scritti, Unito(scritti, ignota)}) {
+    FattoriNuovoProgetto();
+    ASSERT_TRUE(Leggi(file));
+    EXPECT_TRUE(ui_.Messages().empty());
+    EXPECT_FALSE(VerificheMuroSospese());
+    EXPECT_FALSE(BaseMuroDaScrivere());
+    EXPECT_EQ(RisVerifiche[2][0].RapportoFlessione, Valore(33, 42));
+    EXPECT_EQ(ElencoErrori.Count(), 2);
+    EXPECT_TRUE(CoeffPortanza == coeff);
+    EXPECT_TRUE(CorrelazionePali == pali);
   }
 }
 

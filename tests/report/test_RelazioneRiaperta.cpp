@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "model/Combinazione.h"
 #include "model/Dati2.h"
+#include "model/Opzioni.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Zu_files.h"
+#include "report/CapitoliDati.h"
 #include "report/Qorrel2.h"
 #include "section/Qor_verifica_armature.h"
 #include "tests/fixture/CartelleDiProva.h"
@@ -58,6 +64,36 @@ TEST(RelazioneRiaperta, TheTPanelsMeasureTheirConcreteWithoutTheChecks) {
       capitoli_prova::Piano(risultati_prova::Scritto([](RelazioneQOR& r) { r.ScriviComputo(); }, false));
   EXPECT_TRUE(capitoli_prova::Contiene(testo, "Volume calcestruzzo\t(m3)\t7.97\n"));
   EXPECT_TRUE(capitoli_prova::Contiene(testo, "Volume calcestruzzo\t(m3)\t159.36\n"));
+}
+
+// The bearing the file stores prints beside the factors it was made with,
+// not beside those a new project starts from.
+TEST(RelazioneRiaperta, TheBearingFactorsPrintedAreThoseStoredWithTheBearing) {
+  CartellaProgetto cartella;
+  ParatiaProva progetto(TipoProva::Pali);
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k)
+    RisultatiPortanza.Add({{100, 90}, {50, 40}, {1, 2}, {120, 110}});
+  CoeffPortanza.coeff[0][3] = 1.6;   // base, R2, driven
+  CoeffPortanza.coeff[1][4] = 1.55;  // shaft, R2, bored
+  CorrelazionePali.classe = 3;
+  CorrelazionePali.UpdateFattori();
+  CorrelazionePali.xi3 = 1.58;
+  const auto impostazioni = [] {
+    CapitoliDati capitoli;
+    return capitoli_prova::Rtf([&](RelazioneQOR& r) { capitoli.StampaImpostazioniProgetto(r); }, false);
+  };
+  ASSERT_EQ(ProjectSave(), 1);
+  RipristinaParatiaProva();
+  int nudo = 0;
+  ASSERT_EQ(ProjectLoad(cartella.Zuq(), nudo), 1);
+  const std::string rtf = impostazioni();
+  const auto righe = capitoli_prova::Righe(rtf);
+  const auto punta = std::find_if(righe.begin(), righe.end(), [](const auto& r) { return r[0] == "Punta"; });
+  ASSERT_NE(punta, righe.end());
+  EXPECT_EQ(*punta, (std::vector<std::string>{"Punta", "γb", "1.00", "1.60", "1.15", "1.00", "1.70", "1.35"}));
+  EXPECT_EQ(*(punta + 1), (std::vector<std::string>{"Laterale compressione", "γs", "1.00", "1.45", "1.15", "1.00",
+                                                    "1.55", "1.15"}));
+  EXPECT_TRUE(capitoli_prova::Contiene(capitoli_prova::Piano(rtf), "Numero di verticali indagate\t4\nζ3=1.58\tζ4=1.42\n"));
 }
 
 }  // namespace test_relazione_riaperta
