@@ -559,10 +559,12 @@ void ElencaFuoriLimitiDati(std::vector<ValoreFuoriLimiti>& v) {
     const std::string n = DatiNumero(std::size_t(i));
     ElencaCampiDato(v, CampiInterazioneTirante(), TipiTiranti[i], "Tipologia tirante n° " + n,
                     "Anchor type n° " + n);
-    // The type's rule (its bulb no narrower than its hole, its fields
-    // such as any type may have), which the report would echo unjudged.
-    if (const std::optional<Impedimento> r = ImpedimentoTipoTirante(TipiTiranti[i]))
-      ElencaRegole(v, {{r->it, r->en}}, "Tipologia tirante n° " + n, "Anchor type n° " + n);
+    // The type's rules (its bulb no narrower than its hole, its fields
+    // such as any type may have, a kind and calculation the program has,
+    // the steel area of its tendon), which the report would echo unjudged.
+    for (const auto& regola : {ImpedimentoTipoTirante, ImpedimentoGenereTirante, ImpedimentoAreaTirante})
+      if (const std::optional<Impedimento> r = regola(TipiTiranti[i]))
+        ElencaRegole(v, {{r->it, r->en}}, "Tipologia tirante n° " + n, "Anchor type n° " + n);
   }
   for (std::int32_t i = 0; i < CarichiParatia.Count(); ++i) {
     const std::string n = DatiNumero(std::size_t(i));

@@ -140,7 +140,8 @@ std::optional<Impedimento> ImpedimentoMaterialiTirante(const cTipoTirante& t) {
 }
 
 bool TipoTiranteSenzaVerifiche(const cTipoTirante& t) {
-  return ImpedimentoTipoTirante(t) || ImpedimentoGenereTirante(t) || ImpedimentoMaterialiTirante(t);
+  return ImpedimentoTipoTirante(t) || ImpedimentoGenereTirante(t) || ImpedimentoAreaTirante(t) ||
+         ImpedimentoMaterialiTirante(t);
 }
 
 bool MuroSenzaVerifiche() { return ImpedimentoMuro(Muro) || ImpedimentoMaterialiMuro(); }

@@ -135,7 +135,8 @@ std::optional<Impedimento> ImpedimentoMaterialiTirante(const cTipoTirante& t);
 
 // Whether the checks of the anchors of type `t` stand for nothing: a type no
 // one can build (ImpedimentoTipoTirante), of no kind the program has
-// (ImpedimentoGenereTirante) or of a steel no window takes.
+// (ImpedimentoGenereTirante), with a steel area not its tendon's
+// (ImpedimentoAreaTirante) or of a steel no window takes.
 bool TipoTiranteSenzaVerifiche(const cTipoTirante& t);
 // Whether the stem's stored checks stand for nothing: it cannot be built
 // (ImpedimentoMuro) or its materials are none a window takes.

@@ -481,6 +481,30 @@ std::optional<Impedimento> ImpedimentoGenereTirante(const cTipoTirante& t) {
   return std::nullopt;
 }
 
+namespace {
+
+// Whether `valore` is `riferimento` to `relativa` of the reference (so a
+// huge value is never near a small one); false for a value not a number.
+bool VicinoInProporzione(double valore, double riferimento, double relativa = 1e-9) {
+  return std::fabs(valore - riferimento) <= relativa * std::fabs(riferimento);
+}
+
+// See ImpedimentoAreaTirante.
+constexpr double kTolleranzaAreaTirante = 1e-3;
+
+}  // namespace
+
+std::optional<Impedimento> ImpedimentoAreaTirante(const cTipoTirante& t) {
+  if (ImpedimentoGenereTirante(t)) return std::nullopt;
+  cTipoTirante tendine = t;
+  tendine.CalcolaArea();
+  if (!std::isfinite(tendine.area) || VicinoInProporzione(t.area, tendine.area, kTolleranzaAreaTirante))
+    return std::nullopt;
+  const std::string atteso = FormatInUnit(tendine.area, AREA, 2) + " " + UnitSymbol(AREA);
+  return Rifiuto(kNessunErrore, "Tipologia tirante - area dell'acciaio diversa da quella del tendine (" + atteso + ")",
+                 "Anchor type - steel area other than its tendon's (" + atteso + ")");
+}
+
 std::optional<Impedimento> ImpedimentoSupportiSullaParatia() {
   for (std::int32_t k = 0; k < FileTiranti.Count(); ++k)
     if (!SullaParatia(FileTiranti[k].quota)) return FuoriDallaParatia("La fila di tiranti n° ", "Anchor row n° ", k + 1);

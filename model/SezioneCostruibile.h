@@ -241,9 +241,21 @@ std::optional<Impedimento> ImpedimentoFilaTirantiInUso(int k);
 // An anchor type of a kind and a calculation the program has: one of
 // another (a damaged or edited file) has no tendon to price or check, is
 // listed (kErroreTipoTirante) and priced and checked "--", and is told on
-// import, which takes it as the file has it. Not part of
+// opening and import (AvvisaFuoriLimiti), which take it as the file has it. Not part of
 // ImpedimentoTipoTirante: the type window offers only the kinds there are.
 std::optional<Impedimento> ImpedimentoGenereTirante(const cTipoTirante& t);
+// An anchor type's stored steel area (cm2) as its tendon gives it
+// (cTipoTirante::CalcolaArea), to a relative 1e-3: areas older releases
+// stored with a rounder pi or in single precision stay the tendon's, an
+// area one per cent off is not. A file can hold any other area, which the
+// anchor type window never leaves (it computes the area from the tendon):
+// such a type is listed (kErroreTipoTirante), told on opening, and its
+// steel's checks print "--"; its area is kept as the file has it, the
+// stored results read it. None for a type of no kind (ImpedimentoGenereTirante)
+// or a tendon with no area (ImpedimentoTendineTirante). Not part of
+// ImpedimentoTipoTirante, so the type window still closes on such a type
+// and recomputes the area when a tendon's size or the kind changes.
+std::optional<Impedimento> ImpedimentoAreaTirante(const cTipoTirante& t);
 // Every anchor and strut row on the wall as it is now high, from its head
 // down to its toe: the first that is not. What a change of the wall's
 // height is refused by.

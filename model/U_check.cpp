@@ -460,7 +460,9 @@ void SegnalaTipiTiranti() {
   RemoveErrors(kErroreTipoTirante);
   RemoveErrors(kErroreFilaSenzaTipo);
   for (std::int32_t i = 0; i < TipiTiranti.Count(); ++i)
-    if (ImpedimentoTipoTirante(TipiTiranti[i]) || ImpedimentoGenereTirante(TipiTiranti[i])) AddErrorOnce(kErroreTipoTirante, 1, 0, i + 1, -1, -1, -1);
+    if (ImpedimentoTipoTirante(TipiTiranti[i]) || ImpedimentoGenereTirante(TipiTiranti[i]) ||
+        ImpedimentoAreaTirante(TipiTiranti[i]))
+      AddErrorOnce(kErroreTipoTirante, 1, 0, i + 1, -1, -1, -1);
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i)
     if (!FileTiranti[i].GetTipo()) AddErrorOnce(kErroreFilaSenzaTipo, 1, 0, i + 1, -1, -1, -1);
   RemoveErrors(kErroreFilaTiranti);

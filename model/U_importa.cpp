@@ -733,10 +733,9 @@ int ImportaFileTxt(const std::string& path) {
   RicontaLetti();
   // The old release's values the windows' ranges leave out, which the rules
   // take, are kept as the file has them: only told.
+  // A type of a kind the program does not have is taken as the file has it,
+  // and told there too.
   AvvisaFuoriLimiti();
-  // A type of a kind the program does not have is taken as the file has it.
-  for (const cTipoTirante& t : TipiTiranti)
-    if (const std::optional<Impedimento> i = ImpedimentoGenereTirante(t)) MsgOk(i->Testo(), "");
   AvvisaCarichiProfilo();
   AvvisaFasiSupporti();
   return 1;

@@ -101,6 +101,9 @@ void TfrmElencoTipiTiranti::Button2Click() {
     MsgOk(r->Testo(), "");
     return;
   }
+  // A new type: its area is its tendon's, whatever the file held for the
+  // original (ImpedimentoAreaTirante).
+  copia.CalcolaArea();
   copia.nome = Troncato(copia.nome + "b", cTipoTirante::kNomeSize - 1);
   TipiTiranti.Add(copia);
   Aggiorna();

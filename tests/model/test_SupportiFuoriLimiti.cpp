@@ -108,6 +108,11 @@ std::vector<Campo> CampiParete() {
   auto tipo = [](std::int32_t cTipoTirante::*m) {
     return [m](double v) { TipiTiranti[0].*m = std::int32_t(v); };
   };
+  // A kind comes with its tendon's area, as the type window leaves it.
+  auto genere = [](double v) {
+    TipiTiranti[0].tipo = std::int32_t(v);
+    TipiTiranti[0].CalcolaArea();
+  };
   auto puntone = [](double cFilePuntoni::*m) { return [m](double v) { FilePuntoni[0].*m = v; }; };
   std::vector<double> quote = Bordi(0, altezza);
   for (double q : {scavoTirante, scavoTirante + 0.001, -50.0, altezza + 1000}) quote.push_back(q);
@@ -123,7 +128,7 @@ std::vector<Campo> CampiParete() {
        },
        quote},
       {"anchor beam", filaIntera(&FILE_TIRANTI::cordolo), Indice(0, 2), BordiIndice(0, 2)},
-      {"anchor kind", tipo(&cTipoTirante::tipo), Indice(0, 2), BordiIndice(0, 2)},
+      {"anchor kind", genere, Indice(0, 2), BordiIndice(0, 2)},
       {"anchor calculation", tipo(&cTipoTirante::calcolo), Indice(0, 1), BordiIndice(0, 1)},
       {"anchor steel", tipo(&cTipoTirante::acciaio), Indice(0, 16), BordiIndice(0, 16)},
       {"strut level", puntone(&cFilePuntoni::Ordinata),
@@ -143,6 +148,13 @@ int Messaggi(const ScriptedServices& ui, const char* inizio) {
   int n = 0;
   for (const auto& m : ui.Messages()) n += m.text.rfind(inizio, 0) == 0;
   return n;
+}
+
+// Whether a message names `parte`.
+bool Nominano(const ScriptedServices& ui, const char* parte) {
+  for (const auto& m : ui.Messages())
+    if (m.text.find(parte) != std::string::npos) return true;
+  return false;
 }
 
 // The rows the project lists as no one can build, as an opened project
@@ -315,9 +327,9 @@ TEST_P(SupportiImportati, ARowNoOneCanBuildRefusesTheImportAndARangesValueIsTold
         EXPECT_FALSE(ui.Messages().empty());
       } else {
         EXPECT_EQ(importato, 1);
-        EXPECT_EQ(Messaggi(ui, kAvvisoLimiti), e == Esito::Detto ? 1 : 0);
-        // Told for each type the text's rows bring.
-        EXPECT_EQ(Messaggi(ui, "Tipologia tirante") > 0, e == Esito::DettoTipo);
+        // A type of no kind told with the values outside their ranges.
+        EXPECT_EQ(Messaggi(ui, kAvvisoLimiti), e == Esito::Detto || e == Esito::DettoTipo ? 1 : 0);
+        EXPECT_EQ(Nominano(ui, "Tipologia tirante"), e == Esito::DettoTipo);
         if (e == Esito::DettoTipo) {
           EXPECT_GE(Elencati(), 1);
           BillDeiTiranti(false);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "foundation/Zu_unita.h"
 #include "model/FattoreRichiesto.h"
@@ -131,9 +132,14 @@ struct TirantiDiProva {
   double resistenza = 0;  // design steel strength of type 0, kg/cm2
   TirantiDiProva(std::int32_t tipoTirante, int file, int passi) {
     TipiTiranti.Clear();
+    // A tendon of 2 cm2 of steel of either kind: one strand of 2 cm2, or
+    // one bar of that area.
     cTipoTirante t;
     t.tipo = tipoTirante;
-    t.area = 2.0;
+    t.nTrefoli = t.nTondini = 1;
+    t.areaTrefolo = 2.0;
+    t.diametroTondini = 10 * std::sqrt(4 * 2.0 / std::numbers::pi);
+    t.CalcolaArea();
     TipiTiranti.Add(t);
     resistenza = TipiTiranti[0].GetResistenzaAcciaio();
     FileTiranti.Clear();
