@@ -18,6 +18,7 @@
 #include "foundation/Zu_file.h"
 #include "model/ClearLavoro.h"
 #include "model/Combinazione.h"
+#include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/NuovoLavoro.h"
 #include "model/Opzioni.h"
@@ -41,6 +42,11 @@ void CostruisciGrande() {
   ClearLavoro();
   InitNuovoLavoro();
   const double h = Dimensioni.altezzaFuoriTerra;
+  // The condition every combination names: a load of one that names none
+  // stops at the message of values outside their windows.
+  Condizioni.assign(1, CONDIZIONE());
+  CondizioniAllocate = 1;
+  Lavoro.nCondizioni = 1;
   for (int f = 0; f < kFasi; ++f) {
     REC_FASE o;
     o.tipo = FASE_SCAVO;
