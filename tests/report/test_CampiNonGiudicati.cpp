@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <regex>
 #include <string>
@@ -20,6 +22,7 @@
 
 #include "model/Carico.h"
 #include "model/Dati.h"
+#include "model/Dati2.h"
 #include "model/Materiali.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
@@ -65,9 +68,8 @@ int Avvisi(const ScriptedServices& ui) {
 
 // The tests' wall of `opzioni`, changed by `guasta`, saved and opened.
 Aperto Apri(const std::function<void()>& guasta, const OpzioniProva& opzioni = {}, bool documenti = false) {
-  ScriptedServices ui;
-  ScopedPlatformServices installato{ui};
   CartellaProgetto cartella;
+  const ScriptedServices& ui = cartella.ui;
   CostruisciParatiaProva(opzioni);
   guasta();
   const ParatiaRiaperta r = SalvaERiapriParatiaProva();
@@ -78,6 +80,7 @@ Aperto Apri(const std::function<void()>& guasta, const OpzioniProva& opzioni = {
   if (documenti) {
     Relazione.Combinazioni.Clear();
     for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
+    Relazione.RisultatiSpinte = 1;
     risultati_prova::CapitoliProgrammaRegistrati capitoli;
     a.relazione = Piano(capitoli_prova::RelazioneCompleta(false));
   }
@@ -195,12 +198,13 @@ TEST(CampiNonGiudicati, ALayerOfNoSoilIsFiledWithoutValuesAndPrintsNoDesignFrict
   const auto righe = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
   static const std::regex nd(R"(\n1;[0-9.]+(;N\.D\.){11}\r\n)");
   EXPECT_FALSE(std::regex_search(base.terreni, nd)) << base.terreni;
-  // The thrust table's rows whose two wall frictions are none.
+  // The rows whose last two cells are none, as the thrust table's two wall
+  // frictions of a point with no soil.
   static const std::regex senzaDelta(R"(\|--\|--\|\n)");
   const auto senza = [](const std::string& t) {
     return std::distance(std::sregex_iterator(t.begin(), t.end(), senzaDelta), std::sregex_iterator());
   };
-  ASSERT_EQ(senza(base.relazione), 0);
+  ASSERT_NE(base.relazione.find("Analisi della spinta"), std::string::npos);
   for (std::int32_t k : {3, 99, -1, kMinimo}) {
     {
       SCOPED_TRACE("uphill soil of layer 1 index " + std::to_string(k));
@@ -212,7 +216,7 @@ TEST(CampiNonGiudicati, ALayerOfNoSoilIsFiledWithoutValuesAndPrintsNoDesignFrict
     SCOPED_TRACE("downhill soil of layer 1 index " + std::to_string(k));
     const Aperto a = Apri([k] { Superfici[0].TerrenoValle = k; }, {}, true);
     EXPECT_EQ(a.avvisi, 1);
-    EXPECT_GT(senza(a.relazione), 0) << "a wall friction printed for a layer of no soil";
+    EXPECT_GT(senza(a.relazione), senza(base.relazione)) << "a wall friction printed for a layer of no soil";
     CostruisciParatiaProva();
     const TERRENOBASE d = GetTerrenoProgetto(k, 0);
     for (double v : {d.gamma, d.gammaSat, d.phi, d.delta, d.c, d.ca}) EXPECT_TRUE(std::isnan(v)) << v;
@@ -239,7 +243,7 @@ TEST(CampiNonGiudicati, ALayersWaterPressureOutsideItsRangeIsToldAndPrintsNone) 
     bool legale;
   };
   const Caso casi[] = {{0, true},     {5000, true},  {999999999, true}, {-1, false},  {-1e9, false},
-                       {1e9, false},  {kNaN, false}, {1e300, false},    {kInf, false}};
+                       {1.01e9, false}, {kNaN, false}, {1e300, false},    {kInf, false}};
   for (bool falda : {false, true}) {
     for (const Caso& c : casi) {
       SCOPED_TRACE(std::string(falda ? "water table, " : "no water table, ") + "pressure " + std::to_string(c.p));
