@@ -48,6 +48,11 @@ constexpr Intervallo kLunghezzaTrovata{0, limiti::kGrande};
 // A load condition a ground load belongs to, from 1.
 double DatiCondizioni() { return Lavoro.nCondizioni; }
 constexpr Intervallo kCondizioneCarico{1, 0, DatiCondizioni};
+// A layer's soil, from 1, of the soil list.
+double DatiTerreni() { return Terreni.Count(); }
+constexpr Intervallo kTerrenoStrato{1, 0, DatiTerreni};
+bool DatiFaldaMonte(const cSUPERFICIE& s) { return s.FaldaMonte != 0; }
+bool DatiFaldaValle(const cSUPERFICIE& s) { return s.FaldaValle != 0; }
 // A combination's leading condition, from 1; 0 for none.
 constexpr Intervallo kCondizioneDominante{0, 0, DatiCondizioni};
 // An anchor type takes its interaction from the layers' soils by shares.
@@ -201,6 +206,9 @@ const std::vector<CampoDato<CARICO>>& CampiCaricoParatia() {
   namespace l = limiti;
   using R = CARICO;
   static const std::vector<CampoDato<R>> campi = {
+      {"Tipo", "Type", [](const R& c) { return double(c.tipo); }, UDIM, l::Scelte(2), nullptr, 0},
+      {"Condizione", "Condition", [](const R& c) { return double(c.condizione) + 1; }, UDIM, kCondizioneCarico,
+       nullptr, 0},
       {"Punto di applicazione Y", "Y position", [](const R& c) { return c.punto.y; }, LUNG1, kOrdinataParatia,
        DatiConcentrato},
       {"Componente orizzontale", "Horizzontal component", [](const R& c) { return c.fx; }, FORZA1, l::kForzaParatia,
@@ -393,6 +401,14 @@ const std::vector<CampoDato<cSUPERFICIE>>& CampiStrato() {
       {"Kw valle", "Downstream Kw", [](const R& s) { return s.KwValle; }, UDIM, l::kKw},
       {"Coeff. di spinta contributo laterale", "Lateral thrust coefficient",
        [](const R& s) { return s.CoeffSpintaLaterale; }, UDIM, l::kSpintaLaterale},
+      {"Terreno monte", "Retained soil", [](const R& s) { return double(s.TerrenoMonte) + 1; }, UDIM,
+       kTerrenoStrato, nullptr, 0},
+      {"Terreno valle", "Downstream soil", [](const R& s) { return double(s.TerrenoValle) + 1; }, UDIM,
+       kTerrenoStrato, nullptr, 0},
+      {"Pressione sommitale monte", "Retained top layer pressure", [](const R& s) { return s.PressioneMonte; },
+       PRESS2, l::kPressioneSommitale, DatiFaldaMonte},
+      {"Pressione sommitale valle", "Downstream top layer pressure", [](const R& s) { return s.PressioneValle; },
+       PRESS2, l::kPressioneSommitale, DatiFaldaValle},
   };
   return campi;
 }
@@ -449,6 +465,24 @@ const std::vector<CampoDato<MATERIALI>>& CampiMaterialiCordoli() {
       {"Modulo Elastico (E)", "Elastic module (E)", [](const R& m) { return m.eclsMuro; }, PRESS1, l::kModuloCls},
       {"Coeff. omog. acciaio/cls", "Homogenisation coefficient steel/concrete", [](const R& m) { return m.nMuro; },
        UDIM, l::kOmogeneizzazione},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<MATERIALI>>& CampiScelteMateriali() {
+  namespace l = limiti;
+  using R = MATERIALI;
+  const Intervallo classi = l::Scelte(NUMERO_CLASSI_CLS), gradi = l::Scelte(NUMERO_ACCIAI);
+  static const std::vector<CampoDato<R>> campi = {
+      {"Classe cls paratia", "Wall concrete class", [](const R& m) { return double(m.classeCls); }, UDIM, classi,
+       nullptr, 0},
+      {"Acciaio paratia", "Wall steel", [](const R& m) { return double(m.acciaio); }, UDIM, gradi, nullptr, 0},
+      {"Classe cls cordoli / muro", "Curb concrete class", [](const R& m) { return double(m.classeClsMuro); }, UDIM,
+       classi, nullptr, 0},
+      {"Acciaio cordoli / muro", "Curb steel", [](const R& m) { return double(m.acciaioMuro); }, UDIM, gradi,
+       nullptr, 0},
+      {"Materiale cordoli in acciaio", "Reinforced steel curb", [](const R& m) { return double(m.acciaioCordoli); },
+       UDIM, gradi, nullptr, 0},
   };
   return campi;
 }
@@ -595,6 +629,7 @@ void ElencaFuoriLimitiDati(std::vector<ValoreFuoriLimiti>& v) {
   ElencaCampiDato(v, CampiDimensioni(), Dimensioni, "Paratia", "Wall");
   ElencaCampiDato(v, CampiMaterialiParatia(), Materiali, "Materiali paratia", "Wall materials");
   ElencaCampiDato(v, CampiMaterialiCordoli(), Materiali, "Materiali cordoli / muro", "Curb materials");
+  ElencaCampiDato(v, CampiScelteMateriali(), Materiali, "Materiali", "Materials");
   ElencaCampiDato(v, CampiSLE(), OpzioniSLE[0], "Verifiche SLE paratia", "SLS checks wall");
   if (Tipologia.muro)
     ElencaCampiDato(v, CampiSLE(), OpzioniSLE[1], "Verifiche SLE muro", "SLS checks stem");

@@ -106,6 +106,9 @@ inline constexpr Intervallo kSpessoreStrato{0.5, 1000};
 inline constexpr Intervallo kInclinazioneStrato{-kInclinazioneMassimaSuperficie, kInclinazioneMassimaSuperficie};
 inline constexpr Intervallo kKw{0, 50};
 inline constexpr Intervallo kSpintaLaterale{0, 10};
+// A layer's own water pressure at its top (kg/m2), as the layer windows
+// take it.
+inline constexpr Intervallo kPressioneSommitale{0, 999999999};
 // The wall's height above ground and its embedment (m); the total the
 // geometry window recounts from them.
 inline constexpr Intervallo kAltezzaFuoriTerra{0.1, 100};
@@ -159,7 +162,8 @@ struct CampoDato {
 const std::vector<CampoDato<TERRENOBASE>>& CampiTerreno();
 // The water table, when the project has one.
 const std::vector<CampoDato<FALDA>>& CampiFalda();
-// A load on the wall, by its kind: a concentrated one's point and forces, a
+// A load on the wall: its kind and its load condition (from 1), both read
+// whatever the kind; by its kind, a concentrated one's point and forces, a
 // distributed one's ends and intensities.
 const std::vector<CampoDato<CARICO>>& CampiCaricoParatia();
 // A load on the ground profile, by its kind: its kind, its load condition
@@ -189,7 +193,9 @@ const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni();
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeMonte();
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeValle();
 // A layer: its thickness, slopes, subgrade moduli (the report prints them
-// whichever source the modulus has) and lateral thrust.
+// whichever source the modulus has) and lateral thrust; its soils either
+// side (from 1, of the soil list); its own water pressure on a side marked
+// in water, which the report prints.
 const std::vector<CampoDato<cSUPERFICIE>>& CampiStrato();
 // An anchor type's shares of its layer's friction and cohesion, read when
 // it takes its interaction from the layers; its own friction angles and
@@ -202,6 +208,10 @@ const std::vector<CampoDato<cTipoTirante>>& CampiInterazioneTirante();
 // the capping beams and the stem.
 const std::vector<CampoDato<MATERIALI>>& CampiMaterialiParatia();
 const std::vector<CampoDato<MATERIALI>>& CampiMaterialiCordoli();
+// The materials window's choices, rows of their tables: each concrete's
+// class, the grades of the wall's steel, of the beams' and stem's bars and
+// of the steel beams; the filing files them whatever the wall's type.
+const std::vector<CampoDato<MATERIALI>>& CampiScelteMateriali();
 // A steel grade of the table.
 const std::vector<CampoDato<TIPO_ACCIAIO>>& CampiAcciaio();
 // A set of serviceability limits: the wall's, and the stem's when there is

@@ -116,6 +116,16 @@ bool CampoCordoloInTesta(const TIPOLOGIA_PARATIA& t) {
   }
 }
 
+// The rows' alignment as the wall's windows enable it: piles, micropiles,
+// steel elements given one by one.
+bool CampoAllineamento(const TIPOLOGIA_PARATIA& t) {
+  const bool pali = t.tipo == PARATIA_PALI || t.tipo == PARATIA_MICROPALI;
+  return pali || (CampoAcciaio(t) && t.parametriResistenza != RESISTENZA_A_METRO);
+}
+// An anchor row's type, from 1, of the types' list.
+double CampoTipiTiranti() { return TipiTiranti.Count(); }
+constexpr Intervallo kCampoTipoTirante{1, 0, CampoTipiTiranti};
+
 bool CampoPuntoneElastico(const cFilePuntoni& p) { return p.VincoloAppoggio.traslazione != 0; }
 
 std::string CampoNumero(std::size_t i) { return std::to_string(i + 1); }
@@ -393,6 +403,18 @@ const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia() {
        CampoCordoloInTesta, 0},
       {"Setto continuo", "Continuous diaphragm", [](const R& t) { return double(t.settoContinuo); }, UDIM,
        l::Scelte(2), CampoSetto, 0},
+      {"Allineamento", "Alignment", [](const R& t) { return double(t.allineamento); }, UDIM, l::Scelte(2),
+       CampoAllineamento, 0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<FILE_TIRANTI>>& CampiScelteFilaTiranti() {
+  using R = FILE_TIRANTI;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Tipologia", "Type", [](const R& f) { return double(f.tipo) + 1; }, UDIM, kCampoTipoTirante, nullptr, 0},
+      {"Allineamento", "Alignment", [](const R& f) { return double(f.allineamento); }, UDIM, l::Scelte(2), nullptr,
+       0},
   };
   return campi;
 }
@@ -703,6 +725,9 @@ void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v) {
   for (std::int32_t i = 0; i < TipiTiranti.Count(); ++i)
     ElencaCampiDato(v, CampiScelteTirante(), TipiTiranti[i], "Tipologia tirante n° " + CampoNumero(std::size_t(i)),
                     "Anchor type n° " + CampoNumero(std::size_t(i)));
+  for (std::int32_t i = 0; i < FileTiranti.Count(); ++i)
+    ElencaCampiDato(v, CampiScelteFilaTiranti(), FileTiranti[i], "Fila tiranti n° " + CampoNumero(std::size_t(i)),
+                    "Anchor row n° " + CampoNumero(std::size_t(i)));
   ElencaCampiDato(v, CampiOpzioniAnalisi(), OpzioniAnalisi, "Opzioni analisi", "Analysis options");
   ElencaCampiDato(v, CampiOpzioniAvanzate(), OpzioniAvanzate, "Opzioni avanzate", "Advanced options");
   if (Lavoro.falda) ElencaCampiDato(v, CampiTipoFalda(), Falda, "Falda", "Water");

@@ -28,6 +28,7 @@ struct FONT_DISEGNO;
 struct LOGFONTA;
 struct METODO_VERIFICA;
 struct FaldaStrato;
+struct FILE_TIRANTI;
 struct OPZIONI_DISEGNO;
 struct PREZZI;
 struct SCALE_DIAGRAMMI;
@@ -164,8 +165,11 @@ const std::vector<CampoDato<CORRELAZIONE_TIRANTI>>& CampiCorrelazioneTiranti();
 // The wall's type (six), a diaphragm's panel length, which the report
 // prints, and the wall windows' switches where they are read: how a steel
 // section is given, the rows' stiffness, the head beam, the continuous
-// diaphragm.
+// diaphragm, the rows' alignment.
 const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia();
+// An anchor row's type (from 1, of the types' list: a row naming none is
+// counted and priced by nothing) and its alignment, centred or staggered.
+const std::vector<CampoDato<FILE_TIRANTI>>& CampiScelteFilaTiranti();
 // The anchors' price switch: per metre given outright, or made of its parts.
 const std::vector<CampoDato<PREZZI>>& CampiSceltePrezzi();
 // A capping beam's material: concrete or steel; any other would be priced

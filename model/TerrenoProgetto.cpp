@@ -31,10 +31,16 @@ double Riduci(double gradi, double fattore) {
 
 double Dividi(double v, double fattore) { return fattore > 0 ? v / fattore : v; }
 
+// A soil the list does not hold has no values: a default soil in its place
+// would print as the project's.
 TERRENOBASE Caratteristico(const TERRENOBASE* s) {
   TERRENOBASE d;
   d.nome.clear();
-  if (!s) return d;
+  if (!s) {
+    constexpr double kNessuno = std::numeric_limits<double>::quiet_NaN();
+    d.gamma = d.gammaSat = d.phi = d.delta = d.c = d.ca = kNessuno;
+    return d;
+  }
   d.gamma = s->gamma;
   d.gammaSat = s->gammaSat;
   d.phi = s->phi;

@@ -26,9 +26,9 @@ struct PRESSIONI_QUOTA {
 // no name carrying the design unit weights, friction angles (degrees),
 // cohesion and adhesion. Type 9 steps, and the old editions unless a design
 // reduces the soil parameters, keep the characteristic values with no
-// adhesion. A soil or step that does not exist gives the characteristic
-// values (a default record for a missing soil). A reduced angle of 90° or
-// more has no design value: NaN.
+// adhesion. A step that does not exist gives the characteristic values; a
+// soil that does not exist none (its unit weights, angles, cohesion and
+// adhesion NaN). A reduced angle of 90° or more has no design value: NaN.
 TERRENOBASE GetTerrenoProgetto(int terreno, int passo);
 // The soil factors of a step of type `tipo` (seismic set with `sismico`):
 // fg on the unit weights, fphi on tan phi', fc on the cohesion (the

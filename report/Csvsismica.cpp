@@ -112,26 +112,39 @@ std::string RigaTerrenoCsv(int i, double z, const TERRENOBASE& t, double beta, d
                  Coefficiente(se(angoli, CoeffSpintaPassiva(psi, phi, delta, beta, theta))));
 }
 
+// A layer naming no soil of the list: its depth, every value of its soil
+// not defined.
+std::string RigaSenzaTerrenoCsv(int i, double z) {
+  std::string riga = FormatND("%d;%.2f", i + 1, z);
+  for (int k = 0; k < 11; ++k) riga += std::string(";") + kNonDefinito;
+  return riga;
+}
+
 double Finito(double x) { return std::isfinite(x) ? x : 0.0; }
 
-// Row of a concrete: `id` 1 the capping beam and stem, 2 the wall.
-std::string RigaCalcestruzzo(int id, int classe, double rbk, double e) {
+// Row of a concrete: `id` 1 the capping beam and stem, 2 the wall; its kind
+// and class not defined for a class the table does not hold.
+std::string RigaCalcestruzzo(int id, std::optional<int> classe, double rbk, double e) {
   const METODO_VERIFICA& m = MetodoVerifica;
   const std::optional<double> gamma =
       limiti::kGammaC.Contiene(m.gammaC) && limiti::kAlfaCC.Contiene(m.alfaCC)
           ? std::optional<double>(DividiOZero(m.gammaC, m.alfaCC))
           : std::nullopt;
-  return FormatND("%d;%d;%d;%s;%s;%s;%s", id, classe != 0 ? 1 : 2, classe,
+  const std::string tipo = classe ? std::to_string(*classe != 0 ? 1 : 2) : std::string(kNonDefinito);
+  const std::string codice = classe ? std::to_string(*classe) : std::string(kNonDefinito);
+  return FormatND("%d;%s;%s;%s;%s;%s;%s", id, tipo, codice,
                  Coefficiente(InUnita(Entro(rbk, limiti::kRck), kMpa)),
                  Coefficiente(InUnita(Entro(e, limiti::kModuloCls), kMpa)), Coefficiente(gamma), Coefficiente(gamma));
 }
 
-// A grade's yield and tensile strengths (kg/cm2): 0 for a grade outside the
-// table, none for a stress outside the grade window's range.
+// A grade's yield and tensile strengths (kg/cm2): none for a grade outside
+// the table or a stress outside the grade window's range.
 std::optional<double> Snervamento(const TIPO_ACCIAIO* a) {
-  return a ? Entro(a->fyk, limiti::kTensioneAcciaio) : 0.0;
+  return a ? Entro(a->fyk, limiti::kTensioneAcciaio) : std::nullopt;
 }
-std::optional<double> Rottura(const TIPO_ACCIAIO* a) { return a ? Entro(a->ftk, limiti::kTensioneAcciaio) : 0.0; }
+std::optional<double> Rottura(const TIPO_ACCIAIO* a) {
+  return a ? Entro(a->ftk, limiti::kTensioneAcciaio) : std::nullopt;
+}
 
 std::string RigaBarre(int id, int grado) {
   const TIPO_ACCIAIO* a = GetAcciaio(grado);
@@ -224,8 +237,9 @@ double CalcolaKwMedio() {
   return DividiOZero(somma, lunghezza);
 }
 
-int GetClasseCalcestruzzo(int muro) {
+std::optional<int> GetClasseCalcestruzzo(int muro) {
   const std::int32_t indice = muro ? Materiali.classeClsMuro : Materiali.classeCls;
+  if (!GetClasseCls(indice)) return std::nullopt;
   return indice >= 3 ? indice - 2 : 0;
 }
 
@@ -256,7 +270,7 @@ std::string CsvTerreni() {
   for (std::int32_t i = 0; i < Superfici.Count(); ++i) {
     z += Superfici[i].Spessore;
     const TERRENOBASE* terreno = TerrenoStrato(Superfici[i]);
-    if (terreno) t.Riga(RigaTerrenoCsv(i, z, *terreno, beta, theta));
+    t.Riga(terreno ? RigaTerrenoCsv(i, z, *terreno, beta, theta) : RigaSenzaTerrenoCsv(i, z));
   }
   return t.Testo();
 }

@@ -75,9 +75,9 @@ void CalcolaResistenzePalo(double* qb, double* qs);
 double CalcolaKwMedio();
 
 // The filing system's class code of a concrete: its class index less 2 from
-// index 3 on, else 0. `muro` 1 the capping-beam and stem concrete, 0 the
-// wall's.
-int GetClasseCalcestruzzo(int muro);
+// index 3 on, else 0; none for an index the class table does not hold.
+// `muro` 1 the capping-beam and stem concrete, 0 the wall's.
+std::optional<int> GetClasseCalcestruzzo(int muro);
 
 // The filing system's code of a reinforcing steel grade: 1 "B450C", 2
 // "B450A", 0 any other.

@@ -5,6 +5,7 @@
 
 #include "drawing/VistaGrafica.h"
 #include "model/Dati.h"
+#include "model/CampiDati.h"
 #include "model/Dati2.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
@@ -198,10 +199,13 @@ void TabellaStrati(RelazioneQOR& r) {
 double QuotaValle(std::int32_t i) { return i < 0 ? 0.0 : Superfici[i].GetPuntoFinale(LATO_VALLE).y; }
 
 // The three cells of one side of a layer: yes and the pressures at its top
-// and bottom, or "NO" with two empty values.
+// and bottom, or "NO" with two empty values. A top pressure no layer window
+// takes (told on opening) makes neither.
 std::string CelleFalda(const RelazioneQOR& r, bool inFalda, double sup, double inf) {
   if (!inFalda) return "NO#---#---";
-  return FormatF("%s#%s#%s", r.Inglese() ? "YES" : "SI", FormatInUnit(sup, PRESS2, 2), FormatInUnit(inf, PRESS2, 2));
+  const bool sano = limiti::kPressioneSommitale.Contiene(sup);
+  return FormatF("%s#%s#%s", r.Inglese() ? "YES" : "SI", sano ? FormatInUnit(sup, PRESS2, 2) : kNumeroNonCalcolabile,
+                 sano ? FormatInUnit(inf, PRESS2, 2) : kNumeroNonCalcolabile);
 }
 
 void TabellaFaldaStrati(RelazioneQOR& r) {

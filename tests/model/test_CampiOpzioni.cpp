@@ -6,7 +6,9 @@
 // seismic window's choices, a condition's kind, a combination's kind and term,
 // the project's code edition, problem kind and water table switch and the
 // report's table options, the diagram scales, the site, the drawing options and
-// the reinforcement view, swept through the data file's own layout: each field
+// the reinforcement view, a layer's soils and top water pressures, a wall
+// load's kind and condition, an anchor row's type and alignment, the pile
+// rows' alignment and the materials' classes and grades, swept through the data file's own layout: each field
 // is written into the saved file at its offset within its record (the offsets
 // the file's tables give), at the edges of its window's range, just past them,
 // negative, zero, not a number, infinite and absurdly large, and the file
@@ -368,6 +370,16 @@ std::vector<Campo> Campi() {
   strato("Kw uphill", 24, D, 0, 50);
   strato("Kw downhill", 32, D, 0, 50);
   strato("lateral thrust", 40, D, 0, 10);
+  // Its soils either side, of the soil list; its own water pressure at its
+  // top, 0 to 999999999 kg/m2, read on a side in water (the first layer is
+  // in water on neither).
+  auto ultimoTerreno = [] { return Terreni.Count() - 1.0; };
+  c.push_back({"layer uphill soil", [] { return Superfici.IsEmpty() ? Bytes(192) : StoredForm(Superfici[0]); }, 48,
+               I, 0, 0, ultimoTerreno, {}});
+  c.push_back({"layer downhill soil", [] { return Superfici.IsEmpty() ? Bytes(192) : StoredForm(Superfici[0]); }, 52,
+               I, 0, 0, ultimoTerreno, {}});
+  strato("top pressure uphill", 80, D, 0, 999999999, [] { return Superfici[0].FaldaMonte != 0; });
+  strato("top pressure downhill", 88, D, 0, 999999999, [] { return Superfici[0].FaldaValle != 0; });
 
   // The geometry windows: the height above ground 0.1 to 100 m, the
   // embedment 0 to 100 m (the tests' wall is checked, not designed), the
@@ -558,6 +570,31 @@ std::vector<Campo> Campi() {
   di("curb", [] { return Blocco(Cordoli[0]); })("material", 8, I, 0, 1);
   // The old text's beams are concrete, with no steel section to check.
   c.back().rifiutato = [](double v) { return v == double(CORDOLO_ACCIAIO); };
+  // A wall load (the first is concentrated): two kinds, a load condition of
+  // the list.
+  auto caricoParatia = [] { return CarichiParatia.IsEmpty() ? Bytes(104) : Blocco(CarichiParatia[0]); };
+  di("wall load", caricoParatia)("kind", 0, I, 0, 1);
+  // Made distributed, its ends as the concentrated load left them: its
+  // window refuses ends not apart downwards (to the millimetre).
+  c.back().trascina = [] {
+    const CARICO& k = CarichiParatia[0];
+    return k.tipo == 1 && (std::round(k.p2.y * 1000) >= std::round(k.p1.y * 1000) || k.q1 * k.q2 < 0);
+  };
+  c.push_back({"wall load condition", caricoParatia, 8, I, 0, 0, [] { return Lavoro.nCondizioni - 1.0; }, {}});
+  // An anchor row: a type of the list, centred or staggered.
+  auto filaTiranti = [] { return FileTiranti.IsEmpty() ? Bytes(92) : Blocco(FileTiranti[0]); };
+  c.push_back({"anchor row type", filaTiranti, 0, I, 0, 0, [] { return TipiTiranti.Count() - 1.0; }, {}});
+  di("anchor row", filaTiranti)("alignment", 28, I, 0, 1);
+  // The pile rows' alignment, on the tests' pile wall.
+  di("wall", [] { return Blocco(Tipologia); })("alignment", 32, I, 0, 1);
+  // The materials window's lists: 17 concrete classes, 17 steel grades; the
+  // stem's grade as the file holds it last.
+  auto materiali = di("materials", [] { return Blocco(Materiali); });
+  materiali("wall bars' grade", 56, I, 0, 16);
+  materiali("wall concrete class", 60, I, 0, 16);
+  materiali("steel beams' grade", 64, I, 0, 16);
+  materiali("beam bars' grade", 124, I, 0, 16);
+  materiali("beam concrete class", 128, I, 0, 16);
   return c;
 }
 

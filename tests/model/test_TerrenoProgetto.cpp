@@ -133,11 +133,10 @@ TEST(GetTerrenoProgetto, IndiciCheNonEsistono) {
   PassiAnalisi = {Passo(3)};
   // No such step: characteristic values.
   EXPECT_EQ(GetTerrenoProgetto(0, 5).phi, 30.0);
-  // No such soil: a default record without name.
+  // No such soil: no values, never a default soil's.
   const TERRENOBASE d = GetTerrenoProgetto(7, 0);
   EXPECT_TRUE(d.nome.empty());
-  EXPECT_EQ(d.phi, 30.0);
-  EXPECT_EQ(d.delta, 0.0);
+  for (double v : {d.gamma, d.gammaSat, d.phi, d.delta, d.c, d.ca}) EXPECT_TRUE(std::isnan(v)) << v;
 }
 
 TEST(GetCoeffTerrenoPasso, FavorevoleNeiPassiIdraulici) {
