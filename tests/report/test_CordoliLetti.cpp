@@ -25,6 +25,7 @@
 #include "model/Armatura.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/Opzioni.h"
 #include "model/RisultatiMemorizzati.h"
