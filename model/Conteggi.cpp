@@ -134,3 +134,19 @@ bool RicontaLetti() {
   MsgOk(testo, "");
   return std::any_of(cambiati.begin(), cambiati.end(), [](const ConteggioCambiato& c) { return c.verifiche; });
 }
+
+std::optional<std::int32_t> TirantiContati(const FILE_TIRANTI& f) {
+  const cTipoTirante* tipo = f.GetTipo();
+  if (!tipo || !Contabile(f.franco, f.interasse, tipo->diametroPerforazione)) return std::nullopt;
+  return f.nTiranti;
+}
+
+std::optional<std::int32_t> PuntoniContati(const cFilePuntoni& p) {
+  if (!Contabile(p.Franco, p.Interasse, p.Larghezza)) return std::nullopt;
+  return p.NumeroPuntoni;
+}
+
+std::optional<std::int32_t> ElementiContati() {
+  if (!Contabile(0, Tipologia.interasse, Tipologia.diametro)) return std::nullopt;
+  return Tipologia.nPali;
+}

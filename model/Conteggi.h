@@ -9,8 +9,13 @@
 // or tool made the edit), the text import and the reader. A window may show
 // its own count as the user types; the model's is this one.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+struct FILE_TIRANTI;
+class cFilePuntoni;
 
 // A derived value that a recount changed.
 struct ConteggioCambiato {
@@ -38,3 +43,11 @@ std::vector<ConteggioCambiato> RicontaDerivati();
 // they are read) and the message says so and why. Whether a value the
 // program's own stored checks read changed: they are to be made again.
 bool RicontaLetti();
+
+// The counts every path counts again, for whatever prints or divides by
+// them: the count when its sizes can be counted (so it is the recount's),
+// none when they cannot and the count is only what a file held. A reader
+// prints "--" for none and derives nothing from it.
+std::optional<std::int32_t> TirantiContati(const FILE_TIRANTI& f);
+std::optional<std::int32_t> PuntoniContati(const cFilePuntoni& p);
+std::optional<std::int32_t> ElementiContati();

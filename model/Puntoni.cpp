@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <limits>
 #include <tuple>
 
 #include "foundation/Zu_stream.h"
+#include "model/Conteggi.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Elementi.h"
@@ -97,7 +100,10 @@ cPoint2D cFilePuntoni::GetForza(std::int32_t passo) const {
   if (passo < 0 || std::size_t(passo) >= Sforzo.size() || Dimensioni.lunghezza <= 0) return {};
   const double n = Sforzo[std::size_t(passo)];
   const double a = Inclinazione * kGradiInRadianti;
-  return cPoint2D(std::cos(a) * n, std::sin(a) * n) * (NumeroPuntoni / Dimensioni.lunghezza);
+  // A count no recount vouches for gives the row no force per metre.
+  const std::optional<std::int32_t> contati = PuntoniContati(*this);
+  const double perMetro = contati ? *contati / Dimensioni.lunghezza : std::numeric_limits<double>::quiet_NaN();
+  return cPoint2D(std::cos(a) * n, std::sin(a) * n) * perMetro;
 }
 
 void cFilePuntoni::Write(ZuWriter& w) const {

@@ -69,7 +69,8 @@ class cFilePuntoni {
   void CalcolaNumeroPuntoni();
   // The force of the row per metre of wall at step `passo`: the strut force
   // along the inclination times the struts over the length in plan; (0, 0)
-  // for a step without a stored force or a wall of no length.
+  // for a step without a stored force or a wall of no length, NaN for a row
+  // whose count no recount vouches for (PuntoniContati).
   cPoint2D GetForza(std::int32_t passo) const;
   // The safety factor against buckling under the strut force `sforzo`:
   // CaricoCritico over the force, both negative in compression (over the

@@ -10,6 +10,7 @@
 #include "foundation/U_libgeom.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/Conteggi.h"
 #include "model/Conversioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -65,7 +66,7 @@ void Anchors(QUANTITA_PARATIA& q) {
     q.NumeroTiranti += f.nTiranti;
     if (!f.GetTipo())
       ++q.FileSenzaTipo;
-    else if (ImpedimentoFilaTirantiInUso(i))
+    else if (ImpedimentoFilaTirantiInUso(i) || !TirantiContati(f))
       ++q.FileRifiutate;
     if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(i)) q.LunghezzaTiranti += f.nTiranti * l->totale;
   }
@@ -145,10 +146,13 @@ void SenzaAcciaio(QUANTITA_PARATIA& q) {
 // and T panels are counted; the other walls are measured by the metre in
 // plan.
 double NumeroElementi() {
-  if (AcciaioPerElemento()) return Tipologia.nPali;
+  // A count no recount vouches for counts no element.
+  const std::optional<std::int32_t> contati = ElementiContati();
+  const double pali = contati ? double(*contati) : kNonCalcolabile;
+  if (AcciaioPerElemento()) return pali;
   switch (Tipologia.tipo) {
     case PARATIA_PALI:
-    case PARATIA_MICROPALI: return Tipologia.nPali;
+    case PARATIA_MICROPALI: return pali;
     case PARATIA_T: return Tipologia.nElementi;
     default: return LunghezzaInPianta();
   }
@@ -157,7 +161,8 @@ double NumeroElementi() {
 // Width of wall (m) one element carries: as the checks give it, the length
 // in plan over the count for piles and steel sections.
 double LarghezzaElemento() {
-  const double perElemento = Tipologia.nPali > 0 ? LunghezzaInPianta() / Tipologia.nPali : 0.0;
+  const std::optional<std::int32_t> contati = ElementiContati();
+  const double perElemento = contati && *contati > 0 ? LunghezzaInPianta() / *contati : 0.0;
   if (AcciaioPerElemento()) return perElemento;
   switch (Tipologia.tipo) {
     case PARATIA_PALI:
@@ -273,7 +278,7 @@ void QuantitaFila(QUANTITA_PARATIA& q, std::int32_t fila, const FILE_TIRANTI& f,
   // leaves only the grout without a value (MaltaFila).
   const bool soloEspansione = ImpedimentoEspansioneTirante(t) && !ImpedimentoTendineTirante(t);
   if ((ImpedimentoTipoTirante(t) && !soloEspansione) || ImpedimentoGenereTirante(t) ||
-      ImpedimentoFilaTirantiInUso(fila)) {
+      ImpedimentoFilaTirantiInUso(fila) || !TirantiContati(f)) {
     q.VolumeMalta = q.AcciaioTiranti = q.LunghezzaGuaine = kNonCalcolabile;
     return;
   }

@@ -1056,8 +1056,14 @@ std::optional<Impedimento> ImpedimentoFilaTiranti(const FILE_TIRANTI& f, int num
   if (auto i = ImpedimentoCampi(CampiFilaTiranti(), f, kNessunErrore, NomeNumerato("Fila tiranti", "Anchor row", numero)))
     return i;
   if (auto i = ImpedimentoPosizioneFilaTiranti(f, numero)) return i;
+  // A row of no type has no hole, tendon or resistance: nothing of it can
+  // be built, counted or checked.
   const cTipoTirante* t = f.GetTipo();
-  if (!t) return std::nullopt;
+  if (!t) {
+    const std::string n = std::to_string(numero);
+    return Rifiuto(kNessunErrore, "La fila di tiranti n° " + n + " non ha una tipologia di tiranti definita",
+                   "Anchor row n° " + n + " has no defined anchor type");
+  }
   if (auto i = ImpedimentoForiTiranti(f, *t, numero)) return i;
   // A designed row's lengths come with the results, not from the row.
   if (t->calcolo != TIRANTE_VERIFICA) return std::nullopt;

@@ -229,7 +229,7 @@ std::optional<Impedimento> ImpedimentoTipologia(double altezza);
 // longer than the anchor (to the millimetre). Error 0.
 std::optional<Impedimento> ImpedimentoLunghezzeTirante(const LunghezzeTirante& l, int numero);
 // Row `f` as a dialog or the import holds it: its fields (CampiFilaTiranti),
-// its anchors no closer than their type's holes, and the lengths it is
+// a type the list holds, its anchors no closer than their type's holes, and the lengths it is
 // given for checking; a designed row takes its lengths from the results,
 // so they are not judged here. Error 0: the listing gives the row its own
 // (kErroreFilaTiranti).

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <limits>
 #include <numbers>
 #include <tuple>
 
 #include "foundation/Zu_stream.h"
+#include "model/Conteggi.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Elementi.h"
@@ -286,7 +289,10 @@ cPoint2D RISULTATI_TIRANTE::GetForza(std::int32_t passo) const {
   const double* t = ValorePasso(tiro, passo);
   if (!f || !t || Dimensioni.lunghezza <= 0) return {};
   const double a = f->inclinazione * kGradiInRadianti;
-  return cPoint2D(*t * std::cos(a), *t * std::sin(a)) * (f->nTiranti / Dimensioni.lunghezza);
+  // A count no recount vouches for gives the row no force per metre.
+  const std::optional<std::int32_t> contati = TirantiContati(*f);
+  const double perMetro = contati ? *contati / Dimensioni.lunghezza : std::numeric_limits<double>::quiet_NaN();
+  return cPoint2D(*t * std::cos(a), *t * std::sin(a)) * perMetro;
 }
 
 bool RISULTATI_TIRANTE::InOpera(std::int32_t passo) const {

@@ -212,7 +212,8 @@ struct RISULTATI_TIRANTE {
   void GetValoriProgetto(double& fondazione, double& totale) const;
   // The row's force per metre of wall at step `passo`, (T cos a, T sin a)
   // times the anchors over the length in plan; (0, 0) for a step without a
-  // pull, a row that does not resolve or a wall of no length.
+  // pull, a row that does not resolve or a wall of no length; NaN for a row
+  // whose count no recount vouches for (TirantiContati).
   cPoint2D GetForza(std::int32_t passo) const;
   // The smallest ratio of the smallest resistance to the pull over the steps
   // in place with a positive pull, its step to *passo (when given); 100 and

@@ -466,8 +466,10 @@ void SegnalaTipiTiranti() {
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i)
     if (!FileTiranti[i].GetTipo()) AddErrorOnce(kErroreFilaSenzaTipo, 1, 0, i + 1, -1, -1, -1);
   RemoveErrors(kErroreFilaTiranti);
+  // A row of no type is listed once, by its own error above.
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i)
-    if (ImpedimentoFilaTirantiInUso(i)) AddErrorOnce(kErroreFilaTiranti, 1, 0, i + 1, -1, -1, -1);
+    if (FileTiranti[i].GetTipo() && ImpedimentoFilaTirantiInUso(i))
+      AddErrorOnce(kErroreFilaTiranti, 1, 0, i + 1, -1, -1, -1);
   RemoveErrors(kErrorePuntone);
   for (std::size_t i = 0; i < FilePuntoni.size(); ++i)
     if (ImpedimentoPuntone(FilePuntoni[i], int(i) + 1)) AddErrorOnce(kErrorePuntone, 1, 0, int(i) + 1, -1, -1, -1);

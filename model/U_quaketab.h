@@ -39,7 +39,8 @@ class cQuakeTaba {
   std::int32_t ClasseUso = 1;      // 0 to 3, labels TestoClasseUso
   std::int32_t TipoOpera = 1;      // 0 to 2, labels TestoTipoOpera
   std::int32_t VitaRiferimento = 50;  // years
-  std::array<std::int32_t, 4> PuntiReticolo{-1, -1, -1, -1};  // -1 unset
+  static constexpr std::int32_t kPuntoAssente = -1;  // a grid point unset
+  std::array<std::int32_t, 4> PuntiReticolo{kPuntoAssente, kPuntoAssente, kPuntoAssente, kPuntoAssente};
   double Latitudine = 0.0;   // degrees
   double Longitudine = 0.0;  // degrees
   cPoint2D Punto;            // carried for the seismic tool, unused here

@@ -23,6 +23,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "model/Stabilita.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tiranti.h"
 #include "model/Tipologia.h"
 #include "model/U_defcombinazioni.h"
@@ -151,9 +152,12 @@ std::optional<double> FSSfilamentoTiranti() {
 
 std::optional<double> FSCollassoTiranti() {
   if (RisTiranti.empty()) return std::nullopt;
-  // An anchor whose checks stand for nothing leaves the smallest factor unknown.
-  for (const RISULTATI_TIRANTE& r : RisTiranti)
-    if (const cTipoTirante* t = r.GetTipo(); t && TipoTiranteSenzaVerifiche(*t)) return std::nullopt;
+  // An anchor whose checks stand for nothing (its row of no type or one no
+  // one can build included) leaves the smallest factor unknown.
+  for (const RISULTATI_TIRANTE& r : RisTiranti) {
+    const cTipoTirante* t = r.GetTipo();
+    if (!t || TipoTiranteSenzaVerifiche(*t) || ImpedimentoFilaTirantiInUso(r.fila)) return std::nullopt;
+  }
   return MinimoTiranti([](const RISULTATI_TIRANTE& r, std::int32_t i) -> std::optional<double> {
     const double* tiro = Elemento(r.tiro, i);
     if (!tiro) return std::nullopt;

@@ -13,6 +13,7 @@
 #include "foundation/U_poligono.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/Conteggi.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
@@ -99,10 +100,12 @@ void PrezziComuni(RelazioneQOR& r, const Costi& c) {
 
 void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   const bool micropali = Tipologia.tipo == PARATIA_MICROPALI;
-  const int n = Tipologia.nPali;
   const double le = LunghezzaElementi();
   const double pianta = LunghezzaInPianta();
-  r.ScriviF("\\par Numero di %s\\tab %d", micropali ? "micropali" : "pali", n);
+  // A count no recount vouches for drills and prices nothing.
+  const std::optional<std::int32_t> contati = ElementiContati();
+  const double n = contati ? double(*contati) : std::numeric_limits<double>::quiet_NaN();
+  r.ScriviF("\\par Numero di %s\\tab %s", micropali ? "micropali" : "pali", TestoConteggio(ElementiContati()));
   r.ScriviF("\\par\\par {\\b \\ul Quantità per il singolo %s}", micropali ? "micropalo" : "palo");
   // Piles their section rule refuses are drilled no more than cast.
   const double perforazione = q.PerforazioneElemento;
@@ -204,7 +207,7 @@ void ComputoAcciaio(RelazioneQOR& r, QUANTITA_PARATIA& q) {
     r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", Tipologia.area);
     r.ScriviF("\\par Profondità\\tab ml\\tab %.2f", Dimensioni.altezzaTotale);
     r.ScriviF("\\par Peso\\tab Kg\\tab %.2f", acciaio.elemento);
-    r.ScriviF("\\par Numero di profilati\\tab \\tab %d", Tipologia.nPali);
+    r.ScriviF("\\par Numero di profilati\\tab \\tab %s", TestoConteggio(ElementiContati()));
   }
   r.Scrivi("\\par\\par {\\b \\ul Quantità per metro lineare di larghezza}");
   if (perMetro) r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", Tipologia.area);

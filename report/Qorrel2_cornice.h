@@ -156,6 +156,12 @@ inline std::string TestoRichiesto(double richiesto, bool millesimi = false) {
   return millesimi ? FormatF("%.3f", richiesto) : FormatF("%.2f", richiesto);
 }
 
+// A count as the report states it, or "--" for one no recount vouches for
+// (TirantiContati and its kind): a file's stored count is no figure.
+inline std::string TestoConteggio(std::optional<std::int32_t> n) {
+  return n ? FormatF("%d", *n) : std::string(kNonCalcolabile);
+}
+
 // ---- Critical step
 
 enum class Estremo { Minimo, Massimo };

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "drawing/VistaGrafica.h"
 #include "model/Armatura.h"
 #include "model/CampiDati.h"
+#include "model/Conteggi.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -57,9 +59,10 @@ constexpr std::array<const char*, 11> kFamiglieEn = {"IPE",
                                                      "INP"};
 
 // Elements per metre of wall: "--" for a wall of no length in plan.
-std::string ElementiPerMetro(std::int32_t n) {
+std::string ElementiPerMetro(std::optional<std::int32_t> n) {
   if (Dimensioni.lunghezza <= 0) return std::string(kNessunNome);
-  return FormatF("%.2f", n / Dimensioni.lunghezza);
+  if (!n) return std::string(kNonCalcolabile);
+  return FormatF("%.2f", *n / Dimensioni.lunghezza);
 }
 
 // Where the lines of one wall type differ from the pile wall's.
@@ -149,8 +152,8 @@ void GeometriaFile(RelazioneQOR& r, const EtichetteFile& e, VarianteComune varia
   // The piles start under the stem's plinth, where the bill and the filing
   // measure them from.
   if (t.muro) RigaValore(r, e.ordinataTesta, AltezzaInTesta(GetCordolo(0)), LUNG1);
-  r.ScriviF("%s\\tab %d", e.totale, t.nPali);
-  RigaTesto(r, e.perMetro, ElementiPerMetro(t.nPali));
+  r.ScriviF("%s\\tab %s", e.totale, TestoConteggio(ElementiContati()));
+  RigaTesto(r, e.perMetro, ElementiPerMetro(ElementiContati()));
   if (tubolare) {
     const bool en = r.Inglese();
     RigaValore(r, en ? "\\par External tubular diameter" : "\\par Diametro esterno del tubolare",
@@ -468,9 +471,9 @@ void RelazioneQOR::StampaElementoAcciaio() {
   RigaValore(*this, en ? "\\par On-center between elements in rows" : "\\par Interasse fra i profilati della fila",
              t.interasse, LUNG1);
   RigaTesto(*this, en ? "\\par Total number of elements" : "\\par Numero totale di profilati",
-            FormatF("%d", t.nPali));
+            TestoConteggio(ElementiContati()));
   RigaTesto(*this, en ? "\\par Number of elements per linear meter" : "\\par Numero di profilati per metro lineare",
-            ElementiPerMetro(t.nPali));
+            ElementiPerMetro(ElementiContati()));
 }
 
 void RelazioneQOR::StampaGeometriaSezioneT() {

@@ -28,6 +28,7 @@
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_comune.h"
+#include "report/Qorrel2_cornice.h"
 #include "report/TestoRtf.h"
 
 namespace {
@@ -591,8 +592,12 @@ void SitoSismico(RelazioneQOR& r) {
   r.Scrivi("\\par ");
   r.Scrivi(t.reticolo);
   for (std::size_t k = 0; k < s.PuntiReticolo.size(); ++k) {
-    if (s.PuntiReticolo[k] == -1) continue;
-    r.ScriviF("%d ", s.PuntiReticolo[k]);
+    if (s.PuntiReticolo[k] == cQuakeTaba::kPuntoAssente) continue;
+    // The site tool numbers its grid from 0: any other negative is no point.
+    if (s.PuntiReticolo[k] >= 0)
+      r.ScriviF("%d ", s.PuntiReticolo[k]);
+    else
+      r.ScriviF("%s ", kNonCalcolabile);
     if (k + 1 < s.PuntiReticolo.size()) r.Scrivi("- ");
   }
   r.Scrivi("\\par ");

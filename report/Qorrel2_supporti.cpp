@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "model/CampiDati.h"
+#include "model/Conteggi.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Materiali.h"
@@ -19,6 +21,7 @@
 #include "report/Gestionerelazione_tabella.h"
 #include "report/Qorrel2.h"
 #include "report/Qorrel2_comune.h"
+#include "report/Qorrel2_cornice.h"
 #include "report/TestoRtf.h"
 #include "section/AnalisiTiranti.h"
 
@@ -239,9 +242,10 @@ std::string RigaTirante(const RelazioneQOR& r, std::int32_t i, const FILE_TIRANT
   const cTipoTirante* t = f.GetTipo();
   const bool verifica = t && t->calcolo == TIRANTE_VERIFICA;
   const bool attivo = t && t->tipo == TIRANTE_ATTIVO_TREFOLI;
-  return FormatF("%d#%s#%s#%s#%s#%.2f#%s#%d#%s#%s#%s", i + 1, t ? TestoRtf(t->nome) : std::string(kNessunNome),
+  return FormatF("%d#%s#%s#%s#%s#%.2f#%s#%s#%s#%s#%s", i + 1, t ? TestoRtf(t->nome) : std::string(kNessunNome),
                  FormatInUnit(f.quota, LUNG1, 2), FormatInUnit(f.interasse, LUNG1, 2),
-                 FormatInUnit(f.franco, LUNG1, 2), f.inclinazione, Allineamento(r, f.allineamento), f.nTiranti,
+                 FormatInUnit(f.franco, LUNG1, 2), f.inclinazione, Allineamento(r, f.allineamento),
+                 TestoConteggio(TirantiContati(f)),
                  verifica ? FormatInUnit(f.lunghezza, LUNG1, 2) : std::string("---"),
                  verifica && attivo ? FormatInUnit(f.fondazione, LUNG1, 2) : std::string(kNessunNome),
                  attivo ? FormatInUnit(f.tiroIniziale, FORZA1, 2) : std::string(kNessunNome));
@@ -299,8 +303,8 @@ void TabellaGeometriaPuntoni(RelazioneQOR& r) {
     const auto indice = static_cast<std::int32_t>(i);
     if (!ElementoElencato(indice, FASE_PUNTONE)) continue;
     const cFilePuntoni& p = FilePuntoni[i];
-    tab.WriteRiga(r, FormatF("%d#%s#%s#%d#%s; %s#%s#%.2f#%s#%s", indice + 1, FormatInUnit(p.Profondita(), LUNG1, 2),
-                             FormatInUnit(p.Interasse, LUNG1, 2), p.NumeroPuntoni,
+    tab.WriteRiga(r, FormatF("%d#%s#%s#%s#%s; %s#%s#%.2f#%s#%s", indice + 1, FormatInUnit(p.Profondita(), LUNG1, 2),
+                             FormatInUnit(p.Interasse, LUNG1, 2), TestoConteggio(PuntoniContati(p)),
                              FormatInUnit(p.PuntoAppoggio.x, LUNG1, 2), FormatInUnit(p.PuntoAppoggio.y, LUNG1, 2),
                              FormatInUnit(p.Lunghezza, LUNG1, 2), p.Inclinazione, FormatInUnit(p.Franco, LUNG1, 2),
                              Allineamento(r, p.Allineamento)));

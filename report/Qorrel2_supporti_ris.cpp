@@ -206,13 +206,14 @@ bool TitoloPassoTiranti(RelazioneQOR& r, int passo) {
 }
 
 // Row k, or its type, is one no one can build (ImpedimentoFilaTirantiInUso,
+// a row of no type included,
 // ImpedimentoTipoTirante), or its steel one no window takes
 // (ImpedimentoMaterialiTirante): the engine's pull and resistances of
 // anchors that cannot exist check nothing, and its stress and factor fail "--".
 bool TiranteRifiutato(int k) {
   const FILE_TIRANTI* f = GetFilaTiranti(k);
   const cTipoTirante* tipo = f ? f->GetTipo() : nullptr;
-  return tipo && (TipoTiranteSenzaVerifiche(*tipo) || ImpedimentoFilaTirantiInUso(k));
+  return !tipo || TipoTiranteSenzaVerifiche(*tipo) || ImpedimentoFilaTirantiInUso(k);
 }
 
 // The factor FS of row k as printed: "--" for a row no one can build.

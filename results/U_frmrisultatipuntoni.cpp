@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "controls/Zugrid.h"
+#include "model/Conteggi.h"
 #include "model/Dati.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
@@ -68,16 +69,18 @@ void TfrmRisultatiPuntoni::CellaElemento(int c, int r, QVariant& v) const {
   const cFilePuntoni* p = ::Elemento(FilePuntoni, r - 1);
   if (!p) return;
   const double* n = SforzoMassimo(*p);
-  // Per metre of wall: a wall of no length in plan has none.
-  const bool perMetroCalcolabile = n && Dimensioni.lunghezza > 0;
-  const double perMetro = perMetroCalcolabile ? *n * p->NumeroPuntoni / Dimensioni.lunghezza : 0;
+  // Per metre of wall: a wall of no length in plan, or a row whose count no
+  // recount vouches for, has none.
+  const std::optional<std::int32_t> contati = PuntoniContati(*p);
+  const bool perMetroCalcolabile = n && contati && Dimensioni.lunghezza > 0;
+  const double perMetro = perMetroCalcolabile ? *n * *contati / Dimensioni.lunghezza : 0;
   switch (c) {
     case 1: {
       const double profondita = p->Profondita();
       v = Cella(&profondita, LUNG1, 2);
       return;
     }
-    case 2: v = p->NumeroPuntoni; return;
+    case 2: v = contati ? QVariant(*contati) : Cella(kNonApplicabile); return;
     case 3: v = Cella(n, FORZA1, 0); return;
     case 4: v = Cella(perMetroCalcolabile ? &perMetro : nullptr, FORZA1, 0); return;
     case 5: v = Cella(&p->CaricoCritico, FORZA1, 0); return;

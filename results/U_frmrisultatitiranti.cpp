@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
 
 #include "controls/Zu_segueunita.h"
 #include "controls/Zugrid.h"
 #include "foundation/Zu_help.h"
+#include "model/Conteggi.h"
 #include "model/Dati.h"
 #include "model/FattoreRichiesto.h"
 #include "model/MaterialiVerifiche.h"
@@ -139,7 +141,8 @@ void TfrmRisultatiTiranti::CellaFila(int c, int r, QVariant& v) const {
     return;
   }
   if (c == 2) {
-    v = f->nTiranti;
+    const std::optional<std::int32_t> contati = TirantiContati(*f);
+    v = contati ? QVariant(*contati) : Cella(kNonApplicabile);
     return;
   }
   if (!ris) {
