@@ -66,13 +66,14 @@ class NomiCondizioni {
 // switches and the counts of the arrays the analysis was given; not the
 // result switches, the base combinations' count or the node count the
 // results brought, nor the calculation combinations' count by phases or
-// the phases' counts by combinations, nor the capping beams' count (the
-// rows read their beams). The conditions are counted by those that hold
-// loads; the phase operations are counted where they are told.
+// the phases' counts by combinations. The capping beams are counted: a new
+// beam has no stored design actions, which only the engine makes (one
+// deleted goes with its record). The conditions are counted by those that
+// hold loads; the phase operations are counted where they are told.
 void ScriviLavoro(ZuWriter& w, const NomiCondizioni& condizioni) {
   const REC_LAVORO& l = Lavoro;
   const bool fasi = PerFasi();
-  Scrivi(w, l.falda, l.winklerNota, l.tipoProblema, condizioni.Caricate(), fasi ? 0 : l.nCombinazioni,
+  Scrivi(w, l.falda, l.winklerNota, l.tipoProblema, l.nCordoli, condizioni.Caricate(), fasi ? 0 : l.nCombinazioni,
          l.nPuntoni, l.normativa, fasi ? l.nFasi : 0);
 }
 

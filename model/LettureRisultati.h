@@ -25,8 +25,8 @@
 // from) and a condition's own ψ factors and group (the generator's), soils and anchor types nothing uses, names and colours; a
 // capping beam no anchor row bears on, beyond its own stored record, which
 // goes with it when it is deleted (a new beam has none: its design actions
-// and bars are the engine's to make), and of a beam a row bears on all but
-// the level it holds the row at; of the
+// and bars are the engine's to make, so a beam added or inserted is read),
+// and of a beam a row bears on all but the level it holds the row at; of the
 // wall's section, struts and capping beams, what only the checks and the
 // report read (section moduli, a micropile's resisting moment, design
 // stresses, the capping beams' switch and widths, the reinforcement options

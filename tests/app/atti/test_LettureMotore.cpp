@@ -450,12 +450,13 @@ TEST(CioCheLeggonoSoloLeVerifiche, AreNoReadOfTheAnalysisAndTheAnchorsFactorsAre
   }
 }
 
-// Of the capping beams the analysis reads only the level each holds its
-// anchor rows at: a beam added or inserted, which renumbers the beams
-// below it, and what only draws a steel beam or names its material leave
-// it (the beams' checks run again); a beam's level under a row, and the
-// height of a first concrete beam, which holds its rows at half of it,
-// take it. The tests' wall: row 1 on the head beam, row 2 on steel beam 2.
+// Of the capping beams the analysis reads their count (a new beam has no
+// design actions but the engine's) and the level each holds its anchor
+// rows at: what only draws a steel beam or names a lower beam's material
+// leaves it (the beams' checks run again); a beam added or inserted, a
+// beam's level under a row, and the height of a first concrete beam, which
+// holds its rows at half of it, take it. The tests' wall: row 1 on the
+// head beam, row 2 on steel beam 2.
 TEST(CioCheLeggeLAnalisiDeiCordoli, OnlyTheLevelTheyHoldTheirRowsAt) {
   const auto nuovo = [](double quota) {
     CORDOLO c;
@@ -468,8 +469,8 @@ TEST(CioCheLeggeLAnalisiDeiCordoli, OnlyTheLevelTheyHoldTheirRowsAt) {
     bool analisi;
   };
   const Caso casi[] = {
-      {"a beam added below the others", [&] { return InserisciCordolo(Lavoro.nCordoli, nuovo(5.0)); }, false},
-      {"a beam inserted above a used one", [&] { return InserisciCordolo(1, nuovo(3.0)); }, false},
+      {"a beam added below the others", [&] { return InserisciCordolo(Lavoro.nCordoli, nuovo(5.0)); }, true},
+      {"a beam inserted above a used one", [&] { return InserisciCordolo(1, nuovo(3.0)); }, true},
       {"a steel beam's height", [] { return (Cordoli.at(1).Altezza += 10) > 0; }, false},
       {"a lower beam's material", [] { return (Cordoli.at(1).Materiale = CORDOLO_CA) == CORDOLO_CA; }, false},
       {"a used beam's level", [] { return (Cordoli.at(1).Quota += 0.5) > 0; }, true},

@@ -1,6 +1,7 @@
 // A capping beam edited in its list window on the tests' pile wall with
-// stored results: the analysis and the stability read of the beams only the
-// level each holds its anchor rows at.
+// stored results: the analysis and the stability read of the beams their
+// count (a new beam's design actions are the engine's) and the level each
+// holds its anchor rows at.
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,7 @@ struct Caso {
 // The tests' wall: beam 1 a concrete head beam, beam 2 a steel one at 4 m
 // bearing the second anchor row.
 const Caso kCasi[] = {
-    {"a beam added below, nothing on it", "btAggiungi", "ZUEdit1", "5", false},
-    {"a beam inserted above beam 2", "btInserisci", "ZUEdit1", "3", false},
+    {"a beam added below, nothing on it", "btAggiungi", "ZUEdit1", "5", true},
     {"steel beam 2's height, for its drawing", "btModifica", "ZUEdit3", "40", false},
     {"beam 2's level, under its row", "btModifica", "ZUEdit1", "4.5", true},
 };
