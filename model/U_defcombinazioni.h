@@ -103,8 +103,6 @@ void RemoveCondizioneCombinazioni(std::int32_t c);
 // checks were not made (ImpedimentoTipoCombinazione). False for an index
 // that names neither a combination nor a stored step.
 bool PassoSenzaTipo(std::int32_t passo);
-// The same rule under its former name, for callers not yet renamed.
-inline bool CombinazioneSenzaTipo(std::int32_t passo) { return PassoSenzaTipo(passo); }
 // The type of step i: the stored step's in a phase analysis, else the
 // calculation combination's; -1 when it names nothing, a combination
 // included whose kind no window offers, a step of no kind (PassoSenzaTipo).

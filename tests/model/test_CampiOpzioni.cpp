@@ -51,6 +51,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
+#include "model/Terreno.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"

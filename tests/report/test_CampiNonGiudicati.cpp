@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Zu_unita.h"
 #include "model/Carico.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"

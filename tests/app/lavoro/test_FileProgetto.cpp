@@ -78,6 +78,21 @@ class FileProgetto : public percorsi::PercorsoRisultati {
     SendDataChange(DataChangeMainWindow(), MSG_DATACNG, 0);
   }
   fs::path Dati(const std::string& nome = "Paratia") const { return lavori.Path() / nome / "dati.dat"; }
+  // "Leggi risultati analisi" unticked in "Opzioni lettura file": the next
+  // project opened keeps its results section unread. Ticked again as the
+  // test ends.
+  void SenzaLetturaRisultati() {
+    ui.QueueDialog([](QDialog& d) {
+      kit::Click(kit::FindWidget(&d, "CbRisultati"));
+      return kit::PressAccept(d);
+    });
+    Clic({"&File", "Opzioni lettura file", "&File", ""});
+    EXPECT_EQ(OpzLetturaRisultati, 0);
+  }
+  void TearDown() override {
+    OpzLetturaRisultati = 1;
+    PercorsoRisultati::TearDown();
+  }
   // The message boxes shown from `da` on.
   std::vector<ScriptedServices::Message> Messaggi(std::size_t da) const {
     return {ui.Messages().begin() + std::ptrdiff_t(da), ui.Messages().end()};
@@ -576,17 +591,9 @@ TEST_F(FileProgetto, ADataFileThatIsNoLongerAFileIsToldNotAskedAbout) {
 // them. Once a change clears results, Salva asks before deleting them, No by
 // default.
 TEST_F(FileProgetto, ResultsNotReadStayInTheFileUntilAChangeClearsThemAndThenSalvaAsks) {
-  struct Ripristina {
-    ~Ripristina() { OpzLetturaRisultati = 1; }
-  } ripristina;
   const std::string zuq = ApriMuro();
   const std::vector<std::uint8_t> conRisultati = ReadBytes(Dati());
-  ui.QueueDialog([](QDialog& d) {
-    kit::Click(kit::FindWidget(&d, "CbRisultati"));
-    return kit::PressAccept(d);
-  });
-  Clic({"&File", "Opzioni lettura file", "&File", ""});
-  ASSERT_EQ(OpzLetturaRisultati, 0);
+  SenzaLetturaRisultati();
   Apri(zuq);
   EXPECT_EQ(Lavoro.risultati, 0);
   Modifica("modificato");
@@ -619,9 +626,6 @@ TEST_F(FileProgetto, ResultsNotReadStayInTheFileUntilAChangeClearsThemAndThenSal
 // No by default, and writes nothing. A change they did not read (the
 // project's name) keeps them written back.
 TEST_F(FileProgetto, ResultsNotReadGoWithAChangeOfWhatTheyRead) {
-  struct Ripristina {
-    ~Ripristina() { OpzLetturaRisultati = 1; }
-  } ripristina;
   struct Cambio {
     const char* nome;
     std::function<void()> cambia;
@@ -637,12 +641,7 @@ TEST_F(FileProgetto, ResultsNotReadGoWithAChangeOfWhatTheyRead) {
   };
   const std::string zuq = ApriMuro();
   const std::vector<std::uint8_t> intero = ReadBytes(Dati());
-  ui.QueueDialog([](QDialog& d) {
-    kit::Click(kit::FindWidget(&d, "CbRisultati"));
-    return kit::PressAccept(d);
-  });
-  Clic({"&File", "Opzioni lettura file", "&File", ""});
-  ASSERT_EQ(OpzLetturaRisultati, 0);
+  SenzaLetturaRisultati();
   // The change declined before is not saved as the next case opens.
   ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
   for (const Cambio& c : kCambi) {
@@ -674,9 +673,6 @@ TEST_F(FileProgetto, ResultsNotReadGoWithAChangeOfWhatTheyRead) {
 // dialog open and the results kept, Yes lets them go. A change they did not
 // read (a price) asks nothing and keeps them.
 TEST_F(FileProgetto, ResultsNotReadAreAskedAboutAtTheAccettaOfWhatTheyRead) {
-  struct Ripristina {
-    ~Ripristina() { OpzLetturaRisultati = 1; }
-  } ripristina;
   struct Caso {
     const char* menu;
     const char* voce;
@@ -691,12 +687,7 @@ TEST_F(FileProgetto, ResultsNotReadAreAskedAboutAtTheAccettaOfWhatTheyRead) {
       {"Relazione", "Elenco prezzi", "EdTondini", nullptr},
   };
   const std::string zuq = ApriMuro();
-  ui.QueueDialog([](QDialog& d) {
-    kit::Click(kit::FindWidget(&d, "CbRisultati"));
-    return kit::PressAccept(d);
-  });
-  Clic({"&File", "Opzioni lettura file", "&File", ""});
-  ASSERT_EQ(OpzLetturaRisultati, 0);
+  SenzaLetturaRisultati();
   ui.AnswerWhen("Vuoi salvare i dati su file ?", IDNO);
   for (const Caso& c : kCasi)
     for (const int risposta : {IDNO, IDYES}) {
