@@ -11,6 +11,7 @@
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_quota.h"
 #include "foundation/Zu_unita.h"
+#include "model/Conteggi.h"
 #include "model/Conversioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -46,9 +47,12 @@ double FineTirante(const FILE_TIRANTI& f, double lunghezza) {
 
 std::string Lungo(double v) { return FormatInUnit(v, LUNG1, 2) + " " + UnitSymbol(LUNG1); }
 
+// A count no recount vouches for is only what a file held: none is named.
+std::string Conteggio(const std::optional<std::int32_t>& n) { return n ? std::to_string(*n) : "--"; }
+
 std::string PrimaRigaTirante(const FILE_TIRANTI& f, const cTipoTirante* tipo) {
   const char* attivi = tipo && tipo->tipo == TIRANTE_ATTIVO_TREFOLI ? "attivi" : "passivi";
-  return "n° " + std::to_string(f.nTiranti) + " tiranti " + attivi + " interasse " + Lungo(f.interasse) +
+  return "n° " + Conteggio(TirantiContati(f)) + " tiranti " + attivi + " interasse " + Lungo(f.interasse) +
          " - Ordinata fila  y = " + Lungo(f.quota);
 }
 
@@ -130,7 +134,7 @@ void DrawLegendaPuntoni(ZU_Dxf* ctx, int* xOut) {
     xf = Tipologia.GetFacciaValle(&p.Ordinata);
     const int yT = Tronca(p.Ordinata * S() - std::sin(angolo) * R);
     const int xT = Tronca(xf - RoundToInt(1.05 * R, 1.0) * std::cos(angolo));
-    const std::string riga1 = "n° " + std::to_string(p.NumeroPuntoni) + " puntoni interasse " + Lungo(p.Interasse) + " ";
+    const std::string riga1 = "n° " + Conteggio(PuntoniContati(p)) + " puntoni interasse " + Lungo(p.Interasse) + " ";
     const TSize e = TextExtent(ctx, riga1);
     ctx->TextOut(xT - e.cx, yT - e.cy / 2, riga1);
     wmax = std::max(wmax, e.cx);

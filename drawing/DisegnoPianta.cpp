@@ -7,6 +7,7 @@
 #include "drawing/DisegnoParatia.h"
 #include "drawing/Disegno_comune.h"
 #include "foundation/Zu_quota.h"
+#include "model/Conteggi.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -252,7 +253,7 @@ void DrawTirantiPianta(ZU_Dxf* ctx) {
     const cTipoTirante* tipo = f.GetTipo();
     if (!tipo) continue;
     if (O().coloriTipoTirante) SetBrushColor(ctx, tipo->colore);
-    const std::int32_t n = ElementiDisegnabili(f.nTiranti);
+    const std::int32_t n = ElementiDisegnabili(TirantiContati(f).value_or(0));
     const double Dd = tipo->diametroPerforazione;
     const double b = f.cordolo == 1 && primoAcciaio ? Dd * 0.005 : 0.0;
     const double x0 = Primo(n, f.interasse);
@@ -272,7 +273,7 @@ void DrawPuntoniPianta(ZU_Dxf* ctx) {
   std::vector<cPoint2D> catena{{0, 0}};
   SetBrush(ctx, RGB(128, 0, 0), bsSolid, 1);
   for (const cFilePuntoni& p : FilePuntoni) {
-    const std::int32_t n = ElementiDisegnabili(p.NumeroPuntoni);
+    const std::int32_t n = ElementiDisegnabili(PuntoniContati(p).value_or(0));
     const double x0 = Primo(n, p.Interasse);
     const double y = p.Ordinata * S(), d = p.Larghezza;
     for (std::int32_t k = 0; k < n; ++k) {

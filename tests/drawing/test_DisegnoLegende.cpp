@@ -142,6 +142,18 @@ TEST_F(Legende, AnchorLegendTextsWithAndWithoutResults) {
   EXPECT_EQ(senza.Testi()[1], "D= 150 [mm]  A= 20.0°");
 }
 
+// A row whose clearance no recount can use keeps only the count a file
+// held: the legend names none.
+TEST_F(Legende, ACountNoRecountVouchesForIsNamedNone) {
+  FileTiranti[1].quota = 8;
+  FileTiranti[0].franco = -1;
+  FileTiranti[0].nTiranti = -5;
+  Registrazione r;
+  DrawLegendaTiranti(&r.ctx);
+  EXPECT_EQ(r.Testi().at(0), "n° -- tiranti attivi interasse 2.00 m - Ordinata fila  y = 1.50 m");
+  EXPECT_EQ(r.Testi().at(2), "n° 9 tiranti passivi interasse 2.00 m - Ordinata fila  y = 8.00 m");
+}
+
 TEST_F(Legende, PlacementTable) {
   FileTiranti[1].quota = FileTiranti[0].quota;
   const int bottoms[2] = {-300, 0}, tops[2] = {-260, 0};

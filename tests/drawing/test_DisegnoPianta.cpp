@@ -70,6 +70,24 @@ TEST_F(Pianta, StaggeredRowsAndTheirCounts) {
   }
 }
 
+// The anchors of the plan are those the model counts: a row whose count
+// no recount vouches for (its clearance refused) draws none, whatever
+// count the file held.
+TEST_F(Pianta, AnAnchorRowsCountNoRecountVouchesForDrawsNone) {
+  const auto ancore = [] {
+    Registrazione r;
+    DrawTirantiPianta(&r.ctx);
+    return r.Di(TCanvasCall::Ellipse).size();
+  };
+  ASSERT_EQ(ancore(), std::size_t(FileTiranti[0].nTiranti + FileTiranti[1].nTiranti));
+  const std::int32_t seconda = FileTiranti[1].nTiranti;
+  FileTiranti[0].franco = -1;
+  for (const std::int32_t n : {-5, 3, 2147483647}) {
+    FileTiranti[0].nTiranti = n;
+    EXPECT_EQ(ancore(), std::size_t(seconda)) << n;
+  }
+}
+
 TEST_F(Pianta, DesignWithoutResultsIsDrawnTwoMetresPastTheExcavation) {
   Lavoro.tipoProblema = PROBLEMA_PROGETTO;
   Lavoro.risultati = 0;
