@@ -63,12 +63,14 @@ double AcciaioTratti() {
 void Anchors(QUANTITA_PARATIA& q) {
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
     const FILE_TIRANTI& f = FileTiranti[i];
-    q.NumeroTiranti += f.nTiranti;
+    // Only a recounted count is summed: a file's own may be anything.
+    const std::optional<std::int32_t> n = TirantiContati(f);
+    if (n) q.NumeroTiranti += *n;
     if (!f.GetTipo())
       ++q.FileSenzaTipo;
-    else if (ImpedimentoFilaTirantiInUso(i) || !TirantiContati(f))
+    else if (ImpedimentoFilaTirantiInUso(i) || !n)
       ++q.FileRifiutate;
-    if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(i)) q.LunghezzaTiranti += f.nTiranti * l->totale;
+    if (const std::optional<LunghezzeTirante> l = GetLunghezzeFila(i); l && n) q.LunghezzaTiranti += *n * l->totale;
   }
   if (q.FileSenzaTipo > 0 || q.FileRifiutate > 0) q.LunghezzaTiranti = kNonCalcolabile;
 }
