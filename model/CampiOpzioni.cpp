@@ -136,12 +136,36 @@ double CampoPosizioneVista(const VISTA_ARMATURE& v) {
   return v.*m == QUOTA_SEZIONE_NESSUNA ? 0.0 : v.*m;
 }
 
+// The order the phases window keeps among the excavations, which a file
+// can break: one excavation a phase, each no shallower than those before
+// it. Told on the later of two; the window's messages, Italian in both
+// languages as it gives them.
+std::vector<RegolaInfranta> RegoleSequenzaScavi(std::size_t i) {
+  const REC_FASE& o = OperazioniFase[i];
+  if (o.tipo != FASE_SCAVO) return {};
+  std::vector<RegolaInfranta> regole;
+  bool stessoTempo = false, menoProfondo = false;
+  for (std::size_t j = 0; j < OperazioniFase.size(); ++j) {
+    const REC_FASE& a = OperazioniFase[j];
+    if (j == i || a.tipo != FASE_SCAVO) continue;
+    stessoTempo |= a.fase == o.fase && j < i;
+    menoProfondo |= a.fase < o.fase && !(o.hScavo >= a.hScavo - kTolleranzaQuote);
+  }
+  if (stessoTempo)
+    regole.push_back({"Non possono esistere più scavi nell stesso tempo T!",
+                      "Non possono esistere più scavi nell stesso tempo T!"});
+  if (menoProfondo)
+    regole.push_back({"Le altezze di scavo devono essere crescenti!", "Le altezze di scavo devono essere crescenti!"});
+  return regole;
+}
+
 void CampoElencaFasi(std::vector<ValoreFuoriLimiti>& v) {
   for (std::size_t i = 0; i < OperazioniFase.size(); ++i) {
     const REC_FASE& o = OperazioniFase[i];
     const std::string it = "Operazione fase n° " + CampoNumero(i), en = "Phase operation n° " + CampoNumero(i);
     ElencaCampiDato(v, CampiOperazioneFase(), o, it, en);
     ElencaRegole(v, RegoleOperazioneFase(o), it, en);
+    ElencaRegole(v, RegoleSequenzaScavi(i), it, en);
     if (o.tipo != FASE_FALDA_STRATI) continue;
     for (std::int32_t k = 0; k < o.faldaStrati.Count(); ++k) {
       const std::string n = CampoNumero(std::size_t(k));

@@ -627,6 +627,11 @@ bool UnaRegolaRifiuta() {
     if (o.tipo == FASE_SCAVO && o.hScavo == 0) return true;
     if (o.tipo == FASE_SCAVO && !(o.hScavo <= Dimensioni.altezzaFuoriTerra + 1e-6)) return true;
     if (o.tipo == FASE_SISMA && ntc && o.segnoSismaVerticale != 1 && o.segnoSismaVerticale != -1) return true;
+    // The excavations in time: one a phase, none shallower than one before.
+    for (const REC_FASE& a : OperazioniFase)
+      if (&a != &o && o.tipo == FASE_SCAVO && a.tipo == FASE_SCAVO &&
+          (a.fase == o.fase || (a.fase < o.fase && a.hScavo > o.hScavo + 1e-6)))
+        return true;
   }
   return false;
 }
@@ -806,6 +811,14 @@ TEST_P(OpzioniImportate, AValueOutsideItsWindowsRangeIsToldOnImport) {
 
 INSTANTIATE_TEST_SUITE_P(Parti, OpzioniImportate, ::testing::Range(0, kParti));
 
+// The tests' wall's excavation of phase `fase`.
+REC_FASE& ScavoDellaFase(std::int32_t fase) {
+  const auto o = std::find_if(OperazioniFase.begin(), OperazioniFase.end(),
+                              [fase](const REC_FASE& r) { return r.tipo == FASE_SCAVO && r.fase == fase; });
+  EXPECT_NE(o, OperazioniFase.end()) << fase;
+  return *o;
+}
+
 // What the user reads: the record and the field with its range, or the
 // window's own message; a field its window leaves disabled is read by
 // nothing and told of by nothing.
@@ -847,8 +860,13 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
       {"an excavation a millimetre deeper than the wall's height above ground",
        [] { OperazioniFase[0].hScavo = Dimensioni.altezzaFuoriTerra + 0.001; },
        "Operazione fase n° 1: E' stata impostata un' altezza di scavo maggiore dell'altezza fuori terra"},
-      {"an excavation at the wall's height above ground", [] { OperazioniFase[0].hScavo = Dimensioni.altezzaFuoriTerra; },
-       nullptr},
+      {"the last excavation at the wall's height above ground",
+       [] { ScavoDellaFase(2).hScavo = Dimensioni.altezzaFuoriTerra; }, nullptr},
+      {"an excavation shallower than an earlier one", [] { ScavoDellaFase(2).hScavo = ScavoDellaFase(0).hScavo / 2; },
+       ": Le altezze di scavo devono essere crescenti!"},
+      {"an excavation as deep as the one before it", [] { ScavoDellaFase(2).hScavo = ScavoDellaFase(1).hScavo; }, nullptr},
+      {"two excavations at one time", [] { ScavoDellaFase(2).fase = 1; },
+       ": Non possono esistere più scavi nell stesso tempo T!"},
       {"a wall lowered above its excavations", [] { Dimensioni.altezzaFuoriTerra = 1; },
        ": E' stata impostata un' altezza di scavo maggiore dell'altezza fuori terra"},
       {"a seismic operation with no sign", [] {
