@@ -35,6 +35,14 @@ bool Contabile(double franco, double interasse, double larghezza) {
          std::isfinite(interasse) && interasse > 0 && std::isfinite(larghezza) && larghezza >= 0;
 }
 
+// Each count's sizes, as the recount takes them.
+bool ElementiContabili() { return Contabile(0, Tipologia.interasse, Tipologia.diametro); }
+bool TirantiContabili(const FILE_TIRANTI& f) {
+  const cTipoTirante* tipo = f.GetTipo();
+  return tipo && Contabile(f.franco, f.interasse, tipo->diametroPerforazione);
+}
+bool PuntoniContabili(const cFilePuntoni& p) { return Contabile(p.Franco, p.Interasse, p.Larghezza); }
+
 void LunghezzaT(std::vector<ConteggioCambiato>& cambiati) {
   if (Tipologia.tipo != PARATIA_T || !std::isfinite(Tipologia.larghezzaAla)) return;
   const double prima = Dimensioni.lunghezza;
@@ -49,7 +57,7 @@ void LunghezzaT(std::vector<ConteggioCambiato>& cambiati) {
 }
 
 void ElementiParatia(std::vector<ConteggioCambiato>& cambiati) {
-  if (!Contabile(0, Tipologia.interasse, Tipologia.diametro)) return;
+  if (!ElementiContabili()) return;
   const std::int32_t prima = Tipologia.nPali;
   const double larghezzaPrima = Tipologia.GetInterasseEffettivo();
   Tipologia.CalcolaNumeroPali();
@@ -64,8 +72,7 @@ void ElementiParatia(std::vector<ConteggioCambiato>& cambiati) {
 void Tiranti(std::vector<ConteggioCambiato>& cambiati) {
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
     FILE_TIRANTI& f = FileTiranti[i];
-    const cTipoTirante* tipo = f.GetTipo();
-    if (!tipo || !Contabile(f.franco, f.interasse, tipo->diametroPerforazione)) continue;
+    if (!TirantiContabili(f)) continue;
     const std::int32_t prima = f.nTiranti;
     f.CalcolaNumeroTiranti();
     if (f.nTiranti == prima) continue;
@@ -78,7 +85,7 @@ void Tiranti(std::vector<ConteggioCambiato>& cambiati) {
 void Puntoni(std::vector<ConteggioCambiato>& cambiati) {
   for (std::size_t i = 0; i < FilePuntoni.size(); ++i) {
     cFilePuntoni& p = FilePuntoni[i];
-    if (!Contabile(p.Franco, p.Interasse, p.Larghezza)) continue;
+    if (!PuntoniContabili(p)) continue;
     const std::int32_t prima = p.NumeroPuntoni;
     p.CalcolaNumeroPuntoni();
     if (p.NumeroPuntoni == prima) continue;
@@ -136,17 +143,13 @@ bool RicontaLetti() {
 }
 
 std::optional<std::int32_t> TirantiContati(const FILE_TIRANTI& f) {
-  const cTipoTirante* tipo = f.GetTipo();
-  if (!tipo || !Contabile(f.franco, f.interasse, tipo->diametroPerforazione)) return std::nullopt;
-  return f.nTiranti;
+  return TirantiContabili(f) ? std::optional(f.nTiranti) : std::nullopt;
 }
 
 std::optional<std::int32_t> PuntoniContati(const cFilePuntoni& p) {
-  if (!Contabile(p.Franco, p.Interasse, p.Larghezza)) return std::nullopt;
-  return p.NumeroPuntoni;
+  return PuntoniContabili(p) ? std::optional(p.NumeroPuntoni) : std::nullopt;
 }
 
 std::optional<std::int32_t> ElementiContati() {
-  if (!Contabile(0, Tipologia.interasse, Tipologia.diametro)) return std::nullopt;
-  return Tipologia.nPali;
+  return ElementiContabili() ? std::optional(Tipologia.nPali) : std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/U_errori.h"
+#include "model/ClearLavoro.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Materiali.h"
@@ -11,7 +12,9 @@
 #include "model/RisultatiPassi.h"
 #include "platform/ScriptedServices.h"
 #include "report/Qorrel2.h"
+#include "section/Qor_verifica_armature.h"
 #include "tests/report/CapitoliTestUtil.h"
+#include "tests/fixture/ProgettoParatia.h"
 
 namespace risultati_prova {
 
@@ -87,6 +90,15 @@ std::string DocumentiFirmati() {
     d += capitoli_prova::Piano(capitoli_prova::RelazioneCompleta(inglese)) +
          capitoli_prova::Piano(capitoli_prova::RelazioneScritta(1, inglese));
   return d;
+}
+
+void VerificaSalvaERiapri() {
+  AllocRisultatiVerifiche();
+  VerificheMuroDelModello();
+  RunVerifiche();
+  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
+  EXPECT_TRUE(r.salvato);
+  EXPECT_TRUE(r.letto);
 }
 
 }  // namespace risultati_prova

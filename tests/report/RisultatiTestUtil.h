@@ -76,4 +76,9 @@ class CapitoliProgrammaRegistrati : public CapitoliProgramma {
 // text, with the program's chapters installed for the time.
 std::string DocumentiFirmati();
 
+// The program's checks run over the stored results as they stand (their
+// records made, the stem's taken as the model's), then the project saved
+// and opened again; both must succeed.
+void VerificaSalvaERiapri();
+
 }  // namespace risultati_prova

@@ -49,12 +49,7 @@ Stato Apri(TipoProva tipo, std::int32_t normativa) {
   CartellaProgetto cartella;
   CostruisciParatiaProva({.tipo = tipo});
   Lavoro.normativa = normativa;
-  AllocRisultatiVerifiche();
-  VerificheMuroDelModello();
-  RunVerifiche();
-  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
-  EXPECT_TRUE(r.salvato);
-  EXPECT_TRUE(r.letto);
+  risultati_prova::VerificaSalvaERiapri();
   Stato s;
   // The stored steps: the lists may hold more.
   const std::size_t passi = std::min(NumeroPassiMemorizzati(), RisVerifiche.size());
@@ -128,12 +123,7 @@ TEST(NormativaFuoriLimiti, ACombinationOfAKindNoWindowOffersLeavesItsStepNoVerdi
     Lavoro.nCombinazioni = std::int32_t(Combinazioni.size());
     MetodoVerifica.metodo = 2;
     if (tipo && !Combinazioni.empty()) Combinazioni[0].tipo = *tipo;
-    AllocRisultatiVerifiche();
-    VerificheMuroDelModello();
-    RunVerifiche();
-    const ParatiaRiaperta r = SalvaERiapriParatiaProva();
-    EXPECT_TRUE(r.salvato);
-    EXPECT_TRUE(r.letto);
+    risultati_prova::VerificaSalvaERiapri();
     Aperto a;
     for (std::size_t i = 0; i < NumeroPassiMemorizzati() && i < RisVerifiche.size(); ++i) {
       int n = 0;

@@ -60,12 +60,7 @@ Aperto Apri(TipoProva tipo, bool idraulica, std::int32_t kind, bool fallenti) {
   MetodoVerifica.metodo = 2;
   Combinazioni[0].tipo = kind;
   if (fallenti) FattoriFallenti();
-  AllocRisultatiVerifiche();
-  VerificheMuroDelModello();
-  RunVerifiche();
-  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
-  EXPECT_TRUE(r.salvato);
-  EXPECT_TRUE(r.letto);
+  risultati_prova::VerificaSalvaERiapri();
   Aperto a;
   for (const ValoreFuoriLimiti& v : ValoriFuoriLimiti()) a.detto = a.detto || v.it == "Combinazione n° 1 - Tipo";
   const std::vector<std::int32_t> codici = risultati_prova::CodiciErrori();

@@ -75,12 +75,7 @@ Aperto Apri(const Caso& c, std::int32_t kind, bool fallenti) {
   const std::int32_t s = PassoProvato(c.fasi);
   PassiAnalisi[std::size_t(s)].Tipo = kind;
   if (fallenti) FattoriFallenti(s);
-  AllocRisultatiVerifiche();
-  VerificheMuroDelModello();
-  RunVerifiche();
-  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
-  EXPECT_TRUE(r.salvato);
-  EXPECT_TRUE(r.letto);
+  risultati_prova::VerificaSalvaERiapri();
   Aperto a;
   const std::string riga = "n° " + std::to_string(s + 1) + " - ";
   for (const ScriptedServices::Message& m : cartella.ui.Messages())
