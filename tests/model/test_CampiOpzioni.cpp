@@ -947,6 +947,15 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
       {"an excavation as deep as the one before it", [] { ScavoDellaFase(2).hScavo = ScavoDellaFase(1).hScavo; }, nullptr},
       {"two excavations at one time", [] { ScavoDellaFase(2).fase = 1; },
        ": Non possono esistere più scavi nell stesso tempo T!"},
+      {"a constraint put in below its phase's excavation", [] { Vincoli[0].quota = -ScavoDellaFase(0).hScavo - 0.001; },
+       "Operazione fase n° 3: Impossibile inserire il vincolo perchè non è stato realizzato lo scavo"},
+      {"the earthquake taken away before it is in", [] {
+         for (REC_FASE& o : OperazioniFase)
+           if (o.tipo == FASE_SISMA) o.azione = AZIONE_RIMOZIONE;
+       },
+       ": Impossibile eliminare il sisma perchè non è stato ancora inserito"},
+      {"the head beam below the next one", [] { Cordoli[0].Quota = Cordoli[1].Quota + 0.5; },
+       "Cordolo n° 2: Posizione cordolo errata. Le ordinate devono essere crescenti"},
       {"a wall lowered above its excavations", [] { Dimensioni.altezzaFuoriTerra = 1; },
        ": E' stata impostata un' altezza di scavo maggiore dell'altezza fuori terra"},
       {"a seismic operation with no sign", [] {
