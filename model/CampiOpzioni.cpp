@@ -159,6 +159,34 @@ std::vector<RegolaInfranta> RegoleSequenzaScavi(std::size_t i) {
   return regole;
 }
 
+// The orders the phases window keeps for what an operation puts in place,
+// which a file can break: a constraint no deeper than the excavation its
+// phase has reached, the earthquake put in place once and taken away only
+// while in place. The window's own rules and messages.
+std::vector<RegolaInfranta> RegoleInserimentoFase(std::size_t i) {
+  const REC_FASE& o = OperazioniFase[i];
+  const int salta = int(i);
+  if (o.tipo == FASE_VINCOLO && o.azione == AZIONE_INSERIMENTO) {
+    const VINCOLO* vincolo = GetVincolo(o.elemento);
+    if (vincolo && SottoScavoRaggiunto(-vincolo->quota, o.fase, salta))
+      return {{kVincoloSottoLoScavo, kVincoloSottoLoScavo}};
+  }
+  if (!SismaFuoriOrdine(i)) return {};
+  if (o.azione == AZIONE_INSERIMENTO) return {{kSismaGiaPresente, kSismaGiaPresente}};
+  return {{kSismaNonInserito, kSismaNonInserito}};
+}
+
+// The order the beam window keeps along the table, among the beams the
+// wall uses: told on the later of two, with the window's message.
+std::vector<RegolaInfranta> RegoleOrdineCordolo(int b) {
+  const CORDOLO* c = CordoloInUso(b);
+  if (!c) return {};
+  for (int a = 0; a < b; ++a)
+    if (const CORDOLO* prima = CordoloInUso(a); prima && !CordoliInOrdine(prima->Quota, c->Quota))
+      return {{kCordoliFuoriOrdine, kCordoliFuoriOrdine}};
+  return {};
+}
+
 void CampoElencaFasi(std::vector<ValoreFuoriLimiti>& v) {
   for (std::size_t i = 0; i < OperazioniFase.size(); ++i) {
     const REC_FASE& o = OperazioniFase[i];
@@ -166,6 +194,7 @@ void CampoElencaFasi(std::vector<ValoreFuoriLimiti>& v) {
     ElencaCampiDato(v, CampiOperazioneFase(), o, it, en);
     ElencaRegole(v, RegoleOperazioneFase(o), it, en);
     ElencaRegole(v, RegoleSequenzaScavi(i), it, en);
+    ElencaRegole(v, RegoleInserimentoFase(i), it, en);
     if (o.tipo != FASE_FALDA_STRATI) continue;
     for (std::int32_t k = 0; k < o.faldaStrati.Count(); ++k) {
       const std::string n = CampoNumero(std::size_t(k));
@@ -743,9 +772,11 @@ void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v) {
   ElencaCampiDato(v, CampiTipoParatia(), Tipologia, "Paratia", "Wall");
   ElencaCampiDato(v, CampiSceltePrezzi(), Prezzi, "Prezzi tiranti", "Anchors prices");
   for (int b = 0; b < Lavoro.nCordoli; ++b)
-    if (const CORDOLO* c = CordoloInUso(b))
-      ElencaCampiDato(v, CampiMaterialeCordolo(), *c, "Cordolo n° " + CampoNumero(std::size_t(b)),
-                      "Curb n° " + CampoNumero(std::size_t(b)));
+    if (const CORDOLO* c = CordoloInUso(b)) {
+      const std::string it = "Cordolo n° " + CampoNumero(std::size_t(b)), en = "Curb n° " + CampoNumero(std::size_t(b));
+      ElencaCampiDato(v, CampiMaterialeCordolo(), *c, it, en);
+      ElencaRegole(v, RegoleOrdineCordolo(b), it, en);
+    }
   for (std::int32_t i = 0; i < TipiTiranti.Count(); ++i)
     ElencaCampiDato(v, CampiScelteTirante(), TipiTiranti[i], "Tipologia tirante n° " + CampoNumero(std::size_t(i)),
                     "Anchor type n° " + CampoNumero(std::size_t(i)));

@@ -173,7 +173,8 @@ const std::vector<CampoDato<FILE_TIRANTI>>& CampiScelteFilaTiranti();
 // The anchors' price switch: per metre given outright, or made of its parts.
 const std::vector<CampoDato<PREZZI>>& CampiSceltePrezzi();
 // A capping beam's material: concrete or steel; any other would be priced
-// as steel.
+// as steel. Its place in the table, no higher than a beam before it
+// (CordoliInOrdine), is the rule listed with it.
 const std::vector<CampoDato<CORDOLO>>& CampiMaterialeCordolo();
 // An anchor type's choices: anchorage surface, free length, earth pressure
 // on the bulb, interaction, Bustamante-Doix, corrective coefficient, grout

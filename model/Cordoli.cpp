@@ -1,8 +1,10 @@
 #include "model/Cordoli.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/Zu_stream.h"
+#include "foundation/Zu_utility.h"
 #include "model/Dati.h"
 #include "model/Tipologia.h"
 
@@ -18,6 +20,13 @@ constexpr double kMezzoCmInM = 0.005;
 double QuotaFilaSuCordolo(const CORDOLO& cordolo, std::int32_t numero) {
   if (numero == 1 && cordolo.Materiale == CORDOLO_CA) return cordolo.Quota + kMezzoCmInM * cordolo.Altezza;
   return cordolo.Quota;
+}
+
+bool CordoliInOrdine(double quotaPrima, double quotaDopo) {
+  // A position that is not a number is no place in the order: the beam's
+  // own rule refuses it.
+  if (std::isnan(quotaPrima) || std::isnan(quotaDopo)) return true;
+  return !(Millimetri(quotaPrima) > Millimetri(quotaDopo));
 }
 
 void CORDOLO::Write(ZuWriter& w) const {

@@ -54,6 +54,15 @@ CORDOLO* GetCordolo(std::int32_t indice);
 // height; any other beam at its own level.
 double QuotaFilaSuCordolo(const CORDOLO& cordolo, std::int32_t numero);
 
+// Two beams of the table, the one at `quotaPrima` (m below the head) before
+// the one at `quotaDopo`, keep the order the beam window keeps: positions,
+// to the millimetre, that do not rise along the table. Equal ones are the
+// overlap's rule, not this one; a position not a number is in no order.
+bool CordoliInOrdine(double quotaPrima, double quotaDopo);
+// The beam window's message for two beams out of order, Italian in both
+// languages as it gives it.
+inline constexpr const char* kCordoliFuoriOrdine = "Posizione cordolo errata. Le ordinate devono essere crescenti";
+
 // The beams in use as stored: the first `nCordoli` of `Lavoro` (at most the
 // table's).
 void WriteCordoli(ZuWriter& w);

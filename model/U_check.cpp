@@ -52,10 +52,6 @@ int Rifiuta(const char* italiano, const char* inglese, int numero = -1) {
   return 0;
 }
 
-bool PiuProfondo(double profondita, double scavo) {
-  return Millimetri(profondita) > Millimetri(scavo);
-}
-
 bool Attivo(std::int32_t tipo, std::int32_t elemento, std::int32_t fase) {
   return IsElementoAttivo(tipo, elemento, fase) != 0;
 }
@@ -169,7 +165,7 @@ int CheckFasiVincoli() {
   for (const REC_FASE& op : OperazioniFase) {
     if (op.tipo != FASE_VINCOLO || op.azione != AZIONE_INSERIMENTO) continue;
     const VINCOLO* v = GetVincolo(op.elemento);
-    if (v && PiuProfondo(-v->quota, GetQuotaScavo(op.fase)))
+    if (v && SottoScavoRaggiunto(-v->quota, op.fase))
       return Rifiuta("Incongruenza scavo-inserimento vincolo ",
                      "Incongruity between excavation and constraint input  ", DaUno(op.elemento));
   }
@@ -198,7 +194,7 @@ int CheckFasiTiranti() {
   for (const REC_FASE& op : OperazioniFase) {
     if (op.tipo != FASE_TIRANTE || op.azione != AZIONE_INSERIMENTO) continue;
     const FILE_TIRANTI* f = GetFilaTiranti(op.elemento);
-    if (f && PiuProfondo(f->quota, GetQuotaScavo(op.fase)))
+    if (f && SottoScavoRaggiunto(f->quota, op.fase))
       return Rifiuta("Incongruenza scavo-inserimento tirante ",
                      "Incongruity between excavation and anchor input ", DaUno(op.elemento));
   }
@@ -251,12 +247,13 @@ int CheckFasiPuntoni() {
 namespace {
 
 // An element at `profondita` (m below the head) put in place by an
-// operation of kind `tipo` on element `indice` deeper than its phase's
-// excavation: the number of that phase from 1, else 0.
+// operation of kind `tipo` on element `indice` deeper than the excavation
+// its phase has reached (SottoScavoRaggiunto): the number of that phase
+// from 1, else 0.
 int FaseTroppoProfonda(std::int32_t tipo, int indice, double profondita) {
   for (const REC_FASE& op : OperazioniFase)
     if (op.tipo == tipo && op.azione == AZIONE_INSERIMENTO && op.elemento == indice &&
-        !(Millimetri(profondita) <= Millimetri(GetQuotaScavo(op.fase))))
+        SottoScavoRaggiunto(profondita, op.fase))
       return DaUno(op.fase);
   return 0;
 }

@@ -33,20 +33,20 @@ inline constexpr std::int32_t kErroreFilaTiranti = 1163;
 // CheckDistanzaTiranti's answer for a row too close to, or crossing, another.
 inline constexpr int kTirantiInConflitto = 8;
 
-// Constraints inserted deeper than the excavation of their phase, or removed
-// while not in place.
+// Constraints inserted deeper than the excavation their phase has reached
+// (SottoScavoRaggiunto), or removed while not in place.
 int CheckFasiVincoli();
 // Load conditions removed while not in place.
 int CheckFasiCarichi();
-// Anchor rows inserted deeper than the excavation of their phase, or
+// Anchor rows inserted deeper than the excavation their phase has reached, or
 // tensioned, relaxed or removed while not in place, or relaxed before they
 // have been tensioned (in that phase or an earlier one).
 int CheckFasiTiranti();
-// Strut rows inserted deeper than the excavation of their phase, or
+// Strut rows inserted deeper than the excavation their phase has reached, or
 // removed while not in place.
 int CheckFasiPuntoni();
 // Anchor row `f` as row `indice` (from 0) of the phase operations: put in
-// place deeper than the excavation of its phase has reached, with
+// place deeper than the excavation its phase has reached, with
 // CheckFasiTiranti's message. None for a row no operation names. The row
 // window refuses by it, as the phases window does by CheckFasiTiranti.
 std::optional<Impedimento> ImpedimentoFaseTiranti(const FILE_TIRANTI& f, int indice);

@@ -447,6 +447,10 @@ bool IsPassoConSisma(std::int32_t i) {
     if (std::size_t(i) >= Combinazioni.size()) return p->Sismico != 0;
     return Combinazioni[std::size_t(i)].sismica != 0;
   }
+  // Phases whose earthquake is put in twice or taken away before it is in
+  // (told on opening) say nothing sure of it: the engine's own flag does.
+  for (std::size_t k = 0; k < OperazioniFase.size(); ++k)
+    if (SismaFuoriOrdine(k)) return p->Sismico != 0;
   return IsElementoAttivo(FASE_SISMA, -1, p->Fase) != 0;
 }
 

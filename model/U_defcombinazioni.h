@@ -110,7 +110,9 @@ std::int32_t TipoPasso(std::int32_t i);
 // Whether stored step i carries the seismic action by the project's data:
 // in an analysis by combinations its combination's seismic flag (a step
 // past the combinations keeps its own), by phases the seismic operation in
-// force at its phase; false for an index that names no stored step.
+// force at its phase (the step's own flag when the earthquake's operations
+// break their order, SismaFuoriOrdine); false for an index that names no
+// stored step.
 bool IsPassoConSisma(std::int32_t i);
 // Whether a step type is a service one (quasi-permanent, frequent, rare,
 // service phase).

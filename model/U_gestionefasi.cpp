@@ -9,6 +9,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_unita.h"
+#include "foundation/Zu_utility.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
@@ -363,6 +364,37 @@ double GetQuotaScavo(std::int32_t fase) {
   for (const REC_FASE& op : OperazioniFase)
     if (op.tipo == FASE_SCAVO && op.fase <= fase) h = op.hScavo;
   return h;
+}
+
+double ScavoRaggiunto(std::int32_t fase, int salta) {
+  double h = 0.0;
+  for (std::size_t i = 0; i < OperazioniFase.size(); ++i) {
+    const REC_FASE& op = OperazioniFase[i];
+    if (int(i) != salta && op.tipo == FASE_SCAVO && op.fase <= fase && op.hScavo > h) h = op.hScavo;
+  }
+  return h;
+}
+
+bool SottoScavoRaggiunto(double profondita, std::int32_t fase, int salta) {
+  return !(Millimetri(profondita) <= Millimetri(ScavoRaggiunto(fase, salta)));
+}
+
+bool ElementoInPosto(std::int32_t tipo, std::int32_t elemento, std::int32_t fase, int salta) {
+  int conta = 0;
+  for (std::size_t i = 0; i < OperazioniFase.size(); ++i) {
+    const REC_FASE& op = OperazioniFase[i];
+    if (int(i) == salta || op.fase > fase || !DiElemento(op, tipo, elemento)) continue;
+    if (op.azione == AZIONE_INSERIMENTO) ++conta;
+    if (op.azione == AZIONE_RIMOZIONE) --conta;
+  }
+  return conta > 0;
+}
+
+bool SismaFuoriOrdine(std::size_t i) {
+  if (i >= OperazioniFase.size() || OperazioniFase[i].tipo != FASE_SISMA) return false;
+  const REC_FASE& op = OperazioniFase[i];
+  const bool presente = ElementoInPosto(FASE_SISMA, -1, op.fase, int(i));
+  return (op.azione == AZIONE_INSERIMENTO && presente) || (op.azione == AZIONE_RIMOZIONE && !presente);
 }
 
 std::string GetDescrizioneFase(std::int32_t indice, bool inglese) {

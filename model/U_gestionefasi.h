@@ -164,6 +164,35 @@ FaldaStrato GetFaldaStrato(const Lista<FaldaStrato>& faldaStrati, std::int32_t s
 Lista<int> GetOperazioniFase(std::int32_t fase);
 // Depth of the last excavation not later than the phase; 0 for none.
 double GetQuotaScavo(std::int32_t fase);
+// The deepest excavation (m below the head) the operations of phases up to
+// `fase` have reached, the operation at `salta` left out, whatever the
+// sequence's order; 0 for none. A sequence in order reaches it with its
+// last excavation (GetQuotaScavo); one a file holds out of order has dug
+// this deep all the same. A depth that is not a number reaches nothing.
+double ScavoRaggiunto(std::int32_t fase, int salta = -1);
+// An element `profondita` m below the head put in place at phase `fase`
+// deeper than the excavation has reached by then (ScavoRaggiunto), to the
+// millimetre: what the phases window refuses an anchor, strut or
+// constraint's insertion by, and what opening and import tell.
+bool SottoScavoRaggiunto(double profondita, std::int32_t fase, int salta = -1);
+// The element (any, for -1) of kind `tipo` in place at phase `fase`: its
+// insertions up to that phase outnumber its removals, the operation at
+// `salta` left out. Unlike IsElementoAttivo it does not rely on the
+// sequence's order, which a file or an operation just written back may
+// have broken.
+bool ElementoInPosto(std::int32_t tipo, std::int32_t elemento, std::int32_t fase, int salta = -1);
+// Operation `i` of the sequence is an earthquake's that breaks the order
+// the phases window keeps (ElementoInPosto, the others counted): put in
+// while in place, or taken away while not. False for any other operation.
+bool SismaFuoriOrdine(std::size_t i);
+// The phases window's messages for the insertion orders, Italian in both
+// languages as it gives them.
+inline constexpr const char* kVincoloSottoLoScavo =
+    "Impossibile inserire il vincolo perchè non è stato realizzato lo scavo fino alla quota del vincolo stesso";
+inline constexpr const char* kTiranteSottoLoScavo =
+    "Impossibile inserire il tirante perchè non è stato realizzato lo scavo fino alla quota del tirante stesso";
+inline constexpr const char* kSismaGiaPresente = "Il sisma è già presente nelle fasi!";
+inline constexpr const char* kSismaNonInserito = "Impossibile eliminare il sisma perchè non è stato ancora inserito";
 // The description of operation `indice`, in Italian (the windows show it so
 // in both interface languages) or in English (an English report); empty
 // when there is no such operation. A constraint or anchor row that no

@@ -31,21 +31,6 @@ double QuotaScavoSenza(std::int32_t fase, int salta) {
   return h;
 }
 
-// The element (any, for -1) is in place at `fase`: its insertions outnumber
-// its removals up to that phase, the operation at `salta` left out. Unlike
-// IsElementoAttivo it does not rely on the order, which an operation just
-// written back may have broken.
-bool InPosto(std::int32_t tipo, std::int32_t elemento, std::int32_t fase, int salta) {
-  int conta = 0;
-  for (int i = 0; i < Numero(); ++i) {
-    const REC_FASE& op = OperazioniFase[std::size_t(i)];
-    if (i == salta || op.tipo != tipo || op.fase > fase || (elemento != -1 && op.elemento != elemento)) continue;
-    if (op.azione == AZIONE_INSERIMENTO) ++conta;
-    if (op.azione == AZIONE_RIMOZIONE) --conta;
-  }
-  return conta > 0;
-}
-
 bool AltroScavo(int salta, const std::function<bool(const REC_FASE&)>& condizione) {
   for (int i = 0; i < Numero(); ++i) {
     const REC_FASE& op = OperazioniFase[std::size_t(i)];
@@ -63,11 +48,6 @@ const char* CheckScavo(const REC_FASE& op, int salta) {
     return "La sequenza tempo-scavo non è corretta.Le altezze di scavo devono essere crescenti col tempo.\n"
            "Impossibile inserire lo scavo corrente";
   return nullptr;
-}
-
-// An element placed deeper than the excavation of the operation's phase.
-bool SottoLoScavo(double profondita, const REC_FASE& op, int salta) {
-  return profondita > QuotaScavoSenza(op.fase, salta) + kTolleranzaQuote;
 }
 
 bool Presente(const REC_FASE& op, std::int32_t tipo, std::int32_t azione, std::int32_t elemento) {
@@ -224,21 +204,16 @@ const char* CheckOperazione(const REC_FASE& op, int indice, bool aggiunta) {
   if (op.tipo == FASE_SCAVO) return CheckScavo(op, salta);
   if (op.tipo == FASE_TIRANTE && op.azione == AZIONE_INSERIMENTO) {
     const FILE_TIRANTI* f = GetFilaTiranti(op.elemento);
-    if (f && SottoLoScavo(f->quota, op, salta))
-      return "Impossibile inserire il tirante perchè non è stato realizzato lo scavo fino alla quota del tirante "
-             "stesso";
+    if (f && SottoScavoRaggiunto(f->quota, op.fase, salta)) return kTiranteSottoLoScavo;
   }
   if (op.tipo == FASE_VINCOLO && op.azione == AZIONE_INSERIMENTO) {
     const VINCOLO* v = GetVincolo(op.elemento);
-    if (v && SottoLoScavo(-v->quota, op, salta))
-      return "Impossibile inserire il vincolo perchè non è stato realizzato lo scavo fino alla quota del vincolo "
-             "stesso";
+    if (v && SottoScavoRaggiunto(-v->quota, op.fase, salta)) return kVincoloSottoLoScavo;
   }
   if (op.tipo == FASE_SISMA) {
-    const bool presente = InPosto(FASE_SISMA, -1, op.fase, salta);
-    if (aggiunta && op.azione == AZIONE_INSERIMENTO && presente) return "Il sisma è già presente nelle fasi!";
-    if (op.azione == AZIONE_RIMOZIONE && !presente)
-      return "Impossibile eliminare il sisma perchè non è stato ancora inserito";
+    const bool presente = ElementoInPosto(FASE_SISMA, -1, op.fase, salta);
+    if (aggiunta && op.azione == AZIONE_INSERIMENTO && presente) return kSismaGiaPresente;
+    if (op.azione == AZIONE_RIMOZIONE && !presente) return kSismaNonInserito;
   }
   return nullptr;
 }

@@ -100,9 +100,9 @@ bool TfrmDefCordolo::FuoriOrdine() const {
     const CORDOLO* altro = GetCordolo(i);
     if (!altro || (!nuovo_ && i == index_)) continue;
     const bool prima = i < index_;
-    const std::int32_t quota = Millimetri(altro->Quota), propria = Millimetri(cordolo_->Quota);
-    if ((prima && quota > propria) || (!prima && quota < propria)) {
-      MsgOk("Posizione cordolo errata. Le ordinate devono essere crescenti", "");
+    const double quota = altro->Quota, propria = cordolo_->Quota;
+    if (!(prima ? CordoliInOrdine(quota, propria) : CordoliInOrdine(propria, quota))) {
+      MsgOk(kCordoliFuoriOrdine, "");
       return true;
     }
   }

@@ -32,6 +32,7 @@
 #include "model/OpzioniSLE.h"
 #include "model/Sisma.h"
 #include "model/Terreno.h"
+#include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
 #include "model/U_importa.h"
 #include "model/Zu_files.h"
@@ -294,7 +295,23 @@ bool CaricoProfiloRifiutato(const CARICO& k) {
          k.p1.x < inizio;
 }
 
+// A constraint put in at a phase below the deepest excavation up to that
+// phase (to the millimetre), which the phases window refuses.
+bool VincoloPrimaDelloScavo() {
+  auto mm = [](double x) { return std::floor(x * 1000 + 0.5); };
+  for (const REC_FASE& o : OperazioniFase) {
+    if (o.tipo != FASE_VINCOLO || o.azione != AZIONE_INSERIMENTO || o.elemento < 0 || o.elemento >= Vincoli.Count())
+      continue;
+    double scavo = 0;
+    for (const REC_FASE& a : OperazioniFase)
+      if (a.tipo == FASE_SCAVO && a.fase <= o.fase && a.hScavo > scavo) scavo = a.hScavo;
+    if (mm(-Vincoli[o.elemento].quota) > mm(scavo)) return true;
+  }
+  return false;
+}
+
 bool UnaRegolaRifiuta() {
+  if (VincoloPrimaDelloScavo()) return true;
   for (std::int32_t i = 0; i < Terreni.Count(); ++i)
     if (TerrenoRifiutato(Terreni[i])) return true;
   for (std::int32_t i = 0; i < CarichiParatia.Count(); ++i)

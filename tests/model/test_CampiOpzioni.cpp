@@ -14,8 +14,10 @@
 // negative, zero, not a number, infinite and absurdly large, and the file
 // opened; and through the old text's token for it. A value outside its window's
 // range, or an operation its window refuses, is told once and kept as the file
-// has it; any other opens untold. The ranges are written here, apart from the
-// program's tables.
+// has it; any other opens untold. So is an order the phases and beam windows
+// keep (excavations, constraints and the earthquake in time, capping beams
+// down the table), broken or held at its edge. The ranges and rules are
+// written here, apart from the program's tables.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* kAvviso = "Valori fuori dai limiti delle finestre";
+// The phases window's message on accepting an anchor row below the
+// excavation, told apart on opening.
+constexpr const char* kAvvisoFasi = "Incongruenza scavo-inserimento";
+constexpr const char* kTiranteSotto = "Incongruenza scavo-inserimento tirante";
 
 enum class Tipo { I32, F64 };
 
@@ -92,6 +98,10 @@ struct Campo {
   // A value within the range that a section rule still refuses (a row off
   // the wall), for which the import refuses the whole text.
   std::function<bool(double)> rifiutato = {};
+  // A value outside the range that no section can have (a beam above the
+  // head): listed with what cannot be built rather than told, and refused
+  // by the import.
+  std::function<bool(double)> listato = {};
   // Whether the value, within its range, put another record of the wall
   // opened outside its own (a constraint below a shallower excavation),
   // told for that record.
@@ -274,6 +284,12 @@ std::vector<Campo> Campi() {
   diTipo("anchor action", FASE_TIRANTE, 4, I, 0, 3);
   diTipo("anchor element", FASE_TIRANTE, 12, I, 0, 0, [] { return FileTiranti.Count() - 1.0; });
   diTipo("strut element", FASE_PUNTONE, 12, I, 0, 0, [] { return double(FilePuntoni.size()) - 1; });
+  // The earthquake: its action and its phase; the tests' wall puts it in
+  // once, in its last phase.
+  diTipo("seismic action", FASE_SISMA, 4, I, 0, 1);
+  diTipo("seismic phase", FASE_SISMA, 8, I, 0, 100);
+  diTipo("constraint phase", FASE_VINCOLO, 8, I, 0, 100);
+  diTipo("anchor phase", FASE_TIRANTE, 8, I, 0, 100);
   diTipo("water downhill", FASE_FALDA, 24, D, 0, 1000);
   diTipo("water uphill", FASE_FALDA, 32, D, 0, 1000);
 
@@ -567,7 +583,15 @@ std::vector<Campo> Campi() {
   lavoro("water table", 0, I, 0, 1);
   // The anchors' correlation class: one to five verticals investigated.
   di("anchors correlation", [] { return Blocco(CorrelazioneTiranti); })("class", 0, I, 0, 4);
-  // A capping beam's window: concrete or steel.
+  // A capping beam's window: its position from the head to the wall's
+  // height above ground; concrete or steel. The beams in use (three, in
+  // TuttoInUso) stand in order down the table.
+  for (std::size_t b : {std::size_t(1), std::size_t(2)}) {
+    c.push_back({"curb " + std::to_string(b + 1) + " position", [b] { return Blocco(Cordoli[b]); }, 0, D, 0, 0,
+                 [] { return Dimensioni.altezzaFuoriTerra; }, {}});
+    c.back().listato = [](double v) { return !(std::isfinite(v) && v >= 0); };
+    c.back().rifiutato = c.back().listato;
+  }
   di("curb", [] { return Blocco(Cordoli[0]); })("material", 8, I, 0, 1);
   // The old text's beams are concrete, with no steel section to check.
   c.back().rifiutato = [](double v) { return v == double(CORDOLO_ACCIAIO); };
@@ -618,9 +642,24 @@ std::vector<double> Valori(const Campo& c) {
 
 bool Fuori(const Campo& c, double v) { return !(v >= c.minimo && v <= Massimo(c)); }
 
+// The deepest excavation of the phases up to `fase`, 0 for none, whatever
+// the order the operations are stored in.
+double ScavoFinoA(std::int32_t fase) {
+  double h = 0;
+  for (const REC_FASE& a : OperazioniFase)
+    if (a.tipo == FASE_SCAVO && a.fase <= fase && a.hScavo > h) h = a.hScavo;
+  return h;
+}
+
+// A depth below another by a millimetre or more, as the windows round them.
+bool PiuGiu(double profondita, double fondo) {
+  return std::floor(profondita * 1000 + 0.5) > std::floor(fondo * 1000 + 0.5);
+}
+
 // The phase windows' rules: an excavation of some depth, no deeper than
 // the wall's height above ground (to a millionth of a metre); a seismic
-// operation's vertical sign under the 2008 and 2018 codes.
+// operation's vertical sign under the 2008 and 2018 codes; and the orders
+// the phases and beam windows keep, in time and down the wall.
 bool UnaRegolaRifiuta() {
   const bool ntc = Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018;
   for (const REC_FASE& o : OperazioniFase) {
@@ -632,19 +671,56 @@ bool UnaRegolaRifiuta() {
       if (&a != &o && o.tipo == FASE_SCAVO && a.tipo == FASE_SCAVO &&
           (a.fase == o.fase || (a.fase < o.fase && a.hScavo > o.hScavo + 1e-6)))
         return true;
+    // A constraint put in place below the deepest excavation so far.
+    if (o.tipo == FASE_VINCOLO && o.azione == AZIONE_INSERIMENTO && o.elemento >= 0 &&
+        o.elemento < Vincoli.Count() && PiuGiu(-Vincoli[o.elemento].quota, ScavoFinoA(o.fase)))
+      return true;
+    // The earthquake put in while in, or taken away while out, by the others.
+    if (o.tipo == FASE_SISMA) {
+      int dentro = 0;
+      for (const REC_FASE& a : OperazioniFase)
+        if (&a != &o && a.tipo == FASE_SISMA && a.fase <= o.fase)
+          dentro += a.azione == AZIONE_INSERIMENTO ? 1 : a.azione == AZIONE_RIMOZIONE ? -1 : 0;
+      if (o.azione == AZIONE_INSERIMENTO && dentro > 0) return true;
+      if (o.azione == AZIONE_RIMOZIONE && dentro <= 0) return true;
+    }
+  }
+  // The beams present down the table: none above one before it.
+  for (std::int32_t b = 1; b < Lavoro.nCordoli && std::size_t(b) < Cordoli.size(); ++b)
+    for (std::int32_t a = 0; a < b; ++a)
+      if (Cordoli[std::size_t(a)].Presente && Cordoli[std::size_t(b)].Presente &&
+          PiuGiu(Cordoli[std::size_t(a)].Quota, Cordoli[std::size_t(b)].Quota))
+        return true;
+  return false;
+}
+
+// An anchor or strut row put in place below the deepest excavation so far:
+// told apart, with the phases window's message on accepting.
+bool SostegnoSottoLoScavo() {
+  for (const REC_FASE& o : OperazioniFase) {
+    if (o.azione != AZIONE_INSERIMENTO || o.elemento < 0) continue;
+    if (o.tipo == FASE_TIRANTE && o.elemento < FileTiranti.Count() &&
+        PiuGiu(FileTiranti[o.elemento].quota, ScavoFinoA(o.fase)))
+      return true;
+    if (o.tipo == FASE_PUNTONE && std::size_t(o.elemento) < FilePuntoni.size() &&
+        PiuGiu(-FilePuntoni[std::size_t(o.elemento)].Ordinata, ScavoFinoA(o.fase)))
+      return true;
   }
   return false;
 }
 
 bool Atteso(const Campo& c, double v) {
-  return (Fuori(c, v) && (!c.letto || c.letto())) || UnaRegolaRifiuta() || (c.trascina && c.trascina());
+  const bool detto = Fuori(c, v) && (!c.letto || c.letto()) && !(c.listato && c.listato(v));
+  return detto || UnaRegolaRifiuta() || (c.trascina && c.trascina());
 }
 
-int Avvisi(const ScriptedServices& ui) {
+int Messaggi(const ScriptedServices& ui, const char* inizio) {
   int n = 0;
-  for (const auto& m : ui.Messages()) n += m.text.rfind(kAvviso, 0) == 0;
+  for (const auto& m : ui.Messages()) n += m.text.rfind(inizio, 0) == 0;
   return n;
 }
+
+int Avvisi(const ScriptedServices& ui) { return Messaggi(ui, kAvviso); }
 
 // Every option the windows enable by another is in use: the springs stop
 // at the limit displacement, the modulus is known and binomial, the grid's
@@ -696,6 +772,10 @@ void TuttoInUso() {
   barre.inclinazioneSuperficie = 30;
   barre.tipoSpinta = 3;
   barre.coeffSpinta = 0.45;
+  // A third capping beam, below the others.
+  Lavoro.nCordoli = 3;
+  Cordoli[2] = Cordoli[1];
+  Cordoli[2].Quota = 6.0;
   // A site the seismic tool filled.
   ParametriSito.Comune = "Prova";
   ParametriSito.Latitudine = 45.46;
@@ -867,6 +947,15 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
       {"an excavation as deep as the one before it", [] { ScavoDellaFase(2).hScavo = ScavoDellaFase(1).hScavo; }, nullptr},
       {"two excavations at one time", [] { ScavoDellaFase(2).fase = 1; },
        ": Non possono esistere più scavi nell stesso tempo T!"},
+      {"a constraint put in below its phase's excavation", [] { Vincoli[0].quota = -ScavoDellaFase(0).hScavo - 0.001; },
+       "Operazione fase n° 3: Impossibile inserire il vincolo perchè non è stato realizzato lo scavo"},
+      {"the earthquake taken away before it is in", [] {
+         for (REC_FASE& o : OperazioniFase)
+           if (o.tipo == FASE_SISMA) o.azione = AZIONE_RIMOZIONE;
+       },
+       ": Impossibile eliminare il sisma perchè non è stato ancora inserito"},
+      {"the head beam below the next one", [] { Cordoli[0].Quota = Cordoli[1].Quota + 0.5; },
+       "Cordolo n° 2: Posizione cordolo errata. Le ordinate devono essere crescenti"},
       {"a wall lowered above its excavations", [] { Dimensioni.altezzaFuoriTerra = 1; },
        ": E' stata impostata un' altezza di scavo maggiore dell'altezza fuori terra"},
       {"a seismic operation with no sign", [] {
@@ -1101,19 +1190,208 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
   }
 }
 
-// The other side: the tests' wall with every option in use, stored in the
-// form of every date-version, opens untold.
-TEST(OpzioniLette, EveryDateVersionWithEveryOptionInUseOpensUntold) {
-  for (std::int32_t versione : file_versione::VersioniDiOgniForma()) {
-    SCOPED_TRACE(versione);
-    CartellaProgetto cartella;
-    CostruisciParatiaProva({.risultati = false});
+// The other side: the tests' wall of every type, with every option in use,
+// stored in the form of every date-version, opens untold, its phases and
+// beams in the order their windows keep.
+TEST(OpzioniLette, EveryDateVersionOfEveryWallWithEveryOptionInUseOpensUntold) {
+  for (TipoProva tipo : kTipiProva)
+    for (std::int32_t versione : file_versione::VersioniDiOgniForma()) {
+      SCOPED_TRACE(std::to_string(int(tipo)) + " at " + std::to_string(versione));
+      CartellaProgetto cartella;
+      CostruisciParatiaProva({.tipo = tipo, .risultati = false});
+      TuttoInUso();
+      WriteBytes(cartella.Dati(), file_versione::FileVersione(versione));
+      RipristinaParatiaProva();
+      int nuda = -1;
+      ASSERT_EQ(ProjectLoad(cartella.Zuq(), nuda), 1);
+      EXPECT_EQ(Avvisi(cartella.ui), 0);
+      EXPECT_EQ(Messaggi(cartella.ui, kAvvisoFasi), 0);
+      EXPECT_FALSE(UnaRegolaRifiuta());
+      RipristinaParatiaProva();
+    }
+}
+
+// An order the windows keep, broken one way or held at its exact edge.
+struct Ordine {
+  std::string nome;
+  std::function<void()> posa;
+  const char* regola;  // the window's message the case is about
+  bool infranto;       // as the case means it: the oracle must agree
+};
+
+// Cases generated from the tests' wall's own records: each constraint and
+// anchor row an operation puts in place, each seismic operation, each
+// capping beam after the first.
+std::vector<Ordine> OrdiniDelleFasi() {
+  std::vector<Ordine> casi;
+  constexpr const char* kVincolo = "Impossibile inserire il vincolo perchè non è stato realizzato lo scavo";
+  constexpr const char* kDoppio = "Il sisma è già presente nelle fasi!";
+  constexpr const char* kNonInserito = "Impossibile eliminare il sisma perchè non è stato ancora inserito";
+  constexpr const char* kCordoli = "Posizione cordolo errata. Le ordinate devono essere crescenti";
+  constexpr const char* kScavi = "Le altezze di scavo devono essere crescenti!";
+  for (std::size_t i = 0; i < OperazioniFase.size(); ++i) {
+    const REC_FASE o = OperazioniFase[i];
+    const std::string n = "operation " + std::to_string(i + 1) + ": ";
+    const std::int32_t k = o.elemento, fase = o.fase;
+    if (o.tipo == FASE_VINCOLO && o.azione == AZIONE_INSERIMENTO) {
+      casi.push_back({n + "constraint at the excavation's depth", [k, fase] { Vincoli[k].quota = -ScavoFinoA(fase); },
+                      kVincolo, false});
+      casi.push_back({n + "constraint a millimetre below it",
+                      [k, fase] { Vincoli[k].quota = -ScavoFinoA(fase) - 0.001; }, kVincolo, true});
+      // Put in later, once the excavation has passed it.
+      casi.push_back({n + "constraint below the first excavation, put in after a deeper one",
+                      [i] {
+                        const double sotto = ScavoFinoA(0) + 0.5;
+                        Vincoli[OperazioniFase[i].elemento].quota = -sotto;
+                        for (REC_FASE& s : OperazioniFase)
+                          if (s.tipo == FASE_SCAVO && s.hScavo >= sotto) {
+                            OperazioniFase[i].fase = s.fase;
+                            break;
+                          }
+                        std::stable_sort(OperazioniFase.begin(), OperazioniFase.end(),
+                                         [](const REC_FASE& a, const REC_FASE& b) { return a.fase < b.fase; });
+                      },
+                      kVincolo, false});
+    }
+    if (o.tipo == FASE_TIRANTE && o.azione == AZIONE_INSERIMENTO) {
+      casi.push_back({n + "anchor row at the excavation's depth", [k, fase] { FileTiranti[k].quota = ScavoFinoA(fase); },
+                      kTiranteSotto, false});
+      casi.push_back({n + "anchor row a millimetre below it",
+                      [k, fase] { FileTiranti[k].quota = ScavoFinoA(fase) + 0.001; }, kTiranteSotto, true});
+      // Its phase's excavation shallower than one before: the row is judged
+      // by the deepest, and the excavation is what is told.
+      if (fase > 0)
+        casi.push_back({n + "anchor row at the deepest excavation, its phase's shallower",
+                        [k, fase] {
+                          FileTiranti[k].quota = ScavoFinoA(fase - 1);
+                          for (REC_FASE& s : OperazioniFase)
+                            if (s.tipo == FASE_SCAVO && s.fase == fase) s.hScavo = ScavoFinoA(fase - 1) / 2;
+                        },
+                        kScavi, true});
+    }
+    if (o.tipo == FASE_SISMA && o.azione == AZIONE_INSERIMENTO) {
+      casi.push_back({n + "earthquake taken away before it is put in",
+                      [i] { OperazioniFase[i].azione = AZIONE_RIMOZIONE; }, kNonInserito, true});
+      auto aggiungi = [i](std::int32_t azione) {
+        REC_FASE r = OperazioniFase[i];
+        r.azione = azione;
+        OperazioniFase.push_back(r);
+        Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+      };
+      casi.push_back({n + "earthquake put in twice", [aggiungi] { aggiungi(AZIONE_INSERIMENTO); }, kDoppio, true});
+      casi.push_back({n + "earthquake taken away in its own phase", [aggiungi] { aggiungi(AZIONE_RIMOZIONE); },
+                      kNonInserito, false});
+      casi.push_back({n + "earthquake taken away and put in again",
+                      [aggiungi] {
+                        aggiungi(AZIONE_RIMOZIONE);
+                        aggiungi(AZIONE_INSERIMENTO);
+                      },
+                      kDoppio, false});
+      casi.push_back({n + "earthquake taken away twice",
+                      [aggiungi] {
+                        aggiungi(AZIONE_RIMOZIONE);
+                        aggiungi(AZIONE_RIMOZIONE);
+                      },
+                      kNonInserito, true});
+    }
+  }
+  for (std::int32_t b = 1; b < Lavoro.nCordoli; ++b) {
+    const std::string n = "curb " + std::to_string(b + 1) + ": ";
+    const auto prima = std::size_t(b - 1), questo = std::size_t(b);
+    // Level with the one before it: an overlap, which is not this rule.
+    casi.push_back({n + "at the position of the one before", [=] { Cordoli[questo].Quota = Cordoli[prima].Quota; },
+                    kCordoli, false});
+    casi.push_back({n + "a millimetre above the one before",
+                    [=] { Cordoli[questo].Quota = Cordoli[prima].Quota - 0.001; }, kCordoli, true});
+    casi.push_back({n + "a millimetre below the one before",
+                    [=] { Cordoli[questo].Quota = Cordoli[prima].Quota + 0.001; }, kCordoli, false});
+  }
+  return casi;
+}
+
+// Each case saved and opened: told in the one message with its window's
+// rule where the oracle says it is broken, the anchor rows apart with the
+// phases window's message on accepting; the stored results stay. Before the
+// rules, only the excavations and the anchor rows read by the last
+// excavation were told.
+TEST(OrdiniLetti, EachOrderBrokenIsToldOnOpeningAndItsEdgeOpensUntold) {
+  CostruisciParatiaProva();
+  TuttoInUso();
+  const std::vector<Ordine> casi = OrdiniDelleFasi();
+  RipristinaParatiaProva();
+  // The wall has one of each.
+  for (const char* tipo : {"constraint a", "anchor row a", "earthquake put", "curb 3: a millimetre above"})
+    EXPECT_TRUE(std::any_of(casi.begin(), casi.end(), [tipo](const Ordine& c) { return c.nome.find(tipo) != std::string::npos; }))
+        << tipo;
+  for (const Ordine& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ScriptedServices ui;
+    ScopedPlatformServices installato{ui};
+    CostruisciParatiaProva();
     TuttoInUso();
-    WriteBytes(cartella.Dati(), file_versione::FileVersione(versione));
+    c.posa();
+    const bool detto = UnaRegolaRifiuta(), tirante = SostegnoSottoLoScavo();
+    EXPECT_EQ(detto || tirante, c.infranto) << "the oracle and the case disagree";
+    const std::size_t passi = PassiAnalisi.size();
+    ASSERT_TRUE(SalvaERiapriParatiaProva().letto);
+    EXPECT_EQ(Avvisi(ui), detto ? 1 : 0);
+    EXPECT_EQ(Messaggi(ui, kAvvisoFasi), tirante ? 1 : 0);
+    const std::string testo = TestoFuoriLimiti(ValoriFuoriLimiti());
+    if (c.regola != kTiranteSotto) {
+      EXPECT_EQ(testo.find(c.regola) != std::string::npos, c.infranto) << testo;
+    }
+    EXPECT_EQ(PassiAnalisi.size(), passi);
+    EXPECT_NE(Lavoro.risultati, 0);
     RipristinaParatiaProva();
-    int nuda = -1;
-    ASSERT_EQ(ProjectLoad(cartella.Zuq(), nuda), 1);
-    EXPECT_EQ(Avvisi(cartella.ui), 0);
+  }
+}
+
+// Through the text import: the old text's phases and beams rewritten, each
+// order broken one way or held at its edge, told as the oracle says.
+TEST(OrdiniImportati, EachOrderBrokenIsToldOnImportAndItsEdgeIsNot) {
+  const std::string fasi = "2\n2\n0 0 0 4 0 0 -1 0 1\n5 0 1 4 0 0 0 0 1\n";
+  const std::string cordolo = "2.0 1 0 0 120 900 1\n";
+  const std::string scavo = "0 0 0 4 0 0 -1 0 1\n", tirante = "5 0 1 4 0 0 0 0 1\n";
+  const std::string dentro0 = "3 0 0 4 0 0 -1 0 1\n", dentro1 = "3 0 1 4 0 0 -1 0 1\n", fuori1 = "3 1 1 4 0 0 -1 0 1\n";
+  // Constraint 2 (2 m down) put in at phase 0, under an excavation so deep.
+  auto vincolo = [&](const char* h) {
+    return std::string("4\n2\n0 0 0 ") + h + " 0 0 -1 0 1\n4 0 0 " + h + " 0 0 1 0 1\n0 0 1 4 0 0 -1 0 1\n" + tirante;
+  };
+  struct Caso {
+    const char* nome;
+    std::string da, a;
+    const char* regola;
+    bool infranto;
+  };
+  const Caso casi[] = {
+      {"earthquake taken away before it is put in", fasi, "3\n2\n" + scavo + tirante + fuori1,
+       "Impossibile eliminare il sisma", true},
+      {"earthquake put in, then taken away", fasi, "4\n2\n" + scavo + dentro0 + tirante + fuori1,
+       "Impossibile eliminare il sisma", false},
+      {"earthquake put in twice", fasi, "4\n2\n" + scavo + dentro0 + tirante + dentro1,
+       "Il sisma è già presente nelle fasi!", true},
+      {"constraint at the excavation's depth", fasi, vincolo("2"), "Impossibile inserire il vincolo", false},
+      {"constraint a millimetre below it", fasi, vincolo("1.999"), "Impossibile inserire il vincolo", true},
+      {"second beam level with the first", cordolo, "1.0 1 0 0 120 900 1\n", "Posizione cordolo errata", false},
+      {"second beam a millimetre above the first", cordolo, "0.999 1 0 0 120 900 1\n", "Posizione cordolo errata",
+       true},
+  };
+  ImportazioneDiProva importazione;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    std::string testo = TestoImportazione();
+    const std::size_t p = testo.find(c.da);
+    ASSERT_NE(p, std::string::npos);
+    testo.replace(p, c.da.size(), c.a);
+    RipristinaParatiaProva();
+    ScriptedServices ui;
+    ScopedPlatformServices installato{ui};
+    ASSERT_EQ(importazione.Importa(testo), 1);
+    EXPECT_EQ(UnaRegolaRifiuta(), c.infranto) << "the oracle and the case disagree";
+    EXPECT_EQ(Avvisi(ui), c.infranto ? 1 : 0);
+    bool nominata = false;
+    for (const auto& m : ui.Messages()) nominata = nominata || m.text.find(c.regola) != std::string::npos;
+    EXPECT_EQ(nominata, c.infranto);
     RipristinaParatiaProva();
   }
 }

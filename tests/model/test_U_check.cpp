@@ -194,6 +194,12 @@ TEST_F(Controlli, PhaseSequences) {
       {"anchorBelowTheExcavation", CheckFasiTiranti,
        {Scavo(0, 1.5), OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 1)}, 0, 0,
        "Incongruenza scavo-inserimento tirante 2"},
+      // A later excavation stored shallower (told as the excavations'
+      // order) leaves the ground dug as deep as it was.
+      {"anchorJudgedByTheDeepestExcavationBeforeAShallowerOne", CheckFasiTiranti,
+       {Scavo(0, 1.5), Scavo(1, 0.5), OperazioneFase(1, FASE_TIRANTE, AZIONE_INSERIMENTO, 0)}, 0, 1, ""},
+      {"constraintJudgedByTheDeepestExcavationBeforeAShallowerOne", CheckFasiVincoli,
+       {Scavo(0, 2), Scavo(1, 1), OperazioneFase(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 1)}, 0, 1, ""},
       {"anchorRowThatNoLongerExistsIsNotMeasured", CheckFasiTiranti,
        {OperazioneFase(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 9)}, 0, 1, ""},
       {"tensioningBeforeInsertion", CheckFasiTiranti,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
 #include "model/Sisma.h"
+#include "model/U_gestionefasi.h"
 #include "platform/ScriptedServices.h"
 #include "tests/fixture/ProgettoParatia.h"
 
@@ -556,6 +558,23 @@ TEST(IsPassoConSisma, ByThePhasesOperationOrTheCombinationsFlag) {
     for (std::int32_t k = 0; k < 4; ++k) EXPECT_EQ(IsPassoConSisma(k), k == 3) << k;
     EXPECT_FALSE(IsPassoConSisma(4));
     EXPECT_FALSE(IsPassoConSisma(-1));
+  }
+  // Phases that take the earthquake away before they put it in, or put it
+  // in twice, say nothing sure: the engine's flag answers, as the checks
+  // read it.
+  for (std::int32_t azione : {AZIONE_RIMOZIONE, AZIONE_INSERIMENTO}) {
+    SCOPED_TRACE(azione);
+    ParatiaProva fasi;
+    REC_FASE sisma;
+    sisma.tipo = FASE_SISMA;
+    sisma.azione = azione;
+    sisma.fase = 2;
+    OperazioniFase.insert(OperazioniFase.begin() + 1, sisma);
+    std::stable_sort(OperazioniFase.begin(), OperazioniFase.end(),
+                     [](const REC_FASE& a, const REC_FASE& b) { return a.fase < b.fase; });
+    Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+    PassiAnalisi[2].Sismico = 1;
+    for (std::int32_t k = 0; k < 4; ++k) EXPECT_EQ(IsPassoConSisma(k), k >= 2) << k;
   }
   ParatiaProva combinazioni(OpzioniProva{.combinazioni = true});
   ASSERT_EQ(Combinazioni.size(), 2u);

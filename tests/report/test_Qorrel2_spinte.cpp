@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Opzioni.h"
@@ -12,6 +15,7 @@
 #include "model/Terreno.h"
 #include "model/TerrenoProgetto.h"
 #include "model/Tipologia.h"
+#include "model/U_gestionefasi.h"
 #include "report/FormatoF.h"
 #include "report/Qorrel2.h"
 #include "model/Combinazione.h"
@@ -306,6 +310,48 @@ TEST(Forze, TheSeismicIncrementHasItsColumnsOnlyOnTheActiveThrustAndOnlyOnSeismi
   EXPECT_EQ(righe10[1], (Celle{"2", "SLU - STR", "4000", "4.25", "--", "--", "8000", "7.50", "300", "9.00"}));
   EXPECT_TRUE(NonContiene(Piano(senza), "Seismic thrust increment"));
   EXPECT_TRUE(Contiene(senza, "\\par {\\b Forces acting on the sheet-pile wall}\\par "));
+}
+
+// By phases the increment follows the earthquake in force; where the
+// phases take it away before they put it in, they say nothing sure of it,
+// and the engine's own flag decides, as the checks read it.
+TEST(Forze, ByPhasesTheIncrementFollowsTheEarthquakeAndTheEnginesFlagWhereItsOrderIsBroken) {
+  TrePassi dati;
+  OpzioniSisma[1].Influenza = 0;
+  RisultatiAnalisi.TipoAnalisi = ANALISI_FASI;
+  OpzioniAnalisi.tipoAnalisi = ANALISI_FASI;
+  for (int k = 0; k < 3; ++k) {
+    dati.ris.Passo(k).Fase = k;
+    dati.ris.Passo(k).Sismico = k == 2 ? 1 : 0;
+  }
+  auto sisma = [](std::int32_t fase, std::int32_t azione) {
+    REC_FASE o;
+    o.tipo = FASE_SISMA;
+    o.azione = azione;
+    o.fase = fase;
+    return o;
+  };
+  struct Caso {
+    const char* nome;
+    std::vector<REC_FASE> operazioni;
+    std::vector<std::string> incremento;  // by step
+  };
+  const Caso casi[] = {
+      {"put in at the last phase", {sisma(2, AZIONE_INSERIMENTO)}, {"--", "--", "1000"}},
+      {"put in at the second phase", {sisma(1, AZIONE_INSERIMENTO)}, {"--", "1000", "1000"}},
+      {"taken away before it is put in", {sisma(1, AZIONE_RIMOZIONE), sisma(2, AZIONE_INSERIMENTO)},
+       {"--", "--", "1000"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    OperazioniFase = c.operazioni;
+    Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+    const auto righe = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviForze(0); }, false));
+    ASSERT_EQ(righe.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(righe[k][4], c.incremento[k]) << k;
+  }
+  OperazioniFase.clear();
+  Lavoro.nOperazioniFase = 0;
 }
 
 TEST(Forze, TypeDashesUnderDm88AndAStaticPartOfNoSizeHasNoDepth) {

@@ -72,6 +72,14 @@ TEST_F(SequenzaFasi, AppendingChecksTheOperation) {
       {"anchor at the excavation", {Scavo(0, 3)}, Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 1), nullptr},
       {"anchor within a micrometre", {Scavo(0, 3.0 - 1e-7)}, Op(0, FASE_TIRANTE, AZIONE_INSERIMENTO, 1), nullptr},
       {"constraint below the excavation", {Scavo(0, 3)}, Op(0, FASE_VINCOLO, AZIONE_INSERIMENTO, 0), kVincoloSotto},
+      // A sequence a file holds with a later excavation shallower: the
+      // ground has been dug as deep as the deepest, as opening judges it.
+      {"anchor under the deepest excavation, a later one shallower", {Scavo(0, 4), Scavo(1, 2)},
+       Op(1, FASE_TIRANTE, AZIONE_INSERIMENTO, 0), nullptr},
+      {"constraint under the deepest excavation, a later one shallower", {Scavo(0, 4), Scavo(1, 2)},
+       Op(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 0), nullptr},
+      {"anchor a millimetre below the deepest excavation", {Scavo(0, 3.499), Scavo(1, 2)},
+       Op(1, FASE_TIRANTE, AZIONE_INSERIMENTO, 0), kTiranteSotto},
       {"second seismic action", {Scavo(0, 3), Op(0, FASE_SISMA, AZIONE_INSERIMENTO)},
        Op(1, FASE_SISMA, AZIONE_INSERIMENTO), "Il sisma è già presente nelle fasi!"},
       {"seismic action removed before it is in", {Scavo(0, 3)}, Op(1, FASE_SISMA, AZIONE_RIMOZIONE),
