@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/U_polilinea.h"
 #include "foundation/Zu_utility.h"
 #include "model/CampiOpzioni.h"
 #include "model/Carico.h"
@@ -22,6 +23,7 @@
 #include "model/Tiranti.h"
 #include "model/U_check.h"
 #include "model/U_gestionefasi.h"
+#include "model/U_stratigrafia.h"
 #include "model/Vincolo.h"
 
 namespace {
@@ -128,16 +130,33 @@ void ElencaVertici(std::vector<ValoreFuoriLimiti>& v, const cPolilinea& p, int p
   }
 }
 
+// The order the profile windows keep (VerticiFuoriOrdine), in their words,
+// on the vertices that break it; an uphill profile they would never leave
+// so short (the reader's repairs tell a downhill or phase profile).
+void ElencaOrdine(std::vector<ValoreFuoriLimiti>& v, const cPolilinea& p, int lato, const std::string& it,
+                  const std::string& en) {
+  if (lato == PROFILO_MONTE && ProfiloTroppoCorto(p))
+    ElencaRegole(v, {{"Il profilo ha meno di due vertici", "The profile has fewer than two vertices"}}, it, en);
+  for (int i : VerticiFuoriOrdine(p, lato)) {
+    const std::string n = DatiNumero(std::size_t(i));
+    ElencaRegole(v, {{kRegoleProfiloIt, kRegoleProfiloEn}}, it + ", vertice n° " + n, en + ", vertex n° " + n);
+  }
+}
+
 // The ground profiles, and the downhill one of each phase in the sequence.
 void ElencaProfili(std::vector<ValoreFuoriLimiti>& v) {
   ElencaVertici(v, ProfiloMonte, 0, CampiVerticeMonte(), "Profilo di monte", "Retained profile");
+  ElencaOrdine(v, ProfiloMonte, PROFILO_MONTE, "Profilo di monte", "Retained profile");
   ElencaVertici(v, ProfiloValle, ProfiloValle.Count() - 1, CampiVerticeValle(), "Profilo di valle",
                 "Downstream profile");
+  ElencaOrdine(v, ProfiloValle, PROFILO_VALLE, "Profilo di valle", "Downstream profile");
   const std::size_t fasi = std::min(ProfiliFase.size(), std::size_t(std::max(Lavoro.nFasi, 0)));
   for (std::size_t f = 0; f < fasi; ++f) {
     const cPolilinea& p = ProfiliFase[f];
-    ElencaVertici(v, p, p.Count() - 1, CampiVerticeValle(), "Profilo di valle fase n° " + DatiNumero(f),
-                  "Downstream profile phase n° " + DatiNumero(f));
+    const std::string it = "Profilo di valle fase n° " + DatiNumero(f),
+                      en = "Downstream profile phase n° " + DatiNumero(f);
+    ElencaVertici(v, p, p.Count() - 1, CampiVerticeValle(), it, en);
+    ElencaOrdine(v, p, PROFILO_VALLE, it, en);
   }
 }
 

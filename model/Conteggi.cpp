@@ -8,6 +8,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
+#include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
 #include "model/Tipologia.h"
@@ -42,9 +43,16 @@ bool TirantiContabili(const FILE_TIRANTI& f) {
   return tipo && Contabile(f.franco, f.interasse, tipo->diametroPerforazione);
 }
 bool PuntoniContabili(const cFilePuntoni& p) { return Contabile(p.Franco, p.Interasse, p.Larghezza); }
+// A T wall's panels are typed, not counted: the recount makes the length
+// of them. A count its window could not hold (none, fewer, or past its
+// range) is no wall's: the reader keeps it and lists it.
+bool ElementiTContabili() {
+  return Tipologia.tipo == PARATIA_T && limiti::kElementiT.Contiene(double(Tipologia.nElementi));
+}
 
 void LunghezzaT(std::vector<ConteggioCambiato>& cambiati) {
-  if (Tipologia.tipo != PARATIA_T || !std::isfinite(Tipologia.larghezzaAla)) return;
+  // A count no wall has makes no length: the stored one stays.
+  if (!ElementiTContabili() || !std::isfinite(Tipologia.larghezzaAla)) return;
   const double prima = Dimensioni.lunghezza;
   const double dopo = Tipologia.LunghezzaT();
   if (std::fabs(dopo - prima) <= kStessaLunghezza) return;
@@ -152,4 +160,8 @@ std::optional<std::int32_t> PuntoniContati(const cFilePuntoni& p) {
 
 std::optional<std::int32_t> ElementiContati() {
   return ElementiContabili() ? std::optional(Tipologia.nPali) : std::nullopt;
+}
+
+std::optional<std::int32_t> ElementiTContati() {
+  return ElementiTContabili() ? std::optional(Tipologia.nElementi) : std::nullopt;
 }

@@ -32,7 +32,8 @@ struct ConteggioCambiato {
 // length from its panels (first: the others read it), the wall's elements,
 // each anchor row, each strut row and the micropile tube's moment. A count
 // whose sizes cannot be counted (a spacing not above 0, a size that is no
-// number, an anchor row without its type) keeps what it has. The values
+// number, an anchor row without its type) keeps what it has, and so does a
+// T wall's length while its panels' count is none its window holds. The values
 // that changed, in that order; a value read back as it was stored stays
 // untouched.
 std::vector<ConteggioCambiato> RicontaDerivati();
@@ -51,3 +52,5 @@ bool RicontaLetti();
 std::optional<std::int32_t> TirantiContati(const FILE_TIRANTI& f);
 std::optional<std::int32_t> PuntoniContati(const cFilePuntoni& p);
 std::optional<std::int32_t> ElementiContati();
+// A T wall's panels, the count its window holds; none for another wall.
+std::optional<std::int32_t> ElementiTContati();

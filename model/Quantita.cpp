@@ -155,7 +155,10 @@ double NumeroElementi() {
   switch (Tipologia.tipo) {
     case PARATIA_PALI:
     case PARATIA_MICROPALI: return pali;
-    case PARATIA_T: return Tipologia.nElementi;
+    case PARATIA_T: {
+      const std::optional<std::int32_t> pannelli = ElementiTContati();
+      return pannelli ? double(*pannelli) : kNonCalcolabile;
+    }
     default: return LunghezzaInPianta();
   }
 }

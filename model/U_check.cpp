@@ -41,6 +41,8 @@ constexpr double kStessoAngolo = 1e-9;
 constexpr double kStessaAscissa = 1e-9;
 // Profile vertices must stay this far apart, m.
 constexpr double kDistanzaVertici = 0.01;
+// A vertex on the wall: its abscissa is 0 to the millimetre.
+constexpr double kMezzoMillimetro = 0.0005;
 
 bool Inglese() { return Lingua == 1; }
 
@@ -384,6 +386,30 @@ int CheckNuovoPuntoProfilo(const cPoint2D& p, int profilo) {
     if (std::fabs(profiloScelto.Get(i).x - p.x) < kDistanzaVertici) return 0;
   return 1;
 }
+
+std::vector<int> VerticiFuoriOrdine(const cPolilinea& p, int profilo) {
+  std::vector<int> fuori;
+  const int n = p.Count();
+  const bool valle = profilo == PROFILO_VALLE;
+  const int parete = valle ? n - 1 : 0;
+  for (int i = 0; i < n; ++i) {
+    const double x = p.Get(i).x;
+    // NaN fails every comparison: the vertex is told.
+    bool buono = i != parete || std::fabs(x) < kMezzoMillimetro;
+    if (i > 0) {
+      const double prima = p.Get(i - 1).x;
+      // Uphill the ground may step vertically, except at its far end.
+      buono = buono && (valle || i == n - 1 ? Dopo(x, prima) : NonPrima(x, prima));
+    }
+    // In order, only the vertices just before it can be within reach.
+    for (int k = i - 1; k >= 0 && buono && !(x - p.Get(k).x >= kDistanzaVertici); --k)
+      buono = (p.Get(i) - p.Get(k)).Length() >= kDistanzaVertici;
+    if (!buono) fuori.push_back(i);
+  }
+  return fuori;
+}
+
+bool ProfiloTroppoCorto(const cPolilinea& p) { return p.Count() < 2; }
 
 std::optional<Impedimento> ImpedimentoCaricoProfilo(const CARICO& carico) {
   const double xs = InizioValle();

@@ -17,6 +17,7 @@
 #include "model/SezioneCostruibile.h"
 
 class cFilePuntoni;
+class cPolilinea;
 struct CARICO;
 struct FILE_TIRANTI;
 
@@ -96,6 +97,23 @@ void SegnalaSezioni();
 int CheckPuntoProfilo(int vertice, int profilo);
 // A new vertex at p leaves every vertex of the profile at least 1 cm away in x.
 int CheckNuovoPuntoProfilo(const cPoint2D& p, int profilo);
+// The profile windows' refusal of a vertex that breaks the profile's order,
+// Italian and English.
+inline constexpr const char* kRegoleProfiloIt = "Punto non accettato: viola le regole del profilo.";
+inline constexpr const char* kRegoleProfiloEn = "Point refused: it breaks the profile rules.";
+// The order the profile windows keep, which a stored or imported profile
+// can break: uphill (PROFILO_MONTE) the first vertex on the wall (x 0, to
+// the millimetre), every other x not before the one ahead of it and the
+// last beyond it; downhill (PROFILO_VALLE, and each phase's) every x beyond
+// the one ahead of it and the last on the wall; no vertex within 1 cm of an
+// earlier one. The vertices that break it, from 0, each once: the wall's
+// when it is off the wall, any other standing wrongly against those before
+// it (a coordinate not a number breaks both). A profile of fewer than two
+// vertices, which the windows never leave, breaks it at none: see
+// ProfiloTroppoCorto.
+std::vector<int> VerticiFuoriOrdine(const cPolilinea& p, int profilo);
+// Fewer than the two vertices every ground and phase profile keeps.
+bool ProfiloTroppoCorto(const cPolilinea& p);
 // The ground load lies within the profiles (a strip on one side of the
 // wall, its start not past its end); with `mostra` the refusal is
 // explained.

@@ -112,6 +112,30 @@ void TabellaCarichi(RelazioneQOR& r, std::int32_t k) {
   tab.EndTabella(r);
 }
 
+// A load whose condition is none of the `n` of the list (a file can hold
+// one): no combination takes it, and the chapter lists it apart.
+bool SenzaCondizione(const CARICO& c, std::int32_t n) { return c.condizione < 0 || c.condizione >= n; }
+
+bool CarichiSenzaCondizione(std::int32_t n) {
+  const auto senza = [n](const CARICO& c) { return SenzaCondizione(c, n); };
+  return std::any_of(CarichiProfilo.begin(), CarichiProfilo.end(), senza) ||
+         std::any_of(CarichiParatia.begin(), CarichiParatia.end(), senza);
+}
+
+// Those loads under a condition of no number, in the conditions' table form.
+void TabellaCarichiSenzaCondizione(RelazioneQOR& r, std::int32_t n) {
+  if (!CarichiSenzaCondizione(n)) return;
+  r.ScriviF("\\par {\\b %s n° --}\\par \\par ", r.Inglese() ? "Condition" : "Condizione");
+  TABLE tab(0);
+  tab.SetColonne(6, "CCCCCC", "LRRRRR");
+  tab.SetLarghezze({60, 20, 20, 20, 20, 20});
+  for (const CARICO& c : CarichiProfilo)
+    if (SenzaCondizione(c, n)) tab.WriteRiga(r, RigaCaricoProfilo(r, c));
+  for (const CARICO& c : CarichiParatia)
+    if (SenzaCondizione(c, n)) tab.WriteRiga(r, RigaCaricoParatia(r, c));
+  tab.EndTabella(r);
+}
+
 // The name after a combination's number: none under the 1988/1996 codes.
 // With results the stored step of the same index names it; a combination
 // with no such step keeps its own description.
@@ -179,6 +203,7 @@ void RelazioneQOR::StampaCondizioniCarico() {
     TabellaCarichi(*this, k);
     if (Relazione.DisCondizioni) InserisciFiguraInput(1, Inglese() ? "Load" : "Carichi", k);
   }
+  TabellaCarichiSenzaCondizione(*this, n);
 }
 
 void RelazioneQOR::StampaCombinazioni() {

@@ -485,7 +485,7 @@ void RelazioneQOR::StampaGeometriaSezioneT() {
   RigaValore(*this, en ? "\\par Total height" : "\\par Altezza totale", t.altezzaT, LUNG2);
   RigaValore(*this, en ? "\\par Wing thickness" : "\\par Spessore ala", t.spessoreAla, LUNG2);
   RigaValore(*this, en ? "\\par Core thickness" : "\\par Spessore anima", t.spessoreAnima, LUNG2);
-  RigaTesto(*this, en ? "\\par Number of elements" : "\\par Numero elementi", FormatF("%d", t.nElementi));
+  RigaTesto(*this, en ? "\\par Number of elements" : "\\par Numero elementi", TestoConteggio(ElementiTContati()));
   EndTab();
 }
 

@@ -38,7 +38,7 @@ constexpr double kGradi = 0.017453292519943295;
 constexpr double kMargine = 0.1;
 constexpr double kSullaParete = 0.01;
 const TColor kColoreParete = RGB(255, 255, 200);
-const Texts kRifiuto{"Punto non accettato: viola le regole del profilo.", "Point refused: it breaks the profile rules."};
+const Texts kRifiuto{kRegoleProfiloIt, kRegoleProfiloEn};
 
 const char* const kPagine[] = {"TsMonte", "TsValle", "TsFase"};
 

@@ -153,6 +153,27 @@ bool CaricoFuoriDalProfilo() {
   return false;
 }
 
+// A ground profile out of the order its window keeps: uphill the first
+// vertex on the wall, x never going back, the last beyond the one before
+// it; downhill x always forward to the last, on the wall; no two vertices
+// within a centimetre.
+bool ProfiloFuoriOrdine() {
+  for (const cPolilinea* p : {&ProfiloMonte, &ProfiloValle}) {
+    const bool monte = p == &ProfiloMonte;
+    const int n = p->Count();
+    if (n < 2 || !(std::fabs(p->Get(monte ? 0 : n - 1).x) < 0.0005)) return true;
+    for (int i = 1; i < n; ++i) {
+      const double x = p->Get(i).x, prima = p->Get(i - 1).x;
+      if (monte && i < n - 1 ? !(x >= prima) : !(x > prima)) return true;
+      for (int k = 0; k < i; ++k)
+        if (!(std::hypot(x - p->Get(k).x, p->Get(i).y - p->Get(k).y) >= 0.01)) return true;
+    }
+  }
+  return false;
+}
+
+bool ProfiloOCaricoFuori() { return CaricoFuoriDalProfilo() || ProfiloFuoriOrdine(); }
+
 bool VincoloSottoLoScavo() {
   for (std::int32_t i = 0; i < Vincoli.Count(); ++i)
     if (Vincoli[i].quota < -Dimensioni.altezzaFuoriTerra) return true;
@@ -368,13 +389,14 @@ std::vector<Campo> Campi() {
   // The ground profiles' window: an uphill vertex 0 to 100000 m out and
   // within 100000 m of the top; a downhill one from -100000 m to 0.1 m
   // short of the wall, not above the top. The wall's vertex is the window's.
+  // Either keeps its profile's order.
   auto monte = di("uphill profile", [] { return Blocco(ProfiloMonte); });
   monte("x", 4 + 16, D, 0, 100000);
-  c.back().trascina = CaricoFuoriDalProfilo;
+  c.back().trascina = ProfiloOCaricoFuori;
   monte("y", 4 + 16 + 8, D, -100000, 100000);
   auto valle = di("downhill profile", [] { return Blocco(ProfiloValle); });
   valle("x", 4, D, -100000, -0.1);
-  c.back().trascina = CaricoFuoriDalProfilo;
+  c.back().trascina = ProfiloOCaricoFuori;
   valle("y", 4 + 8, D, -100000, 0);
 
   // The stratigraphy window: a thickness of 0.5 to 1000 m, slopes within 80
@@ -1004,7 +1026,9 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
       {"a layer's thickness", [] { Superfici[0].Spessore = 1e300; }, "Strato n° 1 - Spessore: "},
       {"a layer's Kw", [] { Superfici[1].KwValle = -1; }, "Strato n° 2 - Kw valle: -1.00 (0.00 - 50.00"},
       {"an uphill vertex", [] { ProfiloMonte.Get(2).y = kNaN; }, "Profilo di monte, vertice n° 3 - Y"},
-      {"the wall's vertex: the window's own", [] { ProfiloMonte.Get(0).x = -3; }, nullptr},
+      {"the wall's vertex's level: the window's own", [] { ProfiloMonte.Get(0).y = -3; }, nullptr},
+      {"the wall's vertex off the wall", [] { ProfiloMonte.Get(0).x = -3; },
+       "Profilo di monte, vertice n° 1: Punto non accettato: viola le regole del profilo."},
       {"a phase's downhill vertex", [] { ProfiliFase[1].Get(0).x = 5; },
        "Profilo di valle fase n° 2, vertice n° 1 - X: 5"},
       {"the embedment of a checked wall", [] { Dimensioni.infissione = 150; },

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Conteggi.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Puntoni.h"
@@ -118,6 +119,10 @@ const Conteggio kConteggi[] = {
     {"micropiles", TipoProva::Micropali, []() -> std::int32_t& { return Tipologia.nPali; },
      [] { Tipologia.interasse = -1; },
      {"Numero totale di micropali", "Numero di micropali\t", "Numero di micropali per metro lineare"}},
+    // A T wall's panels are typed, and the length is made of them: a count
+    // its window could not hold is no wall's.
+    {"T panels", TipoProva::SezioneT, []() -> std::int32_t& { return Tipologia.nElementi; }, [] {},
+     {"Numero elementi"}},
 };
 
 // A count recounted on opening prints as counted; one whose sizes cannot be
@@ -150,6 +155,58 @@ TEST(ConteggiNonRifatti, AStoredCountNoRecountReachesIsPrintedAsNone) {
         EXPECT_NE(riga.find("--"), std::string::npos) << riga;
       }
     }
+  }
+}
+
+// A T wall's count of panels past its window's range (1 to 999) is told on
+// opening and kept, with the length and the results it came with; the bill
+// measures nothing by it. At the range's ends the count is the wall's.
+TEST(ConteggiNonRifatti, ATWallsPanelsNoWindowHoldsAreToldAndMeasureNothing) {
+  struct Caso {
+    std::int32_t n;
+    bool tenuto;  // within the window's range
+  };
+  const Caso casi[] = {{1, true}, {999, true}, {0, false}, {-5, false}, {1000, false}, {kMassimo, false},
+                       {kMinimo, false}};
+  risultati_prova::ControlliAllaLettura controlli;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE("T panels " + std::to_string(c.n));
+    CartellaProgetto cartella;
+    CostruisciParatiaProva({.tipo = TipoProva::SezioneT});
+    Tipologia.nElementi = c.n;
+    // The length and the anchors along it as the window's edit makes them,
+    // for a count it holds; any other keeps the ones the project had.
+    if (c.tenuto) RicontaDerivati();
+    const double lunghezza = Dimensioni.lunghezza;
+    const ParatiaRiaperta r = SalvaERiapriParatiaProva();
+    ASSERT_TRUE(r.salvato && r.letto);
+    // Told by its range, or, where the section's rule refuses it, in the
+    // error list with the wall's error.
+    int detti = 0;
+    for (const auto& m : cartella.ui.Messages()) detti += m.text.find("Paratia - Numero elementi") != std::string::npos;
+    const std::optional<Impedimento> rifiuto = ImpedimentoParatia();
+    const std::vector<std::int32_t> codici = risultati_prova::CodiciErrori();
+    if (rifiuto) detti += std::find(codici.begin(), codici.end(), rifiuto->errore) != codici.end();
+    EXPECT_EQ(detti, c.tenuto ? 0 : 1);
+    EXPECT_EQ(Tipologia.nElementi, c.n);
+    EXPECT_EQ(Dimensioni.lunghezza, lunghezza) << "the length was made of the count";
+    EXPECT_NE(Lavoro.risultati, 0);
+    Relazione.Combinazioni.Clear();
+    for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
+    std::string relazione;
+    {
+      risultati_prova::CapitoliProgrammaRegistrati capitoli;
+      relazione = Piano(capitoli_prova::RelazioneCompleta(false));
+    }
+    const std::string computo = risultati_prova::CapitoloComputo(relazione);
+    ASSERT_FALSE(computo.empty());
+    EXPECT_FALSE(std::regex_search(computo, std::regex("-[0-9]"))) << computo;
+    const std::string riga = Riga(relazione, "Numero elementi");
+    EXPECT_NE(riga.find(c.tenuto ? std::to_string(c.n) : std::string("--")), std::string::npos) << riga;
+    // The totals are the panel's figures times the count, or none.
+    const std::string volume = Riga(computo.substr(computo.find("per tutta la paratia")), "Volume calcestruzzo");
+    EXPECT_EQ(volume.find("--") != std::string::npos, !c.tenuto) << volume;
+    RipristinaParatiaProva();
   }
 }
 

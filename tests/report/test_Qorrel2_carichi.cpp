@@ -87,6 +87,42 @@ TEST(CondizioniCarico, TheWallLoadAndItsResultantAsDepths) {
   }
 }
 
+// A load whose condition is none of the list (as a file can hold it) is
+// listed after the conditions under a condition of no number, in both
+// languages, whichever way its index misses; every load naming a condition
+// stays in its own table only.
+TEST(CondizioniCarico, ALoadOfNoConditionIsListedUnderConditionNone) {
+  for (std::int32_t k : {-1, 2, 8, 2147483647}) {
+    SCOPED_TRACE(k);
+    ProgettoRelazione progetto;
+    ASSERT_EQ(Lavoro.nCondizioni, 2);
+    const std::string prima = Condizioni_(false);
+    EXPECT_FALSE(Contiene(prima, "Condizione n° --"));
+    CarichiParatia.Add(DistribuitoParatia(k, -1, -3, 1234, 4321));
+    CARICO suolo;
+    suolo.tipo = CARICO_CONCENTRATO;
+    suolo.suProfilo = 1;
+    suolo.condizione = k;
+    suolo.punto = cPoint2D(2, 0);
+    suolo.fy = 5678;
+    CarichiProfilo.Add(suolo);
+    for (bool inglese : {false, true}) {
+      const std::string testo = Condizioni_(inglese);
+      const std::size_t titolo = testo.find(inglese ? "Condition n° --" : "Condizione n° --");
+      ASSERT_NE(titolo, std::string::npos) << testo;
+      const std::string dopo = testo.substr(titolo);
+      EXPECT_TRUE(Contiene(dopo, "1234")) << dopo;
+      EXPECT_TRUE(Contiene(dopo, "5678")) << dopo;
+      EXPECT_TRUE(Contiene(dopo, inglese ? "soil load" : "sul profilo")) << dopo;
+      // Nothing of the conditions before it moved.
+      if (!inglese) {
+        const std::string tabelle = prima.substr(0, prima.find_last_not_of('\n') + 1);
+        EXPECT_EQ(testo.rfind(tabelle, 0), 0u) << testo;
+      }
+    }
+  }
+}
+
 TEST(CondizioniCarico, AConditionWithoutLoadsKeepsItsTitleTableAndFigure) {
   ProgettoRelazione progetto;
   CarichiParatia.Clear();
