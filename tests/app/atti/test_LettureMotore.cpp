@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -152,15 +153,14 @@ const Regola kOracolo[] = {
     {"frmCombinazioni2", "", N},
     {"frmOpzGenerazione", "", N},
     // Anchors, struts, constraints: the sweep reaches a row's dialog from
-    // its list's Aggiungi, so that whatever its field the row is new and
-    // read (of a row in use, the strut's section modulus and design stress
-    // only judge its stress: see CioCheLeggonoSoloLeVerifiche below). An
-    // anchor row's capping beam only names the beam that carries it for the
-    // beam's check.
-    {"frmDefTirante", "ZUEdit1", N},
-    {"frmDefTirante", "", A},
-    {"frmDefPuntone", "", A},
-    {"frmDefVincolo", "", A},
+    // its list's Aggiungi, so that whatever its field the row is new; the
+    // tests' wall is analysed by phases, which put in place only what their
+    // operations insert, and none names a new row: no read (of a row in use,
+    // the strut's section modulus and design stress only judge its stress:
+    // see CioCheLeggonoSoloLeVerifiche below).
+    {"frmDefTirante", "", N},
+    {"frmDefPuntone", "", N},
+    {"frmDefVincolo", "", N},
     // Code and partial factors: the actions' and the soil's factors are the
     // analysis' (design values per step); so are the uplift actions'
     // factors, whose hydraulic checks the engine stores with the steps. The
@@ -263,6 +263,9 @@ struct Motore {
     m.analisi.intestazione.PassoNodoInviluppo.clear();
     m.analisi.stabilita = {};
     m.analisi.portanza = {};
+    // A support added since holds a record of nothing computed, which is no
+    // stored value.
+    m.analisi = atti::RecordDelMotore(m.analisi);
     return m;
   }
 };
