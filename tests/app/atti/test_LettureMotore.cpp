@@ -77,6 +77,9 @@ struct Regola {
   const char* finestra;
   const char* campo;
   Letto letto;
+  // When given, the rule holds only for a window reached by a way whose
+  // name ends so (a list's button).
+  const char* via = nullptr;
 };
 
 constexpr Letto A = Letto::Analisi, S = Letto::Stabilita, P = Letto::Portanza, N = Letto::Niente;
@@ -158,6 +161,11 @@ const Regola kOracolo[] = {
     // operations insert, and none names a new row: no read (of a row in use,
     // the strut's section modulus and design stress only judge its stress:
     // see CioCheLeggonoSoloLeVerifiche below).
+    // Reached by the list's Modifica (its fourth button) on the list's first
+    // row, which the phases name: read.
+    {"frmDefTirante", "", A, "> 3"},
+    {"frmDefPuntone", "", A, "> 3"},
+    {"frmDefVincolo", "", A, "> 3"},
     {"frmDefTirante", "", N},
     {"frmDefPuntone", "", N},
     {"frmDefVincolo", "", N},
@@ -239,9 +247,10 @@ const Regola kOracolo[] = {
 
 // The oracle's answer for a field of a window; none when no rule names the
 // window (a window the table does not know yet is a failure of its own).
-std::optional<Letto> Oracolo(const std::string& finestra, const std::string& campo) {
+std::optional<Letto> Oracolo(const std::string& finestra, const std::string& campo, const std::string& via) {
   for (const Regola& r : kOracolo) {
     if (finestra != r.finestra) continue;
+    if (r.via && !via.ends_with(r.via)) continue;
     const std::string regola = r.campo;
     if (regola.empty()) return r.letto;
     const char ultimo = regola.back();
@@ -355,7 +364,7 @@ TEST_P(LettureMotore, AChangeTakesExactlyTheEnginesResultsThatReadIt) {
     const auto prova = [&](const std::string& nome, const std::function<bool(QWidget&)>& cambia) {
       if (!turni.Mio()) return;
       const std::string caso = f.nome + " " + nome + " (" + f.via.nome + ")";
-      const std::optional<Letto> oracolo = Oracolo(f.nome, nome);
+      const std::optional<Letto> oracolo = Oracolo(f.nome, nome, f.via.nome);
       if (!oracolo) {
         ignote.push_back(caso);
         return;
