@@ -498,7 +498,6 @@ void DomandaAperta::Spazza(bool inglese) {
     const std::size_t messaggi = ui.Messages().size();
     bool allAccetta = false;
     std::string errore;
-    std::optional<std::vector<std::string>> rimasto;
     // A data window asks at the commit of a field or at its closing, open
     // either way.
     const auto cambia = [&](QWidget& w) {
@@ -522,21 +521,22 @@ void DomandaAperta::Spazza(bool inglese) {
         if (!d->isVisible()) errore = "the dialog closed after the No";
       }
       if (allAccetta && !Lavoro.risultati) errore = "the analysis went after the No";
-      const int esito = d->isVisible() ? Annulla(w) : d->result();
-      // Judged as the Annulla leaves it: a dialog it was opened from may
-      // then be accepted with a change of its own that reads nothing (a new
-      // anchor row no phase names, whose dialog opened the type's).
-      if (allAccetta) rimasto = StatoModello::Cattura().Differenze(prima);
-      return esito;
+      return d->isVisible() ? Annulla(w) : d->result();
     };
     Vai(*m.luogo, cambia, esci);
     ++provate;
     const bool chiesto = 0 < programma::DomandePerdita(ui, messaggi);
     if (chiesto) ++chieste;
     if (errore.empty() && chiesto && !allAccetta) errore = "asked once the dialog had closed";
-    const std::vector<std::string> differenze = rimasto ? *rimasto : StatoModello::Cattura().Differenze(prima);
-    if (errore.empty() && allAccetta && !differenze.empty())
-      errore = "Annulla after the No left " + testing::PrintToString(differenze);
+    // Reached through a list's Aggiungi or Inserisci, the dialog that asked
+    // was opened from a new item's dialog, which is then accepted: on a wall
+    // analysed by phases the new item (no phase names it) is no read, so it
+    // lands without a question, and the project holds it.
+    const std::string nome = m.luogo->Nome();
+    const bool nuovoElemento = nome.find("> btAggiungi >") != std::string::npos ||
+                               nome.find("> btInserisci >") != std::string::npos;
+    if (errore.empty() && allAccetta && !nuovoElemento && !StatoModello::Cattura().Differenze(prima).empty())
+      errore = "Annulla after the No left " + testing::PrintToString(StatoModello::Cattura().Differenze(prima));
     if (errore.empty()) continue;
     ++fallite;
     ADD_FAILURE() << m.luogo->Nome() << " :: " << m.controllo << ": " << errore;
