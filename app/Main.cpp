@@ -312,6 +312,11 @@ bool TfrmMain::SeguiRisultati() {
   }
   if (perdita.stabilita) ClearStabilita();
   if (perdita.portanza) ::RisultatiPortanza.Clear();
+  // The analysis kept: the records stored per support follow their items,
+  // an item it never read holding nothing computed; the checks below read
+  // them.
+  const bool record = !perdita.analisi && SeguiRecordFile();
+  if (record && !verifiche) Annuncia(EventoRisultati::VerificheEseguite);
   if (verifiche && !perdita.analisi) {
     // The program's own checks run again over what is stored. What only the
     // engine made stays: the stem's checks (marked where the change reaches
@@ -325,7 +330,7 @@ bool TfrmMain::SeguiRisultati() {
     AzzeraGrafica(2);
   }
   AdottaLetture();
-  return perdita.Alcuna() || verifiche;
+  return perdita.Alcuna() || verifiche || record;
 }
 
 void TfrmMain::AzzeraAnalisi() {

@@ -10,6 +10,7 @@
 #include "model/LettureRisultati.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/RisultatiPassi.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
@@ -66,11 +67,48 @@ void ScambiaRisultatiTiranti(int i, int j) {
   RisTiranti[b].fila = j;
 }
 
+void NumeraRisultatiTiranti() {
+  for (std::size_t k = 0; k < RisTiranti.size(); ++k) RisTiranti[k].fila = std::int32_t(k);
+}
+
+// A row inserted among rows with stored results gets a record of nothing
+// computed, so that each record keeps naming its row; one deleted takes its
+// record with it. The basis of what each record was made for follows too.
+void RisultatiTirantiInserita(int p) {
+  InserisciBaseFila(GenereFila::Tiranti, p);
+  if (!Lavoro.risultati || std::size_t(p) > RisTiranti.size()) return;
+  RisTiranti.insert(RisTiranti.begin() + p, RISULTATI_TIRANTE());
+  NumeraRisultatiTiranti();
+}
+
+void RisultatiTirantiEliminata(int i) {
+  EliminaBaseFila(GenereFila::Tiranti, i);
+  if (std::size_t(i) >= RisTiranti.size()) return;
+  RisTiranti.erase(RisTiranti.begin() + i);
+  NumeraRisultatiTiranti();
+}
+
+// The same of the constraints' reactions.
+void RisultatiVincoliInserito(int p) {
+  InserisciBaseFila(GenereFila::Vincoli, p);
+  if (!Lavoro.risultati || std::size_t(p) > RisVincoli.size()) return;
+  RisVincoli.insert(RisVincoli.begin() + p, std::vector<REAZIONE_VINCOLO>());
+  NumeroRisultatiVincoli = std::int32_t(RisVincoli.size());
+}
+
+void RisultatiVincoliEliminato(int i) {
+  EliminaBaseFila(GenereFila::Vincoli, i);
+  if (std::size_t(i) >= RisVincoli.size()) return;
+  RisVincoli.erase(RisVincoli.begin() + i);
+  NumeroRisultatiVincoli = std::int32_t(RisVincoli.size());
+}
+
 }  // namespace
 
 bool InserisciFilaTiranti(int p, const FILE_TIRANTI& fila) {
   if (!Inserisci(FileTiranti, p, fila)) return false;
   InsertFasiElemento(FASE_TIRANTE, p);
+  RisultatiTirantiInserita(p);
   ErroriInserito(kErroriFila, p);
   return true;
 }
@@ -79,6 +117,7 @@ bool EliminaFilaTiranti(int i) {
   if (!Dentro(FileTiranti, i)) return false;
   RemoveFasiElemento(FASE_TIRANTE, i);
   FileTiranti.Delete(i);
+  RisultatiTirantiEliminata(i);
   ErroriEliminato(kErroriFila, i);
   return true;
 }
@@ -88,6 +127,7 @@ bool ScambiaFileTiranti(int i, int j) {
   std::swap(FileTiranti[i], FileTiranti[j]);
   if (!OperazioniFase.empty()) RimappaTirantiFasi(i, j);
   ScambiaRisultatiTiranti(i, j);
+  ScambiaBaseFile(GenereFila::Tiranti, i, j);
   SeguiErrori(kErroriFila, [i, j](std::int32_t n) { return n == i + 1 ? j + 1 : n == j + 1 ? i + 1 : n; });
   return true;
 }
@@ -130,6 +170,7 @@ bool InserisciFilaPuntoni(int p, const cFilePuntoni& fila) {
   FilePuntoni.insert(FilePuntoni.begin() + p, fila);
   Lavoro.nPuntoni = std::int32_t(FilePuntoni.size());
   InsertFasiElemento(FASE_PUNTONE, p);
+  InserisciBaseFila(GenereFila::Puntoni, p);
   ErroriInserito(kErroriPuntone, p);
   return true;
 }
@@ -140,6 +181,7 @@ bool EliminaFilaPuntoni(int i) {
   FilePuntoni.erase(FilePuntoni.begin() + i);
   if (FilePuntoni.empty()) std::vector<cFilePuntoni>().swap(FilePuntoni);
   Lavoro.nPuntoni = std::int32_t(FilePuntoni.size());
+  EliminaBaseFila(GenereFila::Puntoni, i);
   ErroriEliminato(kErroriPuntone, i);
   return true;
 }
@@ -147,6 +189,7 @@ bool EliminaFilaPuntoni(int i) {
 bool InserisciVincolo(int p, const VINCOLO& vincolo) {
   if (!Inserisci(Vincoli, p, vincolo)) return false;
   InsertFasiElemento(FASE_VINCOLO, p);
+  RisultatiVincoliInserito(p);
   ErroriInserito(kErroriVincolo, p);
   return true;
 }
@@ -155,6 +198,7 @@ bool EliminaVincolo(int i) {
   if (!Dentro(Vincoli, i)) return false;
   RemoveFasiElemento(FASE_VINCOLO, i);
   Vincoli.Delete(i);
+  RisultatiVincoliEliminato(i);
   ErroriEliminato(kErroriVincolo, i);
   return true;
 }

@@ -23,9 +23,11 @@ struct CORDOLO;
 struct FILE_TIRANTI;
 struct VINCOLO;
 
-// Anchor row `fila` before row p (p = count appends).
+// Anchor row `fila` before row p (p = count appends); among stored results
+// it gets a record of nothing computed (no phase names it yet, so a phase
+// analysis did not read it: SeguiRecordFile).
 bool InserisciFilaTiranti(int p, const FILE_TIRANTI& fila);
-// Row i with its phase operations.
+// Row i with its phase operations and its stored record.
 bool EliminaFilaTiranti(int i);
 // Rows i and j change places, each with its phase operations and its stored
 // results.
@@ -49,9 +51,10 @@ bool InserisciFilaPuntoni(int p, const cFilePuntoni& fila);
 // Row i with its phase operations.
 bool EliminaFilaPuntoni(int i);
 
-// Constraint `vincolo` before constraint p.
+// Constraint `vincolo` before constraint p; among stored results it gets
+// reactions of nothing computed.
 bool InserisciVincolo(int p, const VINCOLO& vincolo);
-// Constraint i with its phase operations.
+// Constraint i with its phase operations and its stored reactions.
 bool EliminaVincolo(int i);
 
 // Soil i; the surfaces' soil indexes above it move down.

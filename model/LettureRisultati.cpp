@@ -9,10 +9,15 @@
 #include "foundation/Zu_utility.h"
 #include "model/ArchivioRisultati.h"
 #include "model/Cordoli.h"
+#include "model/Dati.h"
 #include "model/GlobaliModello.h"
+#include "model/Puntoni.h"
 #include "model/RisultatiNonLetti.h"
 #include "model/Sisma.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
 #include "model/U_quaketab.h"
+#include "model/Vincolo.h"
 
 namespace {
 
@@ -66,7 +71,8 @@ class NomiCondizioni {
 // switches and the counts of the arrays the analysis was given; not the
 // result switches, the base combinations' count or the node count the
 // results brought, nor the calculation combinations' count by phases or
-// the phases' counts by combinations. The capping beams are counted: a new
+// the phases' counts by combinations, nor by phases the strut rows' count
+// (those the phases name are told). The capping beams are counted: a new
 // beam has no stored design actions, which only the engine makes (one
 // deleted goes with its record). The conditions are counted by those that
 // hold loads; the phase operations are counted where they are told.
@@ -74,7 +80,7 @@ void ScriviLavoro(ZuWriter& w, const NomiCondizioni& condizioni) {
   const REC_LAVORO& l = Lavoro;
   const bool fasi = PerFasi();
   Scrivi(w, l.falda, l.winklerNota, l.tipoProblema, l.nCordoli, condizioni.Caricate(), fasi ? 0 : l.nCombinazioni,
-         l.nPuntoni, l.normativa, fasi ? l.nFasi : 0);
+         fasi ? 0 : l.nPuntoni, l.normativa, fasi ? l.nFasi : 0);
 }
 
 // The wall's concrete as the analysis takes it (its stiffness and weight);
@@ -172,12 +178,57 @@ std::vector<std::uint8_t> FilaTiranti(std::int32_t indice) {
   return w.Take();
 }
 
+// A strut row as the analysis takes it: not its section modulus or design
+// stress, which only judge its stress, nor its results.
+std::vector<std::uint8_t> FilaPuntoni(std::int32_t indice) {
+  ZuWriter w;
+  if (indice < 0 || std::size_t(indice) >= FilePuntoni.size()) {
+    Scrivi(w, indice);
+    return w.Take();
+  }
+  cFilePuntoni p = FilePuntoni[std::size_t(indice)];
+  p.ModuloResistenza = p.TensioneProgetto = 0;
+  Scrivi(w, p);
+  return w.Take();
+}
+
+std::vector<std::uint8_t> FilaVincolo(std::int32_t indice) {
+  ZuWriter w;
+  if (indice < 0 || indice >= Vincoli.Count()) {
+    Scrivi(w, indice);
+    return w.Take();
+  }
+  Scrivi(w, Vincoli[indice]);
+  return w.Take();
+}
+
+std::vector<std::uint8_t> Fila(GenereFila g, std::int32_t indice) {
+  switch (g) {
+    case GenereFila::Tiranti: return FilaTiranti(indice);
+    case GenereFila::Puntoni: return FilaPuntoni(indice);
+    case GenereFila::Vincoli: return FilaVincolo(indice);
+  }
+  return {};
+}
+
+std::int32_t NumeroFile(GenereFila g) {
+  switch (g) {
+    case GenereFila::Tiranti: return FileTiranti.Count();
+    case GenereFila::Puntoni: return std::int32_t(FilePuntoni.size());
+    case GenereFila::Vincoli: return Vincoli.Count();
+  }
+  return 0;
+}
+
+constexpr std::array kGeneriFila = {GenereFila::Tiranti, GenereFila::Puntoni, GenereFila::Vincoli};
+
 // The anchor rows in no order of theirs: a re-sort carries each row's
 // results and the phase operations that name it, so the rows as a set are
-// what the analysis read.
+// what the analysis read; by phases only those the phases name.
 void ScriviTiranti(ZuWriter& w) {
   std::vector<std::string> file;
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
+    if (!ElementoLettoDallAnalisi(FASE_TIRANTE, i)) continue;
     const std::vector<std::uint8_t> b = FilaTiranti(i);
     file.emplace_back(b.begin(), b.end());
   }
@@ -185,10 +236,11 @@ void ScriviTiranti(ZuWriter& w) {
   Scrivi(w, file);
 }
 
-// The phase operations, an anchor row named by what it is, a condition by
-// its name among those with loads; an operation on a condition without
-// loads moves nothing and is left out, but the phases that hold operations
-// are told, so that none of them ends with it.
+// The phase operations, an anchor row, a strut row or a constraint named by
+// what it is (an item the phases do not name may come and go before it), a
+// condition by its name among those with loads; an operation on a condition
+// without loads moves nothing and is left out, but the phases that hold
+// operations are told, so that none of them ends with it.
 void ScriviFasi(ZuWriter& w, const NomiCondizioni& condizioni) {
   std::vector<std::int32_t> fasi;
   for (const REC_FASE& op : OperazioniFase) fasi.push_back(op.fase);
@@ -207,13 +259,13 @@ void ScriviFasi(ZuWriter& w, const NomiCondizioni& condizioni) {
       Scrivi(w, op);
       continue;
     }
-    if (op.tipo != FASE_TIRANTE) {
-      Scrivi(w, op);
-      continue;
-    }
     const std::int32_t fila = op.elemento;
-    op.elemento = 0;
-    Scrivi(w, op, FilaTiranti(fila));
+    switch (op.tipo) {
+      case FASE_TIRANTE: op.elemento = 0; Scrivi(w, op, FilaTiranti(fila)); break;
+      case FASE_PUNTONE: op.elemento = 0; Scrivi(w, op, FilaPuntoni(fila)); break;
+      case FASE_VINCOLO: op.elemento = 0; Scrivi(w, op, FilaVincolo(fila)); break;
+      default: Scrivi(w, op); break;
+    }
   }
 }
 
@@ -266,9 +318,25 @@ void ScriviStruttura(ZuWriter& w) {
   t.baseCordolo = 0;
   Lista<cTrattoParatia> tratti = TrattiParatia;
   for (cTrattoParatia& tratto : tratti) tratto.ModuloResistenza = tratto.Colore = 0;
-  std::vector<cFilePuntoni> puntoni = FilePuntoni;
-  for (cFilePuntoni& p : puntoni) p.ModuloResistenza = p.TensioneProgetto = 0;
+  std::vector<std::string> puntoni;
+  for (std::int32_t i = 0; i < std::int32_t(FilePuntoni.size()); ++i) {
+    if (!ElementoLettoDallAnalisi(FASE_PUNTONE, i)) continue;
+    const std::vector<std::uint8_t> b = FilaPuntoni(i);
+    puntoni.emplace_back(b.begin(), b.end());
+  }
   Scrivi(w, t, tratti, puntoni);
+}
+
+// The constraints in their order (the engine stores one record each, in
+// order); by phases only those the phases name.
+std::vector<std::string> VincoliLetti() {
+  std::vector<std::string> vincoli;
+  for (std::int32_t i = 0; i < Vincoli.Count(); ++i) {
+    if (!ElementoLettoDallAnalisi(FASE_VINCOLO, i)) continue;
+    const std::vector<std::uint8_t> b = FilaVincolo(i);
+    vincoli.emplace_back(b.begin(), b.end());
+  }
+  return vincoli;
 }
 
 void ScriviAnalisi(ZuWriter& w) {
@@ -285,7 +353,7 @@ void ScriviAnalisi(ZuWriter& w) {
   // Not the water loads: the input window makes them for its drawing, and
   // the data file does not hold them.
   Scrivi(w, Dimensioni, Muro, Falda, OpzioniAvanzate, SitoLetto(), ProfiloMonte, ProfiloValle,
-         CarichiNominati(CarichiParatia, condizioni), CarichiNominati(CarichiProfilo, condizioni), Vincoli);
+         CarichiNominati(CarichiParatia, condizioni), CarichiNominati(CarichiProfilo, condizioni), VincoliLetti());
   // The anchors' resistance and correlation factors: the engine stores each
   // anchor's design pull-out resistances per step and, for a designed
   // anchor, the bond length they ask for, so a new factor leaves those
@@ -407,6 +475,86 @@ bool RisultatiPresenti() {
   return AnalisiPresente() || Lavoro.risultatiStabilita != 0 || !RisultatiPortanza.IsEmpty();
 }
 
+// Each item of kind `g` as it stands.
+std::vector<std::vector<std::uint8_t>> FileOra(GenereFila g) {
+  std::vector<std::vector<std::uint8_t>> file;
+  for (std::int32_t i = 0; i < NumeroFile(g); ++i) file.push_back(Fila(g, i));
+  return file;
+}
+
+// For each item as it stands, the index of the record made for it, or -1:
+// by place where the list kept its length (the index functions carried the
+// records and their basis with every insertion, deletion and swap), else
+// the first record not yet claimed whose item read the same (a path that
+// added or removed items without carrying records).
+std::vector<int> Abbina(const std::vector<std::vector<std::uint8_t>>& base,
+                        const std::vector<std::vector<std::uint8_t>>& ora) {
+  std::vector<int> abbinati(ora.size(), -1);
+  if (base.size() == ora.size()) {
+    for (std::size_t i = 0; i < ora.size(); ++i)
+      if (base[i] == ora[i]) abbinati[i] = int(i);
+    return abbinati;
+  }
+  std::vector<bool> preso(base.size(), false);
+  for (std::size_t i = 0; i < ora.size(); ++i)
+    for (std::size_t j = 0; j < base.size(); ++j)
+      if (!preso[j] && base[j] == ora[i]) {
+        preso[j] = true;
+        abbinati[i] = int(j);
+        break;
+      }
+  return abbinati;
+}
+
+bool Identita(const std::vector<int>& abbinati, std::size_t prima) {
+  if (abbinati.size() != prima) return false;
+  for (std::size_t i = 0; i < abbinati.size(); ++i)
+    if (abbinati[i] != int(i)) return false;
+  return true;
+}
+
+// The records by `abbinati`; nothing computed (an empty record) where -1.
+template <class T>
+std::vector<T> Riordinati(std::vector<T>& vecchi, const std::vector<int>& abbinati) {
+  std::vector<T> nuovi(abbinati.size());
+  for (std::size_t i = 0; i < abbinati.size(); ++i)
+    if (abbinati[i] >= 0 && std::size_t(abbinati[i]) < vecchi.size())
+      nuovi[i] = std::move(vecchi[std::size_t(abbinati[i])]);
+  return nuovi;
+}
+
+bool SeguiTiranti(const std::vector<int>& abbinati) {
+  if (RisTiranti.empty() && FileTiranti.Count() == 0) return false;
+  if (Identita(abbinati, RisTiranti.size())) return false;
+  RisTiranti = Riordinati(RisTiranti, abbinati);
+  for (std::size_t i = 0; i < RisTiranti.size(); ++i) RisTiranti[i].fila = std::int32_t(i);
+  return true;
+}
+
+// A strut row carries its own results: one none was made for holds none.
+bool SeguiPuntoni(const std::vector<int>& abbinati) {
+  bool cambiati = false;
+  for (std::size_t i = 0; i < FilePuntoni.size() && i < abbinati.size(); ++i) {
+    cFilePuntoni& p = FilePuntoni[i];
+    const bool vuota = p.Sforzo.empty() && p.Spostamento.empty() && p.IndiciPasso.empty() && p.PassoCritico == -1 &&
+                       p.CaricoCritico == 0.0 && p.ValoreAggiuntivo == 0.0;
+    if (abbinati[i] >= 0 || vuota) continue;
+    p.FreeRisultati();
+    p.PassoCritico = -1;
+    p.CaricoCritico = p.ValoreAggiuntivo = 0;
+    cambiati = true;
+  }
+  return cambiati;
+}
+
+bool SeguiVincoli(const std::vector<int>& abbinati) {
+  if (RisVincoli.empty() && Vincoli.Count() == 0) return false;
+  if (Identita(abbinati, RisVincoli.size())) return false;
+  RisVincoli = Riordinati(RisVincoli, abbinati);
+  NumeroRisultatiVincoli = std::int32_t(RisVincoli.size());
+  return true;
+}
+
 bool Diversa(GenereLetto l) {
   const BASE_LETTURE& b = Archivio.letture;
   return b.adottata && b.letture[std::size_t(l)] != LettureDi(l);
@@ -437,7 +585,50 @@ void AdottaLetture() {
     return;
   }
   for (std::size_t i = 0; i < kLettori; ++i) b.letture[i] = LettureDi(GenereLetto(i));
+  for (const GenereFila g : kGeneriFila) b.file[std::size_t(g)] = FileOra(g);
   b.adottata = true;
+}
+
+bool ElementoLettoDallAnalisi(std::int32_t tipo, std::int32_t elemento) {
+  return !PerFasi() || FindFase(tipo, elemento) >= 0;
+}
+
+void InserisciBaseFila(GenereFila g, int p) {
+  std::vector<std::vector<std::uint8_t>>& base = Archivio.letture.file[std::size_t(g)];
+  if (Archivio.letture.adottata && p >= 0 && std::size_t(p) <= base.size())
+    base.insert(base.begin() + p, std::vector<std::uint8_t>());
+}
+
+void EliminaBaseFila(GenereFila g, int i) {
+  std::vector<std::vector<std::uint8_t>>& base = Archivio.letture.file[std::size_t(g)];
+  if (Archivio.letture.adottata && i >= 0 && std::size_t(i) < base.size()) base.erase(base.begin() + i);
+}
+
+void ScambiaBaseFile(GenereFila g, int i, int j) {
+  std::vector<std::vector<std::uint8_t>>& base = Archivio.letture.file[std::size_t(g)];
+  if (Archivio.letture.adottata && i >= 0 && j >= 0 && std::size_t(i) < base.size() && std::size_t(j) < base.size())
+    std::swap(base[std::size_t(i)], base[std::size_t(j)]);
+}
+
+bool SeguiRecordFile() {
+  BASE_LETTURE& b = Archivio.letture;
+  if (!b.adottata || !AnalisiPresente()) return false;
+  bool cambiati = false;
+  for (const GenereFila g : kGeneriFila) {
+    const std::vector<int> abbinati = Abbina(b.file[std::size_t(g)], FileOra(g));
+    switch (g) {
+      case GenereFila::Tiranti: cambiati |= SeguiTiranti(abbinati); break;
+      case GenereFila::Puntoni: cambiati |= SeguiPuntoni(abbinati); break;
+      case GenereFila::Vincoli: cambiati |= SeguiVincoli(abbinati); break;
+    }
+  }
+  return cambiati;
+}
+
+std::vector<std::uint8_t> LettureFileTutte() {
+  ZuWriter w;
+  for (const GenereFila g : kGeneriFila) Scrivi(w, FileOra(g));
+  return w.Take();
 }
 
 void LettureSeguite(const std::function<void()>& spostamento) {

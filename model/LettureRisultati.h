@@ -21,7 +21,11 @@
 // base combinations (the calculation combinations are made from them only
 // on "Genera"; an analysis by phases reads no calculation combination
 // either), the phase operations, the phase profiles and the phase
-// analysis' switches when the wall is analysed by combinations, the psi table (a catalogue a condition copies its factors
+// analysis' switches when the wall is analysed by combinations; by phases,
+// a constraint, anchor row or strut row no phase operation names (the phase
+// analysis puts in place only what its operations insert: such an item
+// added, changed or deleted leaves the analysis, and its own stored record
+// reads nothing computed, see SeguiRecordFile); the psi table (a catalogue a condition copies its factors
 // from) and a condition's own ψ factors and group (the generator's), soils and anchor types nothing uses, names and colours; a
 // capping beam no anchor row bears on, beyond its own stored record, which
 // goes with it when it is deleted (a new beam has none: its design actions
@@ -58,7 +62,44 @@ std::vector<std::uint8_t> LettureDi(GenereLetto lettore);
 struct BASE_LETTURE {
   bool adottata = false;
   std::array<std::vector<std::uint8_t>, kLettori> letture;
+  // Each anchor row, strut row and constraint (GenereFila) as the analysis
+  // takes it, in the order of the records stored for them: what each
+  // record was made for.
+  std::array<std::vector<std::vector<std::uint8_t>>, 3> file;
 };
+
+// The items the analysis stores a record for, one per item in list order.
+enum class GenereFila : std::int32_t { Tiranti, Puntoni, Vincoli };
+
+// Whether the stored analysis reads a constraint, anchor row or strut row
+// (`tipo` FASE_VINCOLO, FASE_TIRANTE or FASE_PUNTONE; `elemento` from 0):
+// every one when the wall is analysed by combinations; by phases those some
+// phase operation names (one named but never inserted is counted too, as
+// the report lists it).
+bool ElementoLettoDallAnalisi(std::int32_t tipo, std::int32_t elemento);
+
+// The basis of the records of kind `g` follows its list, as the records
+// themselves do (IndiciElenchi): an item inserted at p has no basis (its
+// record holds nothing computed), one deleted takes its basis with it, two
+// swapped swap theirs. Nothing without a basis.
+void InserisciBaseFila(GenereFila g, int p);
+void EliminaBaseFila(GenereFila g, int i);
+void ScambiaBaseFile(GenereFila g, int i, int j);
+
+// After a change that left the analysis whole (PerditaInCorso), the records
+// stored per anchor row, strut row and constraint follow their items,
+// whichever path changed the lists: an item keeps the record made for it
+// (by its place where the list kept its length, else the first unclaimed
+// record made for an item that reads the same); an item none was made for,
+// one added or one changed since (which the analysis cannot have read),
+// gets a record of nothing computed, which every table prints as "--" and
+// the file keeps so. Whether any record changed.
+bool SeguiRecordFile();
+
+// Every anchor row, strut row and constraint in list order, as the results
+// section lays out their records: what results kept as bytes, unread
+// (RisultatiNonLetti), depend on beyond their reads.
+std::vector<std::uint8_t> LettureFileTutte();
 
 // The model as it stands is what the stored results read: after reading a
 // project, after results were made in code, after a change was followed.

@@ -142,7 +142,10 @@ void cFilePuntoni::WriteRisultati(ZuWriter& w, std::int32_t nPassi) const {
   w.WriteDouble(ValoreAggiuntivo);
   WritePassi(w, Sforzo, nPassi, 0.0);
   WritePassi(w, Spostamento, nPassi, 0.0);
-  WritePassi(w, IndiciPasso, nPassi, std::int32_t(-1));
+  // A row without results (added after the analysis, which never read it)
+  // stands in no step; -1 would read as in place with no force.
+  const bool nessuno = Sforzo.empty() && Spostamento.empty() && IndiciPasso.empty();
+  WritePassi(w, IndiciPasso, nPassi, std::int32_t(nessuno ? 0 : -1));
   if (!RisultatiEstesi) return;
   WritePassi(w, Estesi1, nPassi, 0.0);
   WritePassi(w, Estesi2, nPassi, 0.0);

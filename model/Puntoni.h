@@ -92,7 +92,9 @@ class cFilePuntoni {
   // On a short read the row is left unchanged; `RisultatiEstesi` becomes 0.
   bool Read(ZuReader& r);
   // The results of `nPassi` steps. Arrays shorter than that are written
-  // padded (forces 0, int32 -1), so the file always matches its header.
+  // padded (forces 0, int32 -1), so the file always matches its header; a
+  // row with no step entries at all (added after the analysis) is written
+  // in place at no step (0).
   void WriteRisultati(ZuWriter& w, std::int32_t nPassi) const;
   // Allocates for `nPassi` steps, then reads; fails without allocating when
   // the bytes left cannot hold them. On failure the row keeps its results.

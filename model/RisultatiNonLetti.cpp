@@ -26,6 +26,10 @@ struct NonLetti {
   // What each kind of result read of the model the section came with
   // (LettureDi); empty until the project is read whole.
   std::array<std::vector<std::uint8_t>, kLettori> letture;
+  // The supports as the section lays out their records (LettureFileTutte):
+  // kept as bytes, the records cannot follow an item added, deleted or
+  // changed that the analysis does not read.
+  std::vector<std::uint8_t> supporti;
   bool lettureFissate = false;
 };
 
@@ -64,6 +68,7 @@ void ScartaVerificheNonLette() {
 void FissaLettureNonLette() {
   if (nonLetti.stato != Stato::Tenuti) return;
   for (std::size_t i = 0; i < kLettori; ++i) nonLetti.letture[i] = LettureDi(GenereLetto(i));
+  nonLetti.supporti = LettureFileTutte();
   nonLetti.lettureFissate = true;
 }
 
@@ -71,7 +76,7 @@ bool LettureNonLetteCambiate() {
   if (nonLetti.stato != Stato::Tenuti || !nonLetti.lettureFissate) return false;
   for (std::size_t i = 0; i < kLettori; ++i)
     if (nonLetti.letture[i] != LettureDi(GenereLetto(i))) return true;
-  return false;
+  return nonLetti.supporti != LettureFileTutte();
 }
 
 void SeguiLettureNonLette() {

@@ -295,6 +295,13 @@ cPoint2D RISULTATI_TIRANTE::GetForza(std::int32_t passo) const {
   return cPoint2D(*t * std::cos(a), *t * std::sin(a)) * perMetro;
 }
 
+bool RISULTATI_TIRANTE::Calcolato() const {
+  const auto piena = [](const Lista<double>& l) { return l.Count() > 0; };
+  return indice != 0 || std::any_of(valori.begin(), valori.end(), [](double v) { return v != 0.0; }) ||
+         piena(tiro) || std::any_of(liste.begin(), liste.end(), piena) ||
+         std::any_of(resistenze.begin(), resistenze.end(), piena);
+}
+
 bool RISULTATI_TIRANTE::InOpera(std::int32_t passo) const {
   const double* presente = ValorePasso(liste[2], passo);
   return presente && *presente != 0.0;
@@ -382,7 +389,8 @@ std::optional<LunghezzeTirante> GetLunghezzeFila(std::int32_t fila) {
   const cTipoTirante* tipo = f ? f->GetTipo() : nullptr;
   if (!tipo) return std::nullopt;
   if (tipo->calcolo == TIRANTE_VERIFICA) return LunghezzeTirante{f->lunghezza, f->fondazione};
-  if (!Lavoro.risultati || std::size_t(fila) >= RisTiranti.size()) return std::nullopt;
+  if (!Lavoro.risultati || std::size_t(fila) >= RisTiranti.size() || !RisTiranti[std::size_t(fila)].Calcolato())
+    return std::nullopt;
   double fondazione = 0, totale = 0;
   RisTiranti[std::size_t(fila)].GetValoriProgetto(fondazione, totale);
   return LunghezzeTirante{totale, fondazione};

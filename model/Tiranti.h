@@ -196,6 +196,10 @@ struct RISULTATI_TIRANTE {
   // phase operations say nothing of a step by combinations, and the pull
   // and resistances of a step are the analysis's with the row as it stood.
   bool InOpera(std::int32_t passo) const;
+  // Whether the record holds anything the analysis computed: false for the
+  // empty record of a row added after it (which it never read), whose
+  // lengths and area every reader prints as "--".
+  bool Calcolato() const;
 
   // The bond and total lengths the analysis used at step `passo` (m), the
   // fourth and fifth per-step lists; null where the list holds no value for

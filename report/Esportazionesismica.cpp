@@ -239,7 +239,8 @@ std::optional<double> LunghezzaLibera(std::int32_t i) {
   const FILE_TIRANTI& f = FileTiranti[i];
   const cTipoTirante* tipo = f.GetTipo();
   double fondazione = f.fondazione, totale = f.lunghezza;
-  if (const RISULTATI_TIRANTE* ris = Elemento(RisTiranti, i))
+  // A row added after the analysis has no record computed: as without results.
+  if (const RISULTATI_TIRANTE* ris = Elemento(RisTiranti, i); ris && ris->Calcolato())
     ris->GetValoriProgetto(fondazione, totale);
   else if (!tipo || tipo->calcolo != TIRANTE_VERIFICA)
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "report/Qorrel2_comune.h"
 
+#include "model/LettureRisultati.h"
 #include "model/OpzioniAnalisi.h"
 #include "report/Qorrel2.h"
 
@@ -32,6 +33,5 @@ void RigaValore(RelazioneQOR& r, std::string_view etichetta, double valore, Tipo
   r.ScriviF("%s\\tab %s\\tab %s", etichetta, FormatInUnit(valore, tipo, decimali), UnitLabel(tipo));
 }
 
-bool ElementoElencato(std::int32_t elemento, std::int32_t tipo) {
-  return !IsAnalisiFasi() || ElementoInFasi(elemento, tipo) != 0;
-}
+// The analysis' own rule: it stores something for the elements it reads.
+bool ElementoElencato(std::int32_t elemento, std::int32_t tipo) { return ElementoLettoDallAnalisi(tipo, elemento); }

@@ -579,6 +579,11 @@ void RelazioneQOR::ScriviTirantiCritici(int /*sintesi*/) {
     ris.GetValoriProgetto(fondazione, totale);
     const double area = ris.valori[4];
     const auto dati = [&](RigaTabella& riga) {
+      // A row the analysis computed nothing for has no area or lengths of its.
+      if (!ris.Calcolato()) {
+        for (int i = 0; i < 3; ++i) riga.Testo(kNonCalcolabile);
+        return;
+      }
       riga.Misura(area, AREA, 2).Misura(fondazione, LUNG1, 2).Misura(totale, LUNG1, 2);
     };
     RigaTabella riga;

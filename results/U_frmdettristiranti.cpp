@@ -86,7 +86,7 @@ void TfrmDettRisTiranti::Cella(int c, QVariant& v) const {
     case 4: {
       const cTipoTirante* t = r ? r->GetTipo() : nullptr;
       // A designed length is the step's, which computes none for a row not in place.
-      const double* lf = !r                                        ? nullptr
+      const double* lf = !r || !r->Calcolato()                     ? nullptr
                          : t && t->calcolo == TIRANTE_VERIFICA ? &r->valori[6]
                          : r->InOpera(Passo)                     ? r->FondazionePasso(Passo)
                                                                  : nullptr;

@@ -145,7 +145,8 @@ void TfrmRisultatiTiranti::CellaFila(int c, int r, QVariant& v) const {
     v = contati ? QVariant(*contati) : Cella(kNonApplicabile);
     return;
   }
-  if (!ris) {
+  // A row added after the analysis: nothing computed for it.
+  if (!ris || !ris->Calcolato()) {
     v = Cella(kNonApplicabile);
     return;
   }

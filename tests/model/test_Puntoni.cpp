@@ -101,6 +101,21 @@ TEST(Puntoni, ShortResultArraysAreWrittenPadded) {
   EXPECT_EQ(Int32A(b, 56), -1);
 }
 
+// A row added after the analysis holds no results: written, it stands in no
+// step, so that the file read back does not put it in place with no force.
+TEST(Puntoni, ARowWithoutResultsIsWrittenInPlaceAtNoStep) {
+  const cFilePuntoni p;
+  ZuWriter w;
+  p.WriteRisultati(w, 2);
+  const Bytes b = w.Take();
+  cFilePuntoni letto;
+  ZuReader r(b.data(), b.size());
+  ASSERT_TRUE(letto.ReadRisultati(r, 2));
+  EXPECT_FALSE(letto.InOpera(0));
+  EXPECT_FALSE(letto.InOpera(1));
+  EXPECT_EQ(letto.PassoCompressioneMassima(), std::nullopt);
+}
+
 TEST(Puntoni, ResultsBeyondTheBytesLeftAreRefusedBeforeAllocating) {
   cFilePuntoni p;
   p.AllocRisultati(2);

@@ -229,6 +229,22 @@ TEST(TirantiCritici, TheRowsCriticalStepWithCheckLengthsAndDashesWhenNoneQualifi
   EXPECT_EQ(righe[1], (Celle{"2", "--", "1.00", "0.00", "0.00", "--", "--", "--", "--", "--", "--", "--"}));
 }
 
+// A row added after the analysis holds a record of nothing computed: no
+// area or length of its own is printed, only dashes.
+TEST(TirantiCritici, ARowAddedAfterTheAnalysisPrintsDashesOnly) {
+  for (const std::int32_t calcolo : {TIRANTE_PROGETTO, TIRANTE_VERIFICA}) {
+    Passi passi(3, false);
+    TirantiDiProva tiranti(TIRANTE_PASSIVO_TONDINI, 2, 3);
+    TipiTiranti[0].calcolo = calcolo;
+    TirantiDiProva::Passo(0, 1, 1000, 3000, 2000, 2500);
+    RisTiranti[1] = RISULTATI_TIRANTE();
+    RisTiranti[1].fila = 1;
+    const auto righe = Corpo(Scritto([](RelazioneQOR& r) { r.ScriviTirantiCritici(1); }, true));
+    ASSERT_EQ(righe.size(), 2u) << calcolo;
+    EXPECT_EQ(righe[1], (Celle{"2", "--", "--", "--", "--", "--", "--", "--", "--", "--", "--", "--"})) << calcolo;
+  }
+}
+
 TEST(GerarchiaResistenze, OnlyStrandTypesUnderNtcInUltimateStepsOtherThanA2M2) {
   struct Caso {
     const char* nome;

@@ -21,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -258,5 +259,21 @@ class GiroFinestre : public programma::ProgrammaTest {
 
 // The wall's name, for the messages.
 std::string NomeMuro(TipoProva tipo);
+
+// The analysis' stored records the engine computed, in order: those of a
+// support added since it ran (an anchor row's record with no step and no
+// value, a constraint's reactions none or all zero: so the file keeps them)
+// are no stored value and are left out, and a record's row index with them.
+template <class A>
+A RecordDelMotore(A a) {
+  std::erase_if(a.tiranti, [](const auto& t) {
+    return t.tiro.Count() == 0 && std::all_of(t.valori.begin(), t.valori.end(), [](double v) { return v == 0.0; });
+  });
+  for (auto& t : a.tiranti) t.fila = -1;
+  std::erase_if(a.vincoli, [](const auto& v) {
+    return std::all_of(v.begin(), v.end(), [](const auto& r) { return r == std::decay_t<decltype(r)>(); });
+  });
+  return a;
+}
 
 }  // namespace atti

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -76,6 +77,9 @@ struct Regola {
   const char* finestra;
   const char* campo;
   Letto letto;
+  // When given, the rule holds only for a window reached by a way whose
+  // name ends so (a list's button).
+  const char* via = nullptr;
 };
 
 constexpr Letto A = Letto::Analisi, S = Letto::Stabilita, P = Letto::Portanza, N = Letto::Niente;
@@ -152,15 +156,19 @@ const Regola kOracolo[] = {
     {"frmCombinazioni2", "", N},
     {"frmOpzGenerazione", "", N},
     // Anchors, struts, constraints: the sweep reaches a row's dialog from
-    // its list's Aggiungi, so that whatever its field the row is new and
-    // read (of a row in use, the strut's section modulus and design stress
-    // only judge its stress: see CioCheLeggonoSoloLeVerifiche below). An
-    // anchor row's capping beam only names the beam that carries it for the
-    // beam's check.
-    {"frmDefTirante", "ZUEdit1", N},
-    {"frmDefTirante", "", A},
-    {"frmDefPuntone", "", A},
-    {"frmDefVincolo", "", A},
+    // its list's Aggiungi, so that whatever its field the row is new; the
+    // tests' wall is analysed by phases, which put in place only what their
+    // operations insert, and none names a new row: no read (of a row in use,
+    // the strut's section modulus and design stress only judge its stress:
+    // see CioCheLeggonoSoloLeVerifiche below).
+    // Reached by the list's Modifica (its fourth button) on the list's first
+    // row, which the phases name: read.
+    {"frmDefTirante", "", A, "> 3"},
+    {"frmDefPuntone", "", A, "> 3"},
+    {"frmDefVincolo", "", A, "> 3"},
+    {"frmDefTirante", "", N},
+    {"frmDefPuntone", "", N},
+    {"frmDefVincolo", "", N},
     // Code and partial factors: the actions' and the soil's factors are the
     // analysis' (design values per step); so are the uplift actions'
     // factors, whose hydraulic checks the engine stores with the steps. The
@@ -239,9 +247,10 @@ const Regola kOracolo[] = {
 
 // The oracle's answer for a field of a window; none when no rule names the
 // window (a window the table does not know yet is a failure of its own).
-std::optional<Letto> Oracolo(const std::string& finestra, const std::string& campo) {
+std::optional<Letto> Oracolo(const std::string& finestra, const std::string& campo, const std::string& via) {
   for (const Regola& r : kOracolo) {
     if (finestra != r.finestra) continue;
+    if (r.via && !via.ends_with(r.via)) continue;
     const std::string regola = r.campo;
     if (regola.empty()) return r.letto;
     const char ultimo = regola.back();
@@ -263,6 +272,9 @@ struct Motore {
     m.analisi.intestazione.PassoNodoInviluppo.clear();
     m.analisi.stabilita = {};
     m.analisi.portanza = {};
+    // A support added since holds a record of nothing computed, which is no
+    // stored value.
+    m.analisi = atti::RecordDelMotore(m.analisi);
     return m;
   }
 };
@@ -352,7 +364,7 @@ TEST_P(LettureMotore, AChangeTakesExactlyTheEnginesResultsThatReadIt) {
     const auto prova = [&](const std::string& nome, const std::function<bool(QWidget&)>& cambia) {
       if (!turni.Mio()) return;
       const std::string caso = f.nome + " " + nome + " (" + f.via.nome + ")";
-      const std::optional<Letto> oracolo = Oracolo(f.nome, nome);
+      const std::optional<Letto> oracolo = Oracolo(f.nome, nome, f.via.nome);
       if (!oracolo) {
         ignote.push_back(caso);
         return;

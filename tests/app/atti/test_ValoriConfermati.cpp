@@ -43,8 +43,10 @@ enum class Uscita { Annulla, Accetta, AccettaSenzaPerdite };
 
 // What only the analysis engine made, the envelope's node map aside (the
 // checks' own).
+// A support added by a dialog that no phase names holds a record of
+// nothing computed: the records the engine made are compared.
 ArchivioAnalisi Motore() {
-  ArchivioAnalisi a = Archivio.analisi;
+  ArchivioAnalisi a = atti::RecordDelMotore(Archivio.analisi);
   a.intestazione.PassoNodoInviluppo.clear();
   return a;
 }

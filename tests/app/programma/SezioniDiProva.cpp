@@ -438,6 +438,10 @@ void Puntone(std::vector<Difetto>& d, const cFilePuntoni& p) {
     Aggiungi(d, Parte::Puntone, "strut: struts on each other");
 }
 
+// Whether a stored record holds a design: one of a row added after the
+// analysis holds no step and no value.
+bool HaProgetto(const RISULTATI_TIRANTE& r) { return r.tiro.Count() > 0 || r.valori[0] != 0 || r.valori[1] != 0; }
+
 // A row of anchors drilled side by side at its spacing, its anchors as long
 // as they are given (a type in check mode) or designed (the stored design);
 // the bond none or more and within the anchor.
@@ -464,7 +468,7 @@ void FilaTiranti(std::vector<Difetto>& d, int k) {
     lt = f.lunghezza;
     lb = f.fondazione;
     if (trefoli && !(lb > 0)) aggiungi("anchor row: strands bonded over nothing");
-  } else if (Lavoro.risultati && std::size_t(k) < RisTiranti.size()) {
+  } else if (Lavoro.risultati && std::size_t(k) < RisTiranti.size() && HaProgetto(RisTiranti[std::size_t(k)])) {
     lt = RisTiranti[std::size_t(k)].valori[1];
     lb = RisTiranti[std::size_t(k)].valori[0];
   } else {

@@ -528,7 +528,14 @@ void DomandaAperta::Spazza(bool inglese) {
     const bool chiesto = 0 < programma::DomandePerdita(ui, messaggi);
     if (chiesto) ++chieste;
     if (errore.empty() && chiesto && !allAccetta) errore = "asked once the dialog had closed";
-    if (errore.empty() && allAccetta && !StatoModello::Cattura().Differenze(prima).empty())
+    // Reached through a list's Aggiungi or Inserisci, the dialog that asked
+    // was opened from a new item's dialog, which is then accepted: on a wall
+    // analysed by phases the new item (no phase names it) is no read, so it
+    // lands without a question, and the project holds it.
+    const std::string nome = m.luogo->Nome();
+    const bool nuovoElemento = nome.find("> btAggiungi >") != std::string::npos ||
+                               nome.find("> btInserisci >") != std::string::npos;
+    if (errore.empty() && allAccetta && !nuovoElemento && !StatoModello::Cattura().Differenze(prima).empty())
       errore = "Annulla after the No left " + testing::PrintToString(StatoModello::Cattura().Differenze(prima));
     if (errore.empty()) continue;
     ++fallite;

@@ -48,6 +48,9 @@ struct Caso {
   // A field of the dialog changed, as the user changes it; none for an
   // insertion, whose accepting is the change.
   std::function<void(TZUForm&)> cambia;
+  // The wall analysed by combinations, which read every support: by phases
+  // a new constraint no phase names is no read, and asks nothing.
+  bool combinazioni = false;
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
@@ -65,7 +68,7 @@ std::vector<Caso> Casi() {
       {"Vertice_Modifica", &W::btProfilo, &W::btMod, {-1500, -700}, Scrivi("EdY", "-6.5")},
       {"Terreno_Assegna", &W::btStrati, &W::btAssegnaTerr, {500, -150}, Scrivi("ZUEdit1", "2")},
       {"Vincolo_Modifica", &W::btVincoli, &W::btMod, {0, -40}, Scrivi("ZUEdit1", "-0.6")},
-      {"Vincolo_Inserisci", &W::btVincoli, &W::btIns, {0, -300}, {}},
+      {"Vincolo_Inserisci", &W::btVincoli, &W::btIns, {0, -300}, {}, true},
       // on its strip, drawn over the ground under it
       {"CaricoProfilo_Modifica", &W::btCarProf, &W::btMod, {500, 150}, Scrivi("ZUEdit6", "2500")},
       {"CaricoParatia_Inserisci", &W::btCarichi, &W::btIns, {0, -300}, {}},
@@ -139,7 +142,7 @@ class DialoghiInput : public percorsi::PercorsoRisultati, public ::testing::With
 
 TEST_P(DialoghiInput, AChangeTakesTheAnalysisOnlyAfterAYesAndACancelNothing) {
   const Caso& c = GetParam();
-  ApriParatia();
+  ApriParatia({.combinazioni = c.combinazioni});
   ASSERT_TRUE(Lavoro.risultati);
   ApriInput();
   (w->*c.modo)->trigger();
@@ -178,7 +181,7 @@ TEST_P(DialoghiInput, AChangeTakesTheAnalysisOnlyAfterAYesAndACancelNothing) {
 
 TEST_P(DialoghiInput, ANoAtTheDialogsAccettaKeepsItOpenAndItsAnnullaTheWholeProject) {
   const Caso& c = GetParam();
-  ApriParatia();
+  ApriParatia({.combinazioni = c.combinazioni});
   ASSERT_TRUE(Lavoro.risultati);
   ApriInput();
   (w->*c.modo)->trigger();
