@@ -58,8 +58,13 @@ int RunCommittingDialog(const DialogFactory& make, const std::function<void()>& 
 }
 
 bool AccettazioneConfermata(const QDialog& dialog) {
+  // Only the change's first dialog has a writing registered.
+  return &dialog != chiede || AttoConfermato(dialog, *scriveChi);
+}
+
+bool AttoConfermato(const QDialog& dialog, const std::function<void()>& scrive) {
   if (&dialog != chiede || confermata || !prova) return true;
-  return prova(*scriveChi);
+  return prova(scrive);
 }
 
 void InstallaConfermaCambio(std::function<GiudizioCambio()> i, std::function<void()> s, ProvaCambio p) {

@@ -121,6 +121,12 @@ int RunCommittingDialog(const DialogFactory& make, const std::function<void()>& 
 // takes away may go (ProvaCambio); the others, and a change already
 // confirmed, pass.
 bool AccettazioneConfermata(const QDialog& dialog);
+// The same question at an act of a change's first dialog that commits part
+// of the change while the dialog stays open or before its closing (a
+// generation, a deletion): `scrive` is the act's writing (no message, no
+// window), tried on the model and taken back. False: the user declined,
+// the model as it was and the dialog to stay open.
+bool AttoConfermato(const QDialog& dialog, const std::function<void()>& scrive);
 
 // ---- what a change takes away ---------------------------------------------------
 

@@ -65,6 +65,13 @@ std::vector<std::uint8_t> FormaCombinazioni(bool calcolo) {
   return w.Take();
 }
 
+void SvuotaCombinazioni() {
+  FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
+  FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
+}
+
+void SvuotaCalcolo() { FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni); }
+
 }  // namespace
 
 void SetDialogoOpzioniGenerazione(DialogoOpzioniGenerazione dialogo) { Dialogo() = std::move(dialogo); }
@@ -251,14 +258,14 @@ void TfrmCombinazioni2::BtEliminaClick() {
 void TfrmCombinazioni2::BtDelAllClick() {
   if (Lavoro.nCombinazioniBase <= 0 && Lavoro.nCombinazioni <= 0) return;
   if (MsgBox("Vuoi cancellare tutte le combinazioni di carico ?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, "") !=
-      IDYES)
+          IDYES ||
+      !AttoConfermato(*this, SvuotaCombinazioni))
     return;
   EliminaTutte();
 }
 
 void TfrmCombinazioni2::EliminaTutte() {
-  FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
-  FreeCombinazioni(CombinazioniBase, Lavoro.nCombinazioniBase);
+  SvuotaCombinazioni();
   Modificato(kMsgStruttura);
   Seleziona(-1);
 }
@@ -303,7 +310,11 @@ bool TfrmCombinazioni2::GeneraCalcolo() {
     if (OpzioniGenerazione(this, opzioni_, 1) == mrCancel) return false;
     opzioni_.metodo = GENERAZIONE_PROBABILISTICA;
   }
-  const std::int32_t n = GeneraCombinazioniCalcolo(opzioni_);
+  // Asked while the editor is open: declined, it stays open on the base
+  // combinations as typed, the calculation ones and the results as they were.
+  const OPZIONI_GENERAZIONE opzioni = opzioni_;
+  if (!AttoConfermato(*this, [&opzioni] { GeneraCombinazioniCalcolo(opzioni); })) return false;
+  const std::int32_t n = GeneraCombinazioniCalcolo(opzioni);
   const std::size_t coppie = FindCombinazioniUguali(1, 0).size();
   std::string testo = "Generate " + Numero(n) + " combinazioni di calcolo.";
   if (coppie > 0) testo += "\nSono presenti " + Numero(int(coppie)) + " combinazioni uguali.";
@@ -329,24 +340,26 @@ void TfrmCombinazioni2::reject() { Chiudi(mrCancel); }
 bool TfrmCombinazioni2::ChiusuraConsentita() {
   if (FormaCombinazioni(false) == baseGenerata_) return true;
   // No base combination left: there is nothing to regenerate them from.
-  if (Lavoro.nCombinazioniBase <= 0) {
-    FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
-    return true;
-  }
+  if (Lavoro.nCombinazioniBase <= 0) return CalcoloCancellato();
   if (Lavoro.nCombinazioni > 0) {
     const char* domanda =
         "Sono state modificate le combinazioni di base. Le combinazioni di calcolo saranno cancellate.\n"
         "Vuoi rigenerarle?";
-    if (MsgBox(domanda, MB_YESNO | MB_ICONQUESTION, "") == IDNO) {
-      FreeCombinazioni(Combinazioni, Lavoro.nCombinazioni);
-      return true;
-    }
+    if (MsgBox(domanda, MB_YESNO | MB_ICONQUESTION, "") == IDNO) return CalcoloCancellato();
     // Regeneration given up in its options dialog leaves stale combinations:
     // the editor stays open.
     return GeneraCalcolo();
   }
   return MsgBox("Non sono state generate le combinazioni di calcolo. Uscire ?", MB_YESNO | MB_ICONQUESTION, "") ==
          IDYES;
+}
+
+// What goes with them is asked about before the editor closes: declined,
+// it stays open on what was typed.
+bool TfrmCombinazioni2::CalcoloCancellato() {
+  if (!AttoConfermato(*this, SvuotaCalcolo)) return false;
+  SvuotaCalcolo();
+  return true;
 }
 
 int ComandoCombinazioni(QWidget* owner, const std::function<void()>& elencoCalcolo) {

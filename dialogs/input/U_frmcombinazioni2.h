@@ -8,6 +8,10 @@
 // ones. What the editing did is announced once as it closes (6: modified
 // and analysis gone; 31 after a coefficient), and only when the
 // combinations differ from those it opened on. "Elimina tutte" asks first.
+// An act that changes the calculation combinations (the generation, "Elimina
+// tutte", the closing's deletion) asks, while the editor is open, whether
+// the stored results that read them may go; No leaves the act undone and
+// the editor open. The base combinations are read by no stored result.
 // Italian only.
 
 #include <cstdint>
@@ -54,6 +58,9 @@ class TfrmCombinazioni2 : public TZUForm {
   // Whether the editor may close, asking about calculation combinations
   // that no longer follow the base ones.
   bool ChiusuraConsentita();
+  // The closing's deletion of the calculation combinations: false when the
+  // user kept what would go with them.
+  bool CalcoloCancellato();
 
   // Notes what an operation changed, to announce as the editor closes.
   void Modificato(int kinds);
