@@ -259,10 +259,16 @@ void InstallaFessurazione() {
   InstallaChiusura(Finestra::RisGerarchia, Chiudi(frmRisGerarchia));
 }
 
+// Which of the kinds the engine makes that can go alone a window shows
+// nothing but.
+enum class SoloDi { Niente, Stabilita, Portanza };
+
 // How an open result window follows the announcements of the results: the
 // analysis discarded closes every one (the one way they close with it); the checks run refresh those whose
 // values they change (`aggiorna`); the checks discarded close those that
-// show only what the checks gave (`soloVerifiche`) and refresh the others.
+// show only what the checks gave (`soloVerifiche`) and refresh the others;
+// the stability or the bearing discarded alone closes those that show only
+// it (`soloDi`) and refreshes the others.
 // A window without `aggiorna` shows nothing the checks change (what only
 // the analysis gives).
 struct Osservata {
@@ -271,12 +277,13 @@ struct Osservata {
   std::function<void()> chiudi;
   std::function<void()> aggiorna;
   bool soloVerifiche = false;
+  SoloDi soloDi = SoloDi::Niente;
 };
 
 template <class T>
 Osservata Osserva(const char* nome, TSingleWindow<T>& w, std::function<void(T&)> aggiorna = {},
-                   bool soloVerifiche = false) {
-  Osservata o{nome, Aperta(w), Chiudi(w), {}, soloVerifiche};
+                   bool soloVerifiche = false, SoloDi soloDi = SoloDi::Niente) {
+  Osservata o{nome, Aperta(w), Chiudi(w), {}, soloVerifiche, soloDi};
   if (aggiorna) o.aggiorna = [&w, aggiorna] { aggiorna(*w.Get()); };
   return o;
 }
@@ -298,15 +305,17 @@ std::vector<Osservata> FinestreOsservate() {
       Osserva<TfrmVisVerifiche>("verifiche al puntatore", frmVisVerifiche,
                                  [](TfrmVisVerifiche& f) { f.close(); }, true),
       Osserva<TfrmRisStrisce>("strisce", frmRisStrisce,
-                               [](TfrmRisStrisce& f) { f.SetCerchio(f.Insieme, f.Passo); }),
-      // In the stability view it shows a slice, which may go with the checks.
-      Osserva<TfrmVisValue>("valori al puntatore", frmVisValue, {}, true),
+                               [](TfrmRisStrisce& f) { f.SetCerchio(f.Insieme, f.Passo); }, false,
+                               SoloDi::Stabilita),
+      // In the stability view it shows a slice, which may go with the checks
+      // or alone; the next move of the pointer fills it again.
+      Osserva<TfrmVisValue>("valori al puntatore", frmVisValue, {}, true, SoloDi::Stabilita),
       Osserva<TfrmResIdr>("idraulica", frmResIdr),
       Osserva<TfrmDettagliSpinta>("dettagli spinta", frmDettagliSpinta),
       Osserva<TfrmRisultatiPuntoni>("puntoni", frmRisultatiPuntoni),
       Osserva<TfrmRisultatiTiranti>("tiranti", frmRisultatiTiranti, &TfrmRisultatiTiranti::Aggiorna),
       Osserva<TfrmRisultatiVincoli>("vincoli", frmRisultatiVincoli),
-      Osserva<TfrmRisPortanza>("portanza", frmRisPortanza),
+      Osserva<TfrmRisPortanza>("portanza", frmRisPortanza, {}, false, SoloDi::Portanza),
       Osserva<TfrmRisGerarchia>("gerarchia", frmRisGerarchia),
       Osserva<TfrmGrigliaValori>("griglia valori", frmGrigliaValori),
       Osserva<TfrmDettagliComb>("dettagli passo", frmDettagliComb),
@@ -326,6 +335,14 @@ void Segui(const Osservata& o, EventoRisultati e) {
       }
       [[fallthrough]];
     case EventoRisultati::VerificheEseguite:
+      if (o.aggiorna) o.aggiorna();
+      return;
+    case EventoRisultati::StabilitaAzzerata:
+    case EventoRisultati::PortanzaAzzerata:
+      if (o.soloDi == (e == EventoRisultati::StabilitaAzzerata ? SoloDi::Stabilita : SoloDi::Portanza)) {
+        o.chiudi();
+        return;
+      }
       if (o.aggiorna) o.aggiorna();
       return;
     case EventoRisultati::RisultatiLetti:

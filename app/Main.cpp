@@ -310,8 +310,17 @@ bool TfrmMain::SeguiRisultati() {
     AzzeraGrafica(1);
     OpzioniSisma[1].RisultatiGerarchia = 0;
   }
-  if (perdita.stabilita) ClearStabilita();
-  if (perdita.portanza) ::RisultatiPortanza.Clear();
+  // A kind dropped alone is told, so that the windows showing it close.
+  if (perdita.stabilita) {
+    ClearStabilita();
+    Annuncia(EventoRisultati::StabilitaAzzerata);
+  }
+  if (perdita.portanza) {
+    ClearPortanza();
+    Annuncia(EventoRisultati::PortanzaAzzerata);
+  }
+  // A required factor changed judges the engine's verdicts again.
+  GiudicaVerdetti();
   // The analysis kept: the records stored per support follow their items,
   // an item it never read holding nothing computed; the checks below read
   // them.

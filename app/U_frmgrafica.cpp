@@ -407,6 +407,13 @@ void InstallaGrafica() {
         ChiudiCompagna(Compagna::GraficaDominio);
         ChiudiCompagna(Compagna::Filtro);
         return;
+      case EventoRisultati::StabilitaAzzerata:
+        // The circle filter filters circles no longer stored.
+        ChiudiCompagna(Compagna::Filtro);
+        frmGrafica->Ridisegna();
+        frmGrafica->AggiornaStatoComandi();
+        return;
+      case EventoRisultati::PortanzaAzzerata:
       case EventoRisultati::RisultatiLetti:
         return;
     }

@@ -6,12 +6,16 @@
 #include "foundation/U_errori.h"
 #include "foundation/Zu_dxf.h"
 #include "model/GlobaliModello.h"
+#include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiNonLetti.h"
 
 namespace {
 
-// The error entry the stability check leaves for its critical circle.
+// The error entries the engine leaves with the stability for a critical
+// circle that fails, and with the bearing for a step whose piles fail it:
+// verdicts of those results, which go with them.
 constexpr std::int32_t kCodiceErroreStabilita = 1106;
+constexpr std::int32_t kCodiceErrorePortanza = 1156;
 
 bool HasRisultati() { return Lavoro.risultati != 0 || AnalisiEseguita != 0; }
 
@@ -113,6 +117,7 @@ void ClearRisultatiAnalisi() {
   FreeRisultatiPuntoni();
   DiagrammiCarichi.clear();
   ClearStabilita();
+  ClearPortanza();
 }
 
 void ClearArmature() {
@@ -130,6 +135,11 @@ void ClearStabilita() {
   Archivio.analisi.stabilita = ArchivioStabilita();
   Lavoro.risultatiStabilita = 0;
   RemoveErrors(kCodiceErroreStabilita);
+}
+
+void ClearPortanza() {
+  RisultatiPortanza.Clear();
+  RemoveErrors(kCodiceErrorePortanza);
 }
 
 int HasPassiSismici() {

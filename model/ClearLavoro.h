@@ -46,6 +46,8 @@ void ClearArmature();
 // The stability results: the critical circles, the grid of trial circles,
 // their switch and the error entries of the critical circle.
 void ClearStabilita();
+// The piles' bearing records and the error entries of their verdict.
+void ClearPortanza();
 // 1 when some stored step is seismic, else 0 (also with no steps).
 int HasPassiSismici();
 

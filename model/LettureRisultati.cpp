@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/FormaMemorizzata.h"
+#include "foundation/U_errori.h"
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
 #include "model/ArchivioRisultati.h"
@@ -13,9 +14,11 @@
 #include "model/GlobaliModello.h"
 #include "model/Puntoni.h"
 #include "model/RisultatiNonLetti.h"
+#include "model/RisultatiPassi.h"
 #include "model/Sisma.h"
 #include "model/Tiranti.h"
 #include "model/U_gestionefasi.h"
+#include "model/U_defcombinazioni.h"
 #include "model/U_quaketab.h"
 #include "model/Vincolo.h"
 
@@ -470,6 +473,31 @@ void ScriviVerifiche(ZuWriter& w) {
   ScriviArmatura(w);
 }
 
+// A verdict of the engine in the errors list that a required factor judges.
+struct Verdetto {
+  std::int32_t codice;
+  bool (*fallito)(std::int32_t passo);
+};
+const std::array<Verdetto, 3> kVerdetti = {{
+    {1106, StabilitaNonSoddisfatta},
+    {1136, SifonamentoNonSoddisfatto},
+    {1137, SollevamentoNonSoddisfatto},
+}};
+
+// The factors verdict `k` of kVerdetti is judged against, step by step.
+std::vector<std::uint8_t> SoglieDi(std::size_t k) {
+  ZuWriter w;
+  const std::int32_t passi = std::int32_t(NumeroPassiMemorizzati());
+  for (std::int32_t passo = 0; passo < passi; ++passo) {
+    switch (k) {
+      case 0: Scrivi(w, GetFSStabilitaRichiesto(passo)); break;
+      case 1: Scrivi(w, FSIdraulicoRichiesto(VerificaIdraulica::Sifonamento)); break;
+      default: Scrivi(w, FSIdraulicoRichiesto(VerificaIdraulica::Sollevamento)); break;
+    }
+  }
+  return w.Take();
+}
+
 bool AnalisiPresente() { return Lavoro.risultati != 0 || TieneRisultatiNonLetti(); }
 bool RisultatiPresenti() {
   return AnalisiPresente() || Lavoro.risultatiStabilita != 0 || !RisultatiPortanza.IsEmpty();
@@ -586,6 +614,7 @@ void AdottaLetture() {
   }
   for (std::size_t i = 0; i < kLettori; ++i) b.letture[i] = LettureDi(GenereLetto(i));
   for (const GenereFila g : kGeneriFila) b.file[std::size_t(g)] = FileOra(g);
+  for (std::size_t k = 0; k < kVerdetti.size(); ++k) b.soglie[k] = SoglieDi(k);
   b.adottata = true;
 }
 
@@ -629,6 +658,24 @@ std::vector<std::uint8_t> LettureFileTutte() {
   ZuWriter w;
   for (const GenereFila g : kGeneriFila) Scrivi(w, FileOra(g));
   return w.Take();
+}
+
+void GiudicaVerdetti() {
+  const BASE_LETTURE& b = Archivio.letture;
+  if (!b.adottata || TieneRisultatiNonLetti()) return;
+  Lista<REC_ERRORE> elenco = ElencoErrori;
+  for (std::size_t k = 0; k < kVerdetti.size(); ++k) {
+    if (b.soglie[k] == SoglieDi(k)) continue;
+    const Verdetto& v = kVerdetti[k];
+    Lista<REC_ERRORE> altri;
+    for (const REC_ERRORE& e : elenco)
+      if (e.codice != v.codice) altri.Add(e);
+    const std::int32_t passi = std::int32_t(NumeroPassiMemorizzati());
+    for (std::int32_t passo = 0; passo < passi; ++passo)
+      if (v.fallito(passo)) altri.Add({v.codice, 1, 0, {passo + 1, -1, -1, -1}});
+    elenco = std::move(altri);
+  }
+  if (!(elenco == ElencoErrori)) RestoreErrors(elenco);
 }
 
 void LettureSeguite(const std::function<void()>& spostamento) {

@@ -66,6 +66,9 @@ struct BASE_LETTURE {
   // takes it, in the order of the records stored for them: what each
   // record was made for.
   std::array<std::vector<std::vector<std::uint8_t>>, 3> file;
+  // The required factors the engine's verdicts in the errors list were
+  // written against (SoglieDi).
+  std::array<std::vector<std::uint8_t>, 3> soglie;
 };
 
 // The items the analysis stores a record for, one per item in list order.
@@ -116,6 +119,19 @@ void LettureSeguite(const std::function<void()>& spostamento);
 // before a value they read was counted again, so the next follow
 // (VerificheDaRifare) makes them again.
 void VerificheLetteDaRifare();
+
+// The engine writes into the errors list a verdict for each step whose
+// stored circle, piping or heave factor falls short of the factor required
+// (codes 1106, 1136, 1137). Those factors only judge: a new one keeps the
+// stored results, and the verdicts of the code whose factor changed since
+// the adoption are judged again from them by the report's own rule
+// (StabilitaNonSoddisfatta, SifonamentoNonSoddisfatto,
+// SollevamentoNonSoddisfatto), one entry a failing step, as the program's
+// own checks write theirs (kind 1, context 0, the step's number from 1). The
+// errors window is told. Nothing while results are kept unread, which the
+// model cannot judge; the list as a file holds it stays until a factor
+// changes.
+void GiudicaVerdetti();
 
 // What of the engine's stored results a change made since their adoption
 // would take away. Nothing where no basis is known (it is then adopted).

@@ -24,6 +24,8 @@ enum class EventoRisultati : std::int32_t {
   VerificheEseguite,  // the section checks ran: their records and errors are new
   VerificheAzzerate,  // the checks no longer hold and were discarded
   AnalisiAzzerata,    // the analysis results were discarded, checks and all
+  StabilitaAzzerata,  // the global-stability results alone were discarded
+  PortanzaAzzerata,   // the piles' bearing records alone were discarded
 };
 
 struct AVVISO_RISULTATI {

@@ -206,3 +206,13 @@ bool FaldaAffiora(std::int32_t passo) {
 const IDRAULICA_PASSO* IdraulicaGiudicata(std::int32_t passo) {
   return PassoSenzaTipo(passo) ? nullptr : Elemento(RisIdraulica, passo);
 }
+
+bool SifonamentoNonSoddisfatto(std::int32_t passo) {
+  const IDRAULICA_PASSO* d = IdraulicaGiudicata(passo);
+  return d && FaldaAffiora(passo) && FSIdraulicoInsufficiente(d->FSSifonamento, VerificaIdraulica::Sifonamento);
+}
+
+bool SollevamentoNonSoddisfatto(std::int32_t passo) {
+  const IDRAULICA_PASSO* d = IdraulicaGiudicata(passo);
+  return d && FSIdraulicoInsufficiente(d->FSSollevamento, VerificaIdraulica::Sollevamento);
+}

@@ -241,6 +241,12 @@ bool RichiestoIdraulicoDalleOpzioni(VerificaIdraulica v);
 // rule: it fails when strictly below it.
 double FSIdraulicoRichiesto(VerificaIdraulica v);
 bool FSIdraulicoInsufficiente(double fs, VerificaIdraulica v);
+// Whether step `passo` fails the piping check (its record judged, the
+// water reaching its excavation bottom) or the base-heave check (its record
+// judged), by the rule above. The report, the windows and the errors list
+// judge the stored records by these.
+bool SifonamentoNonSoddisfatto(std::int32_t passo);
+bool SollevamentoNonSoddisfatto(std::int32_t passo);
 
 // Element i of the per-step array `a` for step k, or null when either index
 // falls outside what is stored.

@@ -10,6 +10,7 @@
 #include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
+#include "model/FattoreRichiesto.h"
 #include "model/Materiali.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
@@ -648,6 +649,17 @@ int IsCombinazioneVerifica(std::int32_t indice) {
 
 bool PassoConStabilita(std::int32_t passo) {
   return CerchioConStrisce(passo) != nullptr && IsCombinazioneVerifica(passo) != 0;
+}
+
+double GetFSStabilitaRichiesto(std::int32_t passo) {
+  const PASSO_ANALISI* p = GetPasso(passo);
+  const bool sismico = p && p->Sismico != 0;
+  if (Lavoro.normativa >= NORMATIVA_NTC2008) return CoeffParziali[sismico ? 1 : 0].GammaR();
+  return sismico ? OpzioniAnalisi.fsSismico : OpzioniAnalisi.fsStatico;
+}
+
+bool StabilitaNonSoddisfatta(std::int32_t passo) {
+  return PassoConStabilita(passo) && FattoreInsufficiente(CerchioConStrisce(passo)->FS, GetFSStabilitaRichiesto(passo));
 }
 
 std::int32_t GetPassoStabilita(std::int32_t corrente, int direzione) {

@@ -136,6 +136,16 @@ int IsCombinazioneVerifica(std::int32_t indice);
 // (which keeps design steps, and by combinations A2-M2 ones) take this one
 // rule.
 bool PassoConStabilita(std::int32_t passo);
+// The safety factor the global-stability check of stored step `passo`
+// requires: under the NTC editions the resistance factor gamma_R of the
+// seismic or static partial factors by the step's seismic flag; under the
+// DM 88 editions the analysis options' seismic or static factor. A step
+// that does not exist is taken as static.
+double GetFSStabilitaRichiesto(std::int32_t passo);
+// Whether step `passo` holds a stability result whose critical circle falls
+// short of that factor. The report, the windows and the errors list judge
+// the stored circles by this one rule.
+bool StabilitaNonSoddisfatta(std::int32_t passo);
 // The next stored step with a global-stability result (PassoConStabilita),
 // as GetPassoSLE steps; -2 for none.
 std::int32_t GetPassoStabilita(std::int32_t corrente, int direzione);

@@ -408,13 +408,6 @@ std::optional<double> FSCorpoRigido(int passo, double CORPO_RIGIDO::*campo) {
 
 }  // namespace
 
-double GetFSStabilitaRichiesto(int passo) {
-  const PASSO_ANALISI* p = GetPasso(passo);
-  const bool sismico = p && p->Sismico != 0;
-  if (Lavoro.normativa >= NORMATIVA_NTC2008) return CoeffParziali[sismico ? 1 : 0].GammaR();
-  return sismico ? OpzioniAnalisi.fsSismico : OpzioniAnalisi.fsStatico;
-}
-
 // ---- Hydraulic checks
 
 void RelazioneQOR::StampaLegendaSifonamento() {
@@ -434,15 +427,7 @@ namespace {
 // The steps whose piping and heave rows the tables print, and those of
 // them that fail by the rows' own rule.
 bool ConSifonamento(int passo) { return IdraulicaGiudicata(passo) && FaldaAffiora(passo); }
-bool SifonamentoFallito(int passo) {
-  return ConSifonamento(passo) && FattoreInsufficiente(IdraulicaGiudicata(passo)->FSSifonamento,
-                                                        FSIdraulicoRichiesto(VerificaIdraulica::Sifonamento));
-}
 bool ConSollevamento(int passo) { return IdraulicaGiudicata(passo) != nullptr; }
-bool SollevamentoFallito(int passo) {
-  return ConSollevamento(passo) && FattoreInsufficiente(IdraulicaGiudicata(passo)->FSSollevamento,
-                                                         FSIdraulicoRichiesto(VerificaIdraulica::Sollevamento));
-}
 
 }  // namespace
 
@@ -450,7 +435,7 @@ void RelazioneQOR::ScriviSifonamento() {
   if (!PassoStampato(ConSifonamento)) {
     WriteTitolo(Inglese() ? "Quick condition verification" : "Verifica a sifonamento", 2, 1);
     NessunPassoStampato(*this, "la verifica a sifonamento", "the quick condition check",
-                        PassiNonStampati(SifonamentoFallito));
+                        PassiNonStampati(SifonamentoNonSoddisfatto));
     return;
   }
   StampaLegendaSifonamento();
@@ -469,7 +454,7 @@ void RelazioneQOR::ScriviSollevamento() {
   if (!PassoStampato(ConSollevamento)) {
     WriteTitolo(Inglese() ? "Excavation heave verification" : "Verifica al sollevamento del fondo scavo", 2, 1);
     NessunPassoStampato(*this, "la verifica al sollevamento del fondo scavo", "the excavation heave check",
-                        PassiNonStampati(SollevamentoFallito));
+                        PassiNonStampati(SollevamentoNonSoddisfatto));
     return;
   }
   StampaLegendaSollevamento();
@@ -536,10 +521,7 @@ void RelazioneQOR::ScriviSollevamentoCritico() {
 void RelazioneQOR::ScriviStabilitaGlobale() {
   if (!Lavoro.risultatiStabilita) return;
   TitoloCapitolo(*this, "Stabilità globale", "Global stability");
-  const std::vector<int> falliti = PassiNonStampati([](int passo) {
-    return PassoConStabilita(passo) &&
-           FattoreInsufficiente(CerchioConStrisce(passo)->FS, GetFSStabilitaRichiesto(passo));
-  });
+  const std::vector<int> falliti = PassiNonStampati(StabilitaNonSoddisfatta);
   // The chapter with no printed step holding a circle says so once, rather
   // than printing a table and the slices' heading over nothing.
   if (!StabilitaStampata()) {

@@ -217,7 +217,10 @@ TEST_F(ChangeMessages, ACheckOptionKeepsTheStoredRecordsAndRunsTheChecksAgain) {
     EXPECT_EQ(CerchiCritici[0].empty(), sv != TAGLIO_TAUC1);
     // The reinforcement views are laid out again where the user is.
     EXPECT_EQ(grafica.azzeramenti, std::vector<int>{2});
-    EXPECT_EQ(annunci, std::vector<EventoRisultati>{EventoRisultati::VerificheEseguite});
+    // The stability taken with the wall's shear resistance goes alone first.
+    std::vector<EventoRisultati> attesi{EventoRisultati::VerificheEseguite};
+    if (sv != TAGLIO_TAUC1) attesi.insert(attesi.begin(), EventoRisultati::StabilitaAzzerata);
+    EXPECT_EQ(annunci, attesi);
     IscriviOsservatore("prova", {});
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "foundation/U_errori.h"
 #include "model/Armatura.h"
 #include "model/Combinazione.h"
@@ -262,6 +264,32 @@ TEST_F(Pulizia, AllocVerificheSezioneIgnoresASlotOutsideTheArray) {
   EXPECT_TRUE(RisVerifiche[0].empty());
   AllocVerificheSezione(0, 2);
   EXPECT_EQ(RisVerifiche[0].size(), 2u);
+}
+
+// The bearing's verdict goes with the bearing, whichever way it goes; the
+// other kinds and their verdicts stay where only the bearing goes.
+TEST_F(Pulizia, TheBearingsVerdictGoesWithTheBearing) {
+  struct Caso {
+    const char* nome;
+    void (*azzera)();
+    std::vector<std::int32_t> restano;
+  };
+  const Caso casi[] = {
+      {"the bearing alone", ClearPortanza, {1106, 1120, 1136}},
+      {"every analysis result", ClearRisultatiAnalisi, {1120, 1136}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ConRisultati();
+    ClearErrors();
+    for (std::int32_t codice : {1156, 1106, 1120, 1156, 1136})
+      ElencoErrori.Add({codice, 2, 3, {4, -1, -1, -1}});
+    c.azzera();
+    EXPECT_TRUE(RisultatiPortanza.IsEmpty());
+    std::vector<std::int32_t> codici;
+    for (const REC_ERRORE& e : ElencoErrori) codici.push_back(e.codice);
+    EXPECT_EQ(codici, c.restano);
+  }
 }
 
 }  // namespace test_ClearLavoro
