@@ -1012,7 +1012,14 @@ std::optional<Impedimento> ImpedimentoTipoTiranteScritto(const cTipoTirante& t, 
 }
 
 
-double AltezzaInTesta(const CORDOLO* testa) { return AltezzaInTestaCon(Tipologia, testa); }
+bool AltezzaMuroNellaFinestra(const MURO& m) { return limiti::kAltezzaMuro.Contiene(m.altezza); }
+
+double AltezzaInTesta(const CORDOLO* testa) {
+  // A stem its rule refuses has no height to take off the piles: their head
+  // and length are then unknown, never moved by a refused value.
+  if (Pali(Tipologia) && Tipologia.muro && ImpedimentoMuro(Muro)) return std::numeric_limits<double>::quiet_NaN();
+  return AltezzaInTestaCon(Tipologia, testa);
+}
 
 std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa, double altezza) {
   return ImpedimentoTestaCon(Tipologia, testa, altezza);
