@@ -1015,9 +1015,12 @@ std::optional<Impedimento> ImpedimentoTipoTiranteScritto(const cTipoTirante& t, 
 bool AltezzaMuroNellaFinestra(const MURO& m) { return limiti::kAltezzaMuro.Contiene(m.altezza); }
 
 double AltezzaInTesta(const CORDOLO* testa) {
-  // A stem its rule refuses has no height to take off the piles: their head
-  // and length are then unknown, never moved by a refused value.
-  if (Pali(Tipologia) && Tipologia.muro && ImpedimentoMuro(Muro)) return std::numeric_limits<double>::quiet_NaN();
+  // A stem or plinth stored with a height outside its window takes no height
+  // off the piles: their head and length are then unknown, never moved by a
+  // refused value.
+  const bool altezzeNelleFinestre = AltezzaMuroNellaFinestra(Muro) && Muro.altezzaFondazione > 0 &&
+                                    limiti::kAltezzaFondazione.Contiene(Muro.altezzaFondazione);
+  if (Pali(Tipologia) && Tipologia.muro && !altezzeNelleFinestre) return std::numeric_limits<double>::quiet_NaN();
   return AltezzaInTestaCon(Tipologia, testa);
 }
 
