@@ -347,12 +347,26 @@ const std::vector<CampoDato<OPZIONI_SISMA>>& CampiSisma() {
       {"Coefficiente di riduzione (β)", "Reduction coefficient for maximum shift β", [](const R& s) { return s.Beta; },
        UDIM, l::kRiduzione, DatiSismaNtc},
       {"Spostamento massimo senza riduzione di resistenza Us", "Maximum displacement without resistance reduction Us",
-       [](const R& s) { return s.Us; }, LUNG1, l::kRiduzione, DatiSismaNtc},
+       [](const R& s) { return s.Us; }, LUNG1, l::kSpostamentoTollerato, DatiSismaNtc},
       {"Intensità sismica Verticale/Orizzontale", "Vertical/horizontal seismic intensity ratio",
        [](const R& s) { return s.RapportoVH; }, UDIM, l::kRiduzione, DatiSismaNtc},
   };
   return campi;
 }
+
+bool SismaNelleFinestre(const OPZIONI_SISMA& s) {
+  OPZIONI_SISMA senzaLimite = s;
+  senzaLimite.Us = 0;
+  std::vector<ValoreFuoriLimiti> fuori;
+  ElencaCampiDato(fuori, CampiSisma(), senzaLimite, "", "");
+  return fuori.empty();
+}
+
+bool SpostamentoLimiteUsabile(const OPZIONI_SISMA& s) {
+  return s.Us > 0 && limiti::kSpostamentoTollerato.Contiene(s.Us);
+}
+
+bool SpostamentoLimiteRifiutato(const OPZIONI_SISMA& s) { return !limiti::kSpostamentoTollerato.Contiene(s.Us); }
 
 const std::vector<CampoDato<VINCOLO>>& CampiVincolo() {
   using R = VINCOLO;

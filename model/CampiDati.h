@@ -77,6 +77,8 @@ inline constexpr Intervallo kSpettro{0, 100};
 inline constexpr Intervallo kAgPercento{0, 100 / 9.81 * 100};
 inline constexpr Intervallo kAmplificazione{1, 100};
 inline constexpr Intervallo kRiduzione{0, 1};
+// The tolerated displacement Us (m): 0 when none was given.
+inline constexpr Intervallo kSpostamentoTollerato = kRiduzione;
 // A constraint's stiffnesses (kg/cm, kg m per degree).
 inline constexpr Intervallo kRigidezzaVincolo{0, 999999999};
 // The wall's length in plan (m).
@@ -256,3 +258,15 @@ void ElencaRegole(std::vector<ValoreFuoriLimiti>& v, const std::vector<RegolaInf
 // ranges (NaN included) and the rules of their windows they break; of the
 // steel grades, those the materials and the anchor types choose.
 void ElencaFuoriLimitiDati(std::vector<ValoreFuoriLimiti>& v);
+
+// Whether the seismic data of `s` the analysis reads lie within their
+// windows' ranges, Us apart (SpostamentoLimiteUsabile): the seismic
+// quantities a document derives from them (the demand, the seismic
+// coefficients, the spectra) exist only then.
+bool SismaNelleFinestre(const OPZIONI_SISMA& s);
+// Whether `s` holds a tolerated displacement Us (m) a step can be judged
+// against: above zero (0 is none given) and within its window's range.
+bool SpostamentoLimiteUsabile(const OPZIONI_SISMA& s);
+// Whether `s` holds a tolerated displacement that is no limit (negative,
+// past its window, not finite): no step passes against it.
+bool SpostamentoLimiteRifiutato(const OPZIONI_SISMA& s);

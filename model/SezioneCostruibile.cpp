@@ -1012,7 +1012,17 @@ std::optional<Impedimento> ImpedimentoTipoTiranteScritto(const cTipoTirante& t, 
 }
 
 
-double AltezzaInTesta(const CORDOLO* testa) { return AltezzaInTestaCon(Tipologia, testa); }
+bool AltezzaMuroNellaFinestra(const MURO& m) { return limiti::kAltezzaMuro.Contiene(m.altezza); }
+
+double AltezzaInTesta(const CORDOLO* testa) {
+  // A stem or plinth stored with a height outside its window takes no height
+  // off the piles: their head and length are then unknown, never moved by a
+  // refused value.
+  const bool altezzeNelleFinestre = AltezzaMuroNellaFinestra(Muro) && Muro.altezzaFondazione > 0 &&
+                                    limiti::kAltezzaFondazione.Contiene(Muro.altezzaFondazione);
+  if (Pali(Tipologia) && Tipologia.muro && !altezzeNelleFinestre) return std::numeric_limits<double>::quiet_NaN();
+  return AltezzaInTestaCon(Tipologia, testa);
+}
 
 std::optional<Impedimento> ImpedimentoLunghezzaElementi(const CORDOLO* testa, double altezza) {
   return ImpedimentoTestaCon(Tipologia, testa, altezza);

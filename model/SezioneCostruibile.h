@@ -206,8 +206,11 @@ const CORDOLO* CordoloInUso(int indice);
 // dialog holds; null for none) when the wall has a head beam in use, so
 // that the elements stop under the beam the bill prices. 0 when nothing
 // does, and for walls that take no head beam (T) or run up into it (steel,
-// generic).
+// generic). NaN under a stem or plinth whose height lies outside its window.
 double AltezzaInTesta(const CORDOLO* testa);
+// Whether the stem's height lies within its window's range: only then is
+// there a level that parts the stem's sections from the wall's.
+bool AltezzaMuroNellaFinestra(const MURO& m);
 // What stands on the head of a wall `altezza` m high leaves it a length:
 // the stem with its plinth on piles or micropiles, or a head beam in use
 // (`testa` as in AltezzaInTesta) on any type. Error 0: the checks judge

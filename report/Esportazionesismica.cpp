@@ -491,7 +491,9 @@ void RelazioneQOR::StampaEffettiSito() {
             Dimensioni.altezzaFuoriTerra + Dimensioni.infissione);
     if (o.Sottosuolo == SOTTOSUOLO_A) Scrivi("\\par\\tab\\tab\\tab Spessore strato alterato [m]\\tab N.D.");
     Scrivi("\\par\\tab {\\ul Pericolosità sismica}");
-    ScriviF("\\par\\tab\\tab Amplificazione topografica orizzontale\\tab %.2f", o.St);
+    // Seismic data outside their windows give no spectrum to file.
+    const bool nelleFinestre = SismaNelleFinestre(o);
+    RigaValore(*this, "\\par\\tab\\tab Amplificazione topografica orizzontale", Se(nelleFinestre, o.St));
     Scrivi("\\par\\tab\\tab Inserire le caratteristiche spettrali\\par ");
     TABLE t;
     t.SetColonne(6, "CCCCCC", "CRRRRR");
@@ -499,12 +501,16 @@ void RelazioneQOR::StampaEffettiSito() {
     t.WriteTestata(*this, "Tipo di spettro#PVR#TR#AG#F0#SS");
     t.WriteUnita(*this, " # #[anni]#[g]# # ");
     const std::int32_t vr = ParametriSito.VitaRiferimento;
-    if (o.AgSLUms > 0)
-      t.WriteRiga(*this, FormatND("SLV#0.10#%s#%.2f#%.2f#%.2f", PeriodoRitorno(vr, 9.5), o.AgSLUms / kG, o.F0SLU,
-                                 o.SsSLU));
-    if (o.AgSLEms > 0)
-      t.WriteRiga(*this, FormatND("SLD#0.63#%s#%.2f#%.2f#%.2f", PeriodoRitorno(vr, 1), o.AgSLEms / kG, o.F0SLE,
-                                 o.SsSLE));
+    if (!nelleFinestre) {
+      t.WriteRiga(*this, FormatND("SLV#0.10#%s#N.D.#N.D.#N.D.", PeriodoRitorno(vr, 9.5)));
+    } else {
+      if (o.AgSLUms > 0)
+        t.WriteRiga(*this, FormatND("SLV#0.10#%s#%.2f#%.2f#%.2f", PeriodoRitorno(vr, 9.5), o.AgSLUms / kG, o.F0SLU,
+                                   o.SsSLU));
+      if (o.AgSLEms > 0)
+        t.WriteRiga(*this, FormatND("SLD#0.63#%s#%.2f#%.2f#%.2f", PeriodoRitorno(vr, 1), o.AgSLEms / kG, o.F0SLE,
+                                   o.SsSLE));
+    }
     t.EndTabella(*this);
   }
   Scrivi("\\par ");
@@ -748,20 +754,24 @@ void RelazioneQOR::StampaAnalisiStrutturale() {
   BeginTabMiste("LLLR", {2, 4, 6, 170});
   Scrivi("\\par Selezionare il tipo di analisi strutturale eseguita:\\tab Analisi pseudo-statica");
   Scrivi("\\par\\tab {\\b Azione sismica}");
-  ScriviF("\\par\\tab\\tab Coefficiente sismico orizzontale, rapporto tra l'accelerazione equivalente orizzontale e "
-          "la PGAmax del sito\\tab %.2f",
-          o.GetKh(2) * 0.01);
-  ScriviF("\\par\\tab\\tab Coefficiente riduttivo (alfa) sulla deformabilità del terreno interagente con "
-          "l'opera\\tab %.2f",
-          o.Alfa);
-  ScriviF("\\par\\tab\\tab Coefficiente riduttivo (beta) sulla capacità di spostamento dell'opera senza caduta di "
-          "resistenza\\tab %.2f",
-          o.Beta);
+  const bool nelleFinestre = SismaNelleFinestre(o);
+  RigaValore(*this,
+             "\\par\\tab\\tab Coefficiente sismico orizzontale, rapporto tra l'accelerazione equivalente "
+             "orizzontale e la PGAmax del sito",
+             Se(nelleFinestre, o.GetKh(2) * 0.01));
+  RigaValore(*this,
+             "\\par\\tab\\tab Coefficiente riduttivo (alfa) sulla deformabilità del terreno interagente con "
+             "l'opera",
+             Se(nelleFinestre, o.Alfa));
+  RigaValore(*this,
+             "\\par\\tab\\tab Coefficiente riduttivo (beta) sulla capacità di spostamento dell'opera senza "
+             "caduta di resistenza",
+             Se(nelleFinestre, o.Beta));
   // Us is kept in metres; 0 when none was entered.
   RigaValore(*this,
              "\\par\\tab\\tab Valore dello spostamento limite dell'opera in corrispondenza del picco di resistenza "
              "del terreno o dei sistemi di vincolo [mm]",
-             Se(o.Us > 0.0, o.Us * 1000));
+             Se(SpostamentoLimiteUsabile(o), o.Us * 1000));
   Scrivi("\\par\\tab {\\b Effetti destabilizzanti}");
   const char* spinta = "\\par\\tab\\tab\\tab Spinta orizzontale totale massima del fronte di contenimento, "
                        "comprensiva degli effetti idraulici, se presenti [kN/m]";

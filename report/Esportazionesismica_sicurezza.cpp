@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/Zu_utility.h"
+#include "model/CampiDati.h"
 #include "model/CampiSezioni.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
@@ -337,8 +338,13 @@ void RelazioneQOR::StampaLivelliSicurezza() {
   StampaCoefficientiBlocco(*this, true);
   StampaCoefficientiBlocco(*this, false);
   StampaStatiEsercizio(*this);
+  // Seismic data outside their windows give no demand, nor a capacity
+  // measured against it.
+  const bool conDomanda = SismaNelleFinestre(o);
   const double domanda = o.AgSLUms * o.SsSLU * o.St / 9.81;
-  ScriviF("\\par\\tab\\tab Domanda sismica in termini di PGA/g per le nuove costruzioni\\tab %.3f", domanda);
+  const char* testoDomanda = "\\par\\tab\\tab Domanda sismica in termini di PGA/g per le nuove costruzioni";
+  if (conDomanda) ScriviF("%s\\tab %.3f", testoDomanda, domanda);
+  else Scrivi(std::string(testoDomanda) + "\\tab N.D.");
   Scrivi("\\par ");
   Scrivi("\\par\\tab\\tab {\\i Capacità progetto}");
   if (Lavoro.risultati) {
@@ -347,13 +353,10 @@ void RelazioneQOR::StampaLivelliSicurezza() {
     const char* capacita = "\\par\\tab\\tab\\tab Capacità sismica in termini di PGA/g";
     const char* livello = "\\par\\tab\\tab\\tab Livello di capacità sismica esibita (rapporto tra Capacità e Domanda "
                           "in termini di PGA)";
-    if (m) {
-      ScriviF("%s\\tab %.3f", capacita, *m * domanda);
-      ScriviF("%s\\tab %.2f", livello, *m);
-    } else {
-      Scrivi(std::string(capacita) + "\\tab N.D.");
-      Scrivi(std::string(livello) + "\\tab N.D.");
-    }
+    if (m && conDomanda) ScriviF("%s\\tab %.3f", capacita, *m * domanda);
+    else Scrivi(std::string(capacita) + "\\tab N.D.");
+    if (m) ScriviF("%s\\tab %.2f", livello, *m);
+    else Scrivi(std::string(livello) + "\\tab N.D.");
   }
   EndTab();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "drawing/VistaGrafica.h"
+#include "model/CampiDati.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Estremi.h"
@@ -114,20 +115,23 @@ void CelleVuote(RigaTabella& riga, int celle) {
   for (int i = 0; i < celle; ++i) riga.Testo(kNonCalcolabile);
 }
 
-// The limit of the displacement check (cm), none when no limit was entered:
-// a new project's Us is 0 and no step can fail it. The seismic options hold
-// it in metres.
+// The limit of the displacement check (cm), none when no limit was entered
+// (a new project's Us is 0 and no step can fail it) or when the stored one
+// lies outside its window. The seismic options hold it in metres.
 std::optional<double> LimiteSpostamento() {
-  if (!(OpzioniSisma[1].Us > 0)) return std::nullopt;
+  if (!SpostamentoLimiteUsabile(OpzioniSisma[1])) return std::nullopt;
   return OpzioniSisma[1].Us * 100.0;
 }
 
 // Whether step `passo`'s largest horizontal displacement exceeds the limit;
-// a step without displacements neither passes nor fails.
+// a step without displacements neither passes nor fails. Against a limit
+// outside its window (50 m, a negative one) no step passes.
 bool SpostamentoOltreLimite(int passo) {
-  const std::optional<double> limite = LimiteSpostamento();
   const std::optional<EstremiNodi> e = GetMaxValoriNodi(passo);
-  return limite && e && OltreLimite(e->uMax.x, *limite);
+  if (!e) return false;
+  if (SpostamentoLimiteRifiutato(OpzioniSisma[1])) return true;
+  const std::optional<double> limite = LimiteSpostamento();
+  return limite && OltreLimite(e->uMax.x, *limite);
 }
 
 }  // namespace

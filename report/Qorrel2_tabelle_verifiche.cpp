@@ -23,6 +23,7 @@
 #include "model/OpzioniSLE.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/U_defcombinazioni.h"
 #include "model/Verificasezione.h"
@@ -974,6 +975,13 @@ double AreaTubolare() {
   return std::numbers::pi * 0.25 * (d * d - (d - 2 * t) * (d - 2 * t));
 }
 
+// A size of the wall's section as the legends state it: none (printed
+// "--") when the section's rule refuses it, since the checks then took no
+// section and a refused size may be negative.
+double MisuraSezioneVerificata(double v) {
+  return ImpedimentoParatia() ? std::numeric_limits<double>::quiet_NaN() : v;
+}
+
 }  // namespace
 
 std::span<const TabellaVerifica* const> TabelleVerifica() {
@@ -1100,7 +1108,7 @@ void RelazioneQOR::StampaLegendaFlessioneMicropali() {
   const auto en = RigheLegenda(kLegendaMicropaliEn, !ConMuro(), kRigaMuroMicropali);
   ScriviLegenda(*this, kDidascaliaIt, kDidascaliaEn, it, en, kChiusura);
   AvvisoMuroSospeso(*this);
-  const std::string area = FormatInUnit(AreaTubolare(), AREA, 2);
+  const std::string area = FormatInUnit(MisuraSezioneVerificata(AreaTubolare()), AREA, 2);
   if (Inglese()) {
     ScriviF("\\par Tubular section area %s %s", area, UnitLabel(AREA));
   } else {
@@ -1135,7 +1143,8 @@ void RelazioneQOR::StampaLegendaFlessioneAcciaio() {
                     : FormatoF<std::string, std::string>(
                           "\\par La verifica a flessione è stata eseguita considerando una sezione di area A = %s "
                           "%s\\par \\par "),
-          FormatInUnit(Tipologia.GetInterasseEffettivo() * Tipologia.area, AREA, 2), UnitSymbol(AREA));
+          FormatInUnit(MisuraSezioneVerificata(Tipologia.GetInterasseEffettivo() * Tipologia.area), AREA, 2),
+          UnitSymbol(AREA));
 }
 
 // ---- Bending of the wall
@@ -1302,7 +1311,7 @@ void RelazioneQOR::StampaLegendaTaglioPali() {
                     : FormatoF<std::string, std::string>(
                           "\\par La verifica a taglio del palo è stata eseguita considerando una sezione quadrata "
                           "equivalente di lato B = %s %s\\par "),
-          FormatInUnit(lato, LUNG2, 2), UnitSymbol(LUNG2));
+          FormatInUnit(MisuraSezioneVerificata(lato), LUNG2, 2), UnitSymbol(LUNG2));
   Scrivi("\\par ");
 }
 
@@ -1317,7 +1326,7 @@ void RelazioneQOR::StampaLegendaTaglioMicropali() {
                    : "\\par La verifica a taglio sui micropali viene eseguita considerando il solo contributo "
                      "resistente del tubolare. L'area della sezione effetiva di verifica (A{\\sub eff}) viene "
                      "determinata come area lorda (A) della sezione tubolare moltiplicata per 2 / π.");
-  const double efficace = AreaTubolare() * 2.0 / std::numbers::pi;
+  const double efficace = MisuraSezioneVerificata(AreaTubolare() * 2.0 / std::numbers::pi);
   ScriviF("\\par A{\\sub eff} = %s %s\\par ", FormatInUnit(efficace, AREA, 2), UnitSymbol(AREA));
 }
 
@@ -1330,14 +1339,15 @@ void RelazioneQOR::StampaLegendaTaglioSetto() {
                      "\\par The shear check considers a section B=%s %s and H=%s %s")
                : FormatoF<std::string, std::string, std::string, std::string>(
                      "\\par La verifica a taglio è stata eseguita considerando una sezione B=%s %s e H=%s %s"),
-            FormatInUnit(Tipologia.spessoreAnima, LUNG2, 2), UnitSymbol(LUNG2),
-            FormatInUnit(Tipologia.altezzaT, LUNG2, 2), UnitSymbol(LUNG2));
+            FormatInUnit(MisuraSezioneVerificata(Tipologia.spessoreAnima), LUNG2, 2), UnitSymbol(LUNG2),
+            FormatInUnit(MisuraSezioneVerificata(Tipologia.altezzaT), LUNG2, 2), UnitSymbol(LUNG2));
   else
     ScriviF(en ? FormatoF<std::string, std::string, std::string>(
                      "\\par The shear check considers a section B=100.0 %s and H=%s %s")
                : FormatoF<std::string, std::string, std::string>(
                      "\\par La verifica a taglio è stata eseguita considerando una sezione B=100.0 %s e H=%s %s"),
-            UnitSymbol(LUNG2), FormatInUnit(100.0 * Tipologia.spessore, LUNG2, 2), UnitSymbol(LUNG2));
+            UnitSymbol(LUNG2), FormatInUnit(MisuraSezioneVerificata(100.0 * Tipologia.spessore), LUNG2, 2),
+            UnitSymbol(LUNG2));
   Scrivi("\\par ");
 }
 
@@ -1346,9 +1356,8 @@ void RelazioneQOR::StampaLegendaTaglioAcciaio() {
                 Inglese() ? kChiusuraStretta : kChiusura);
   // A shear factor of 0 (a damaged or imported file) gives no area.
   const double fattore = Tipologia.fattoreTaglio;
-  const std::string area = fattore != 0.0
-                               ? FormatInUnit(Tipologia.GetInterasseEffettivo() * Tipologia.area / fattore, AREA, 2)
-                               : std::string(kNonCalcolabile);
+  const double resistente = MisuraSezioneVerificata(Tipologia.GetInterasseEffettivo() * Tipologia.area / fattore);
+  const std::string area = fattore != 0.0 ? FormatInUnit(resistente, AREA, 2) : std::string(kNonCalcolabile);
   ScriviF(Inglese() ? FormatoF<std::string, std::string>("\\par Shear resisting area A = %s %s\\par \\par ")
                     : FormatoF<std::string, std::string>("\\par Area sezione resistente a taglio A = %s %s\\par \\par "),
           area, UnitSymbol(AREA));
@@ -1829,7 +1838,7 @@ void RelazioneQOR::StampaLegendaTensioniMicropali() {
                      : "\\par (Nella verifica si considera solo l'area della sezione tubolare)");
   ScriviF(Inglese() ? FormatoF<std::string, std::string>("\\par Tubular section area %s %s")
                     : FormatoF<std::string, std::string>("\\par Area della sezione del tubolare %s %s"),
-          FormatInUnit(AreaTubolare(), AREA, 2), UnitLabel(AREA));
+          FormatInUnit(MisuraSezioneVerificata(AreaTubolare()), AREA, 2), UnitLabel(AREA));
   Scrivi("\\par ");
 }
 
@@ -1840,7 +1849,8 @@ void RelazioneQOR::StampaLegendaTensioniAcciaio() {
                     : FormatoF<std::string, std::string>(
                           "\\par La verifica tensionale è stata eseguita considerando una sezione di area A = %s "
                           "%s\\par \\par "),
-          FormatInUnit(Tipologia.GetInterasseEffettivo() * Tipologia.area, AREA, 2), UnitSymbol(AREA));
+          FormatInUnit(MisuraSezioneVerificata(Tipologia.GetInterasseEffettivo() * Tipologia.area), AREA, 2),
+          UnitSymbol(AREA));
 }
 
 void RelazioneQOR::StampaTensioniMicropali() {

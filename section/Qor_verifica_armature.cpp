@@ -1059,15 +1059,18 @@ void SenzaMuro() {
 // offers (EdizioneScelta), a step whose combination is of a kind no window
 // offers (ImpedimentoTipoCombinazione). Every section of it, the wall's and
 // the stem's, reads "--" and fails, whatever a check or the file left in
-// it, and it has no crack width.
+// it, and it has no crack width. A stem whose height lies outside its
+// window leaves no level between the stem's sections and the wall's: no
+// section can be told the stem's or the wall's, and every step fails.
 void SenzaRegola() {
   const int passi = static_cast<int>(NumeroPassiMemorizzati());
   const double nessuno = std::numeric_limits<double>::quiet_NaN();
   Sezione z = SezioneDelProgetto();
   const std::int32_t tipoParatia = z.tipo;
+  const bool senzaConfine = Tipologia.muro && !AltezzaMuroNellaFinestra(Muro);
   bool tenute = false;
   for (int i = 0; i < passi; ++i) {
-    if (EdizioneScelta() && !ImpedimentoTipoCombinazione(i)) continue;
+    if (EdizioneScelta() && !ImpedimentoTipoCombinazione(i) && !senzaConfine) continue;
     if (Tipologia.muro && !tenute) TieniVerificheMuro();
     tenute = true;
     const int sottoMuro = PrimoNodoSottoMuro(i);
