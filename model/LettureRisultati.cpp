@@ -1,6 +1,7 @@
 #include "model/LettureRisultati.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -498,6 +499,33 @@ std::vector<std::uint8_t> SoglieDi(std::size_t k) {
   return w.Take();
 }
 
+// The column of the piles' resistance factors that the execution switch
+// chooses: within each set the factors run driven, bored, auger (the
+// switch offers bored and driven only). None for a switch outside its
+// choices: every column is then read.
+std::optional<std::size_t> ColonnaPali() {
+  switch (OpzioniPortanza.modalitaEsecutiva) {
+    case 0: return 1;  // "Trivellato"
+    case 1: return 0;  // "Infisso"
+    default: return std::nullopt;
+  }
+}
+
+// The bearing on its own: its options, the switch among them, and of the
+// piles' factors those of the chosen kind of pile, every resistance row and
+// set, with which the engine makes the design capacities it stores; the
+// transverse-load row, which holds no kinds, whole. Not the correlation
+// factors, applied only as the bearing is shown.
+void ScriviPortanza(ZuWriter& w) {
+  Scrivi(w, OpzioniPortanza);
+  const COEFF_PORTANZA& c = CoeffPortanza;
+  const std::optional<std::size_t> colonna = ColonnaPali();
+  constexpr std::size_t kTipi = 3, kTrasversale = COEFF_PORTANZA::kRighe - 1;
+  for (std::size_t r = 0; r < COEFF_PORTANZA::kRighe; ++r)
+    for (std::size_t k = 0; k < COEFF_PORTANZA::kColonne; ++k)
+      if (r == kTrasversale || !colonna || k % kTipi == *colonna) Scrivi(w, c.coeff[r][k]);
+}
+
 bool AnalisiPresente() { return Lavoro.risultati != 0 || TieneRisultatiNonLetti(); }
 bool RisultatiPresenti() {
   return AnalisiPresente() || Lavoro.risultatiStabilita != 0 || !RisultatiPortanza.IsEmpty();
@@ -583,6 +611,29 @@ bool SeguiVincoli(const std::vector<int>& abbinati) {
   return true;
 }
 
+// Whether the wall's reinforcement holds a bar in a stretch in use.
+bool ArmaturaInUso() {
+  const ARMATURA_PARATIA& a = ArmaturaParatia;
+  const int inUso = std::clamp(a.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
+  for (std::size_t i = 0; i < std::size_t(inUso); ++i)
+    if (a.nFerri[i] > 0 || a.nFerriInf[i] > 0) return true;
+  return false;
+}
+
+// What clearing the analysis takes with it as the model stands. The
+// reinforcement is named only with the analysis it was read with.
+PerditaLetture::ConAnalisi ConAnalisiOra() {
+  PerditaLetture::ConAnalisi c;
+  c.letta = Lavoro.risultati != 0;
+  if (!c.letta) return c;
+  c.armature = ArmaturaInUso();
+  c.verifiche = Lavoro.risultatiArmature != 0;
+  c.stabilita = Lavoro.risultatiStabilita != 0;
+  c.portanza = !RisultatiPortanza.IsEmpty();
+  c.nonLette = TieneRisultatiNonLetti();
+  return c;
+}
+
 bool Diversa(GenereLetto l) {
   const BASE_LETTURE& b = Archivio.letture;
   return b.adottata && b.letture[std::size_t(l)] != LettureDi(l);
@@ -595,11 +646,8 @@ std::vector<std::uint8_t> LettureDi(GenereLetto lettore) {
   switch (lettore) {
     case GenereLetto::Analisi: ScriviAnalisi(w); break;
     case GenereLetto::Stabilita: ScriviStabilita(w); break;
-    // The bearing goes with the analysis it was made from; on its own, its
-    // options and the piles' base and shaft factors, with which the engine
-    // makes the design capacities it stores (the correlation factors are
-    // applied only as the bearing is shown).
-    case GenereLetto::Portanza: Scrivi(w, OpzioniPortanza, CoeffPortanza.coeff); break;
+    // The bearing goes with the analysis it was made from.
+    case GenereLetto::Portanza: ScriviPortanza(w); break;
     case GenereLetto::Verifiche: ScriviVerifiche(w); break;
   }
   return w.Take();
@@ -702,6 +750,7 @@ PerditaLetture PerditaInCorso() {
   PerditaLetture p;
   if (!RisultatiPresenti()) return p;
   p.analisi = AnalisiPresente() && Diversa(GenereLetto::Analisi);
+  if (p.analisi) p.conAnalisi = ConAnalisiOra();
   p.stabilita = !p.analisi && Lavoro.risultatiStabilita && Diversa(GenereLetto::Stabilita);
   p.portanza = !p.analisi && !RisultatiPortanza.IsEmpty() && Diversa(GenereLetto::Portanza);
   // Results opened unread go whole with a change of anything they read,
@@ -713,16 +762,42 @@ PerditaLetture PerditaInCorso() {
 bool VerificheDaRifare() { return Diversa(GenereLetto::Verifiche); }
 
 std::string DescriviPerdita(const PerditaLetture& p) {
-  if (p.analisi)
-    return InLingua("i risultati dell'analisi (con le armature, le loro verifiche e la stabilità globale)",
-                    "the analysis results (with the reinforcement, its checks and the global stability)");
-  std::string it, en;
+  // "a, b e c"
+  const auto elenca = [](const std::vector<std::string>& voci, const char* e) {
+    std::string t;
+    for (std::size_t i = 0; i < voci.size(); ++i)
+      t += (i == 0 ? "" : i + 1 == voci.size() ? std::string(" ") + e + " " : std::string(", ")) + voci[i];
+    return t;
+  };
+  if (p.analisi) {
+    const PerditaLetture::ConAnalisi& c = p.conAnalisi;
+    if (!c.letta)
+      return InLingua("i risultati salvati nel file e non letti", "the results stored in the file and not read");
+    std::vector<std::string> conIt, conEn;
+    const auto con = [&](const char* i, const char* e) {
+      conIt.emplace_back(i);
+      conEn.emplace_back(e);
+    };
+    if (c.armature) con("le armature della paratia", "the wall's reinforcement");
+    if (c.verifiche && c.armature) con("le loro verifiche", "its checks");
+    if (c.verifiche && !c.armature) con("le verifiche delle armature", "the reinforcement checks");
+    if (c.stabilita) con("la stabilità globale", "the global stability");
+    if (c.portanza) con("la portanza dei pali", "the pile bearing capacity");
+    if (c.nonLette) con("i risultati salvati nel file e non letti", "the results stored in the file and not read");
+    std::string it = "i risultati dell'analisi", en = "the analysis results";
+    if (!conIt.empty()) {
+      it += " (con " + elenca(conIt, "e") + ")";
+      en += " (with " + elenca(conEn, "and") + ")";
+    }
+    return InLingua(it, en);
+  }
+  std::vector<std::string> voci, items;
   const auto aggiungi = [&](const char* i, const char* e) {
-    it += (it.empty() ? "" : " e ") + std::string(i);
-    en += (en.empty() ? "" : " and ") + std::string(e);
+    voci.emplace_back(i);
+    items.emplace_back(e);
   };
   if (p.stabilita) aggiungi("i risultati della stabilità globale", "the global stability results");
   if (p.portanza) aggiungi("i risultati della portanza dei pali", "the pile bearing results");
   if (p.nonLette) aggiungi("i risultati salvati nel file e non letti", "the results stored in the file and not read");
-  return InLingua(it, en);
+  return InLingua(elenca(voci, "e"), elenca(items, "and"));
 }

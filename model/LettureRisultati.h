@@ -16,7 +16,9 @@
 //
 // The stem's stored checks keep their own, finer record (VerificheMuro).
 //
-// Not read by any stored result: descriptive texts, drawing, view and report
+// Not read by any stored result: the piles' factors of the kinds of pile the
+// wall is not built with (the bearing reads those its execution switch
+// chooses), descriptive texts, drawing, view and report
 // settings, the water loads the input window draws, prices, captions, the
 // base combinations (the calculation combinations are made from them only
 // on "Genera"; an analysis by phases reads no calculation combination
@@ -142,6 +144,19 @@ struct PerditaLetture {
   // The results the file holds and the project was opened without: they
   // go whole when anything of what they read changed.
   bool nonLette = false;
+  // Where the analysis goes, what goes with it, for the question to name:
+  // whether the analysis was read at all (or is only kept unread), the
+  // wall's reinforcement (the file keeps it only with the results), the
+  // reinforcement checks, the stability, the bearing, and results kept
+  // unread beside those read.
+  struct ConAnalisi {
+    bool letta = false;
+    bool armature = false;
+    bool verifiche = false;
+    bool stabilita = false;
+    bool portanza = false;
+    bool nonLette = false;
+  } conAnalisi;
   bool Alcuna() const { return analisi || stabilita || portanza || nonLette; }
 };
 PerditaLetture PerditaInCorso();
@@ -149,5 +164,6 @@ PerditaLetture PerditaInCorso();
 bool VerificheDaRifare();
 
 // The text naming what goes, for the question ("i risultati dell'analisi
-// ..."), in the interface language; empty when nothing goes.
+// (con la stabilità globale)"), in the interface language; empty when
+// nothing goes.
 std::string DescriviPerdita(const PerditaLetture& perdita);

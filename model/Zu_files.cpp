@@ -977,6 +977,30 @@ int ProjectOpen(const std::string& path, FileLetto& bytes, std::optional<StatoFi
   return 1;
 }
 
+namespace {
+
+// What the data file does not hold, which a load keeps as it was: the
+// piles' resistance and correlation factors (a file that stores a bearing
+// brings those it was made with), and the seismic options' default set.
+// The input grid and the page layout's options are kept across projects
+// anyway.
+class FuoriDalFile {
+ public:
+  FuoriDalFile() : coeff_(CoeffPortanza), correlazione_(CorrelazionePali), sisma_(OpzioniSisma[0]) {}
+  void Ripristina() const {
+    CoeffPortanza = coeff_;
+    CorrelazionePali = correlazione_;
+    OpzioniSisma[0] = sisma_;
+  }
+
+ private:
+  COEFF_PORTANZA coeff_;
+  CORRELAZIONE_PALI correlazione_;
+  OPZIONI_SISMA sisma_;
+};
+
+}  // namespace
+
 int ProjectLoad(const std::string& path, int& bareFile) {
   bareFile = 0;
   const std::optional<std::string> file = TrovaFileDati(path, bareFile);
@@ -986,9 +1010,12 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   FileLetto bytes;
   if (!ProjectOpen(*file, bytes, &stato)) return 0;
   dimensioneAttesa = bytes.size();
-  // What the file does not hold (an older file lacks whole blocks and
-  // fields) takes the new-project values, whatever project was open before.
+  // What a file may lack (an older file lacks whole blocks and fields)
+  // takes the new-project values, whatever project was open before; what
+  // no file holds stays as it was.
+  const FuoriDalFile fuori;
   NuovoProgetto();
+  fuori.Ripristina();
   ZuReader r(bytes.data(), bytes.size());
   REC_LAVORO intestazione;
   if (!LeggiModello(r, intestazione)) {

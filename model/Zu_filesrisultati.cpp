@@ -723,16 +723,19 @@ void AdottaPuntoni(const std::vector<cFilePuntoni>& letti) {
 }
 
 // The piles' factors the bearing `portanza` read came with it; a file that
-// stores none (an older one) leaves those of a new project. Without bearing
-// records they describe nothing.
+// stores none (an older one) or whose tail cannot be read gives the code's,
+// never those of the project open before. Without bearing records they
+// describe nothing: the model's stay.
 void AdottaFattoriPali(const Letti& l, bool portanza) {
   if (!portanza) return;
   if (l.fattoriPali) {
     CoeffPortanza = l.fattoriPali->coeff;
     CorrelazionePali = l.fattoriPali->correlazione;
-  } else if (l.codaPaliIllegibile) {
-    MsgOk(MsgFattoriPaliIllegibili(), "");
+    return;
   }
+  CoeffPortanza.SetDefaults();
+  CorrelazionePali = CORRELAZIONE_PALI();
+  if (l.codaPaliIllegibile) MsgOk(MsgFattoriPaliIllegibili(), "");
 }
 
 // What was read becomes the model's results; the reinforcement checks only

@@ -4,8 +4,11 @@
 
 #include "tests/model/ZuFilesProva.h"
 
+#include "model/Impaginatore.h"
 #include "model/LettureRisultati.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/Sisma.h"
+#include "platform/Tgdi.h"
 
 namespace test_Zu_files {
 
@@ -101,6 +104,95 @@ TEST(FileDatiFattoriPali, ResultsKeptUnreadGoBackWithTheFactorsOnce) {
     EXPECT_NE(Lavoro.risultatiArmature, 0) << "the results kept";
     EXPECT_EQ(CorrelazionePali.xi4, 1.3);
     EXPECT_TRUE(CoeffPortanza == coeff);
+  }
+}
+
+// Factors other than those chosen, as another project left them.
+void AltriFattori() {
+  CoeffPortanza.SetDefaults();
+  CoeffPortanza.coeff[0][1] = 1.9;
+  CoeffPortanza.coeff[1][7] = 1.25;
+  CorrelazionePali.classe = 5;
+  CorrelazionePali.UpdateFattori();
+  CorrelazionePali.xi4 = 1.33;
+}
+
+// What no data file holds stays across a load as it was: the piles'
+// factors of a project whose file stores no bearing, the input grid, the
+// page layout's options and the seismic options' default set. A file that
+// stores a bearing brings the factors it was made with; one whose bearing
+// came without them (an older file) gives the code's, never those of the
+// project open before.
+TEST(FileDatiFattoriPali, WhatNoFileHoldsIsKeptAcrossALoad) {
+  enum class Attesi { Tenuti, Salvati, DiNorma };
+  struct Caso {
+    const char* nome;
+    bool portanza;
+    bool senzaCoda;  // the tail cut off, as an older release wrote it
+    Attesi attesi;
+  };
+  const Caso casi[] = {
+      {"no bearing", false, false, Attesi::Tenuti},
+      {"a bearing with its factors", true, false, Attesi::Salvati},
+      {"a bearing of an older file", true, true, Attesi::DiNorma},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.nome);
+    CartellaProgetto c;
+    ParatiaProva paratia;
+    if (k.portanza)
+      ConPortanza();
+    else
+      RisultatiPortanza.Clear();
+    FattoriScelti();
+    const COEFF_PORTANZA salvati = CoeffPortanza;
+    const CORRELAZIONE_PALI paliSalvati = CorrelazionePali;
+    ASSERT_EQ(ProjectSave(), 1);
+    if (k.senzaCoda) {
+      Bytes b = ReadBytes(c.Dati());
+      constexpr std::size_t kCoda = 8 + 4 + 400;
+      ASSERT_GE(b.size(), kCoda);
+      ASSERT_EQ(std::memcmp(b.data() + b.size() - kCoda, "QORPORT1", 8), 0);
+      b.resize(b.size() - kCoda);
+      WriteBytes(c.Dati(), b);
+    }
+    AltriFattori();
+    const COEFF_PORTANZA tenuti = CoeffPortanza;
+    const CORRELAZIONE_PALI paliTenuti = CorrelazionePali;
+    Griglia.passoX = 0.5;
+    Griglia.snap = 0;
+    Griglia.coloreGriglia = clRed;
+    Impaginatore.scala = 250;
+    Impaginatore.distanza = 2.5;
+    Impaginatore.snap = 0;
+    OpzioniSisma[0].AgSLU += 0.05;
+    const GRIGLIA griglia = Griglia;
+    const OPZIONI_SISMA sisma = OpzioniSisma[0];
+    ASSERT_EQ(Carica(c), 1);
+    EXPECT_EQ(RisultatiPortanza.Count() > 0, k.portanza);
+    COEFF_PORTANZA diNorma;
+    diNorma.SetDefaults();
+    switch (k.attesi) {
+      case Attesi::Tenuti:
+        EXPECT_TRUE(CoeffPortanza == tenuti) << "base R1 bored " << CoeffPortanza.coeff[0][1];
+        EXPECT_TRUE(CorrelazionePali == paliTenuti) << "class " << CorrelazionePali.classe;
+        break;
+      case Attesi::Salvati:
+        EXPECT_TRUE(CoeffPortanza == salvati);
+        EXPECT_TRUE(CorrelazionePali == paliSalvati);
+        break;
+      case Attesi::DiNorma:
+        EXPECT_TRUE(CoeffPortanza == diNorma);
+        EXPECT_TRUE(CorrelazionePali == CORRELAZIONE_PALI());
+        break;
+    }
+    EXPECT_TRUE(Griglia == griglia);
+    EXPECT_EQ(Impaginatore.scala, 250);
+    EXPECT_EQ(Impaginatore.distanza, 2.5);
+    EXPECT_EQ(Impaginatore.snap, 0);
+    EXPECT_TRUE(OpzioniSisma[0] == sisma);
+    // The bearing read what the model now holds: nothing to lose.
+    EXPECT_FALSE(PerditaInCorso().Alcuna());
   }
 }
 

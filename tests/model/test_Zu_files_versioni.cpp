@@ -361,9 +361,19 @@ TEST(FileDatiRisultati, TheSharedWallComesBackGlobalByGlobal) {
     const Bytes salvati = ReadBytes(cartella.Dati());
     const StatoModello salvato = StatoModello::Cattura();
     RipristinaParatiaProva();
+    // No file of a wall without a bearing holds the piles' factors: the
+    // load keeps those it found.
+    const COEFF_PORTANZA coeff = CoeffPortanza;
+    const CORRELAZIONE_PALI pali = CorrelazionePali;
     ASSERT_EQ(Carica(cartella), 1);
     EXPECT_EQ(cartella.Testi(), std::vector<std::string>{});
-    EXPECT_EQ(StatoModello::Cattura().Differenze(salvato), std::vector<std::string>{});
+    std::vector<std::string> diverse = StatoModello::Cattura().Differenze(salvato);
+    if (RisultatiPortanza.IsEmpty()) {
+      EXPECT_TRUE(CoeffPortanza == coeff);
+      EXPECT_TRUE(CorrelazionePali == pali);
+      std::erase_if(diverse, [](const std::string& n) { return n == "CoeffPortanza" || n == "CorrelazionePali"; });
+    }
+    EXPECT_EQ(diverse, std::vector<std::string>{});
     EXPECT_TRUE(ProjectBytes() == salvati) << "the saved bytes differ";
     RipristinaParatiaProva();
   }

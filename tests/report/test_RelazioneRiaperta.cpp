@@ -45,7 +45,13 @@ TEST(RelazioneRiaperta, EveryWallTypeReportsTheSameAfterSaveAndOpen) {
     RunVerifiche();
     const Relazioni prima = Scrivi();
     ASSERT_EQ(ProjectSave(), 1);
+    // The tests' wall stores no bearing, so its file holds no piles'
+    // factors: reopened in the same session it prints those it had.
+    const COEFF_PORTANZA coeff = CoeffPortanza;
+    const CORRELAZIONE_PALI pali = CorrelazionePali;
     RipristinaParatiaProva();
+    CoeffPortanza = coeff;
+    CorrelazionePali = pali;
     int nudo = 0;
     ASSERT_EQ(ProjectLoad(cartella.Zuq(), nudo), 1);
     const Relazioni dopo = Scrivi();

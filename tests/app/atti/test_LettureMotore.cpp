@@ -441,14 +441,16 @@ TEST(CioCheLeggonoSoloLeVerifiche, AreNoReadOfTheAnalysisAndTheAnchorsFactorsAre
        true},
   };
   // The piles' base and shaft factors make the stored design bearing; their
-  // correlation factors do not.
+  // correlation factors do not. The tests' piles are bored: the factor of
+  // R1 bored piles.
   {
     ParatiaProva muro(TipoProva::Pali);
+    ASSERT_EQ(OpzioniPortanza.modalitaEsecutiva, 0);
     const std::vector<std::uint8_t> portanza = LettureDi(GenereLetto::Portanza);
     CorrelazionePali.classe = 3;
     CorrelazionePali.UpdateFattori();
     EXPECT_EQ(LettureDi(GenereLetto::Portanza), portanza);
-    CoeffPortanza.coeff[0][0] += 0.1;
+    CoeffPortanza.coeff[0][1] += 0.1;
     EXPECT_NE(LettureDi(GenereLetto::Portanza), portanza);
   }
   for (const Caso& c : casi) {
@@ -459,6 +461,36 @@ TEST(CioCheLeggonoSoloLeVerifiche, AreNoReadOfTheAnalysisAndTheAnchorsFactorsAre
     c.cambia();
     EXPECT_EQ(LettureDi(GenereLetto::Analisi) != analisi, c.analisi);
     EXPECT_NE(LettureDi(GenereLetto::Verifiche), verifiche);
+  }
+}
+
+// The bearing reads, of the piles' factors, those of the kind of pile the
+// execution switch chooses (bored: the second of each set of three, driven:
+// the first) in every resistance row, the transverse row whole, and the
+// switch itself; a switch outside its two choices reads every factor.
+TEST(CioCheLeggeLaPortanza, TheFactorsOfTheChosenKindOfPile) {
+  struct Caso {
+    const char* nome;
+    std::int32_t modalita;
+    int colonna;  // of each set of three; -1 every one
+  };
+  const Caso casi[] = {{"bored", 0, 1}, {"driven", 1, 0}, {"a switch outside its choices", 7, -1}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ParatiaProva muro(TipoProva::Pali);
+    OpzioniPortanza.modalitaEsecutiva = c.modalita;
+    const std::vector<std::uint8_t> portanza = LettureDi(GenereLetto::Portanza);
+    for (std::size_t r = 0; r < COEFF_PORTANZA::kRighe; ++r)
+      for (std::size_t k = 0; k < COEFF_PORTANZA::kColonne; ++k) {
+        SCOPED_TRACE("row " + std::to_string(r) + " column " + std::to_string(k));
+        const double prima = CoeffPortanza.coeff[r][k];
+        CoeffPortanza.coeff[r][k] = prima + 0.25;
+        const bool letto = r == COEFF_PORTANZA::kRighe - 1 || c.colonna < 0 || int(k % 3) == c.colonna;
+        EXPECT_EQ(LettureDi(GenereLetto::Portanza) != portanza, letto);
+        CoeffPortanza.coeff[r][k] = prima;
+      }
+    OpzioniPortanza.modalitaEsecutiva = c.modalita == 0 ? 1 : 0;
+    EXPECT_NE(LettureDi(GenereLetto::Portanza), portanza) << "the switch";
   }
 }
 

@@ -682,8 +682,7 @@ TEST_F(FileProgetto, ResultsNotReadAreAskedAboutAtTheAccettaOfWhatTheyRead) {
   const Caso kCasi[] = {
       {"&Dati", "Materiali", "CoAcciaio", "i risultati salvati nel file e non letti"},
       {"Analisi", "Opzioni stabilità globale", "EdPunti", "i risultati salvati nel file e non letti"},
-      {"&Dati", "Materiali", "EdModulo",
-       "i risultati dell'analisi (con le armature, le loro verifiche e la stabilità globale)"},
+      {"&Dati", "Materiali", "EdModulo", "i risultati salvati nel file e non letti"},
       {"Relazione", "Elenco prezzi", "EdTondini", nullptr},
   };
   const std::string zuq = ApriMuro();
