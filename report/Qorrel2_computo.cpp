@@ -119,11 +119,11 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
                LUNG1);
   RigaQuantita(r, "\\par Volume calcestruzzo", q.VolumeElemento, VOLUME);
   if (micropali) {
-    // A tube that is no tube (its steel priced "--") has no sizes to state.
-    const bool tubo = OpzioniArmature.IsTuboValido();
+    // As the hole's diameter: a size not above zero is none to state.
+    const auto misura = [](double mm) { return mm > 0 ? mm : kSenzaValore; };
     r.ScriviF("\\par Peso del tubolare (D=%s %s; s=%s %s)\\tab %s\\tab %s",
-              FormatInUnit(tubo ? OpzioniArmature.diametroTubolare : kSenzaValore, LUNG3, 2), UnitSymbol(LUNG3),
-              FormatInUnit(tubo ? OpzioniArmature.spessoreTubolare : kSenzaValore, LUNG3, 2), UnitSymbol(LUNG3),
+              FormatInUnit(misura(OpzioniArmature.diametroTubolare), LUNG3, 2), UnitSymbol(LUNG3),
+              FormatInUnit(misura(OpzioniArmature.spessoreTubolare), LUNG3, 2), UnitSymbol(LUNG3),
               UnitSymbol(QLINEARE),
               FormatInUnit(q.AcciaioElemento / le, QLINEARE, 2));
   } else {
