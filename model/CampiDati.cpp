@@ -403,6 +403,11 @@ const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni() {
   return campi;
 }
 
+bool LunghezzaFuoriFinestra() {
+  const CampoDato<DIMENSIONI_PARATIA>& lunghezza = CampiDimensioni().front();
+  return lunghezza.Usato(Dimensioni) && !lunghezza.intervallo.Contiene(lunghezza.leggi(Dimensioni));
+}
+
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeMonte() {
   using R = cPoint2D;
   static const std::vector<CampoDato<R>> campi = {

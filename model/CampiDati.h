@@ -191,6 +191,10 @@ const std::vector<CampoDato<VINCOLO>>& CampiVincolo();
 // total height (in design the analysis sets these two, and the total
 // embedment: any length not below zero).
 const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni();
+// Whether the wall's length in plan is one its window gives (not a T wall's,
+// which its panels make) and lies outside that window's range, NaN
+// included: opening tells it, and nothing is counted or priced over it.
+bool LunghezzaFuoriFinestra();
 // A ground profile's vertex, uphill or downhill (a phase's as downhill).
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeMonte();
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeValle();

@@ -8,9 +8,11 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
+#include "model/CampiDati.h"
 #include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
 
@@ -24,7 +26,8 @@ std::string Numero(std::int32_t n) { return std::to_string(n); }
 
 // Whether elements `interasse` metres apart, `larghezza` centimetres wide,
 // `franco` metres clear of the ends, can be counted along the wall: every
-// size a number, the wall and the spacing longer than nothing, the
+// size a number, the wall a length its window takes (one past it counts
+// hundreds of millions), the spacing longer than nothing, the
 // clearance and the width none or more (a negative clearance counts
 // elements past the wall's ends). What cannot
 // be counted keeps the count it has: the count rule would answer 0, and a
@@ -32,8 +35,8 @@ std::string Numero(std::int32_t n) { return std::to_string(n); }
 // lists it.
 bool Contabile(double franco, double interasse, double larghezza) {
   const double lunghezza = Dimensioni.lunghezza;
-  return std::isfinite(lunghezza) && lunghezza > 0 && std::isfinite(franco) && franco >= 0 &&
-         std::isfinite(interasse) && interasse > 0 && std::isfinite(larghezza) && larghezza >= 0;
+  return std::isfinite(lunghezza) && lunghezza > 0 && !LunghezzaFuoriFinestra() && std::isfinite(franco) &&
+         franco >= 0 && std::isfinite(interasse) && interasse > 0 && std::isfinite(larghezza) && larghezza >= 0;
 }
 
 // Each count's sizes, as the recount takes them.
@@ -155,7 +158,10 @@ std::optional<std::int32_t> TirantiContati(const FILE_TIRANTI& f) {
 }
 
 std::optional<std::int32_t> PuntoniContati(const cFilePuntoni& p) {
-  return PuntoniContabili(p) ? std::optional(p.NumeroPuntoni) : std::nullopt;
+  // A row its rule refuses (struts on each other, a size no strut has) has
+  // no count to vouch for, whatever its spacing counts.
+  if (!PuntoniContabili(p) || ImpedimentoPuntone(p, 1)) return std::nullopt;
+  return p.NumeroPuntoni;
 }
 
 std::optional<std::int32_t> ElementiContati() {

@@ -47,8 +47,9 @@ bool RicontaLetti();
 
 // The counts every path counts again, for whatever prints or divides by
 // them: the count when its sizes can be counted (so it is the recount's),
-// none when they cannot and the count is only what a file held. A reader
-// prints "--" for none and derives nothing from it.
+// none when they cannot and the count is only what a file held, and none
+// for a strut row its rule refuses (ImpedimentoPuntone). A reader prints
+// "--" for none and derives nothing from it.
 std::optional<std::int32_t> TirantiContati(const FILE_TIRANTI& f);
 std::optional<std::int32_t> PuntoniContati(const cFilePuntoni& p);
 std::optional<std::int32_t> ElementiContati();

@@ -144,6 +144,8 @@ bool TipoTiranteSenzaVerifiche(const cTipoTirante& t) {
          ImpedimentoMaterialiTirante(t);
 }
 
+bool ParatiaSenzaVerifiche() { return ImpedimentoParatia() || ImpedimentoMaterialiParatia(); }
+
 bool MuroSenzaVerifiche() { return ImpedimentoMuro(Muro) || ImpedimentoMaterialiMuro(); }
 
 namespace {

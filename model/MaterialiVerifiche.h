@@ -138,6 +138,10 @@ std::optional<Impedimento> ImpedimentoMaterialiTirante(const cTipoTirante& t);
 // (ImpedimentoGenereTirante), with a steel area not its tendon's
 // (ImpedimentoAreaTirante) or of a steel no window takes.
 bool TipoTiranteSenzaVerifiche(const cTipoTirante& t);
+// Whether the wall's stored section checks stand for nothing: its section
+// cannot be built (ImpedimentoParatia) or its materials are none a window
+// takes.
+bool ParatiaSenzaVerifiche();
 // Whether the stem's stored checks stand for nothing: it cannot be built
 // (ImpedimentoMuro) or its materials are none a window takes.
 bool MuroSenzaVerifiche();

@@ -10,6 +10,7 @@
 #include "foundation/U_libgeom.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/CampiDati.h"
 #include "model/Conteggi.h"
 #include "model/Conversioni.h"
 #include "model/Cordoli.h"
@@ -65,7 +66,8 @@ void Anchors(QUANTITA_PARATIA& q) {
     const FILE_TIRANTI& f = FileTiranti[i];
     // Only a recounted count is summed: a file's own may be anything.
     const std::optional<std::int32_t> n = TirantiContati(f);
-    if (n) q.NumeroTiranti += *n;
+    // Each row's count is a 32-bit figure: their sum may pass it.
+    if (n) q.NumeroTiranti += std::int64_t(*n);
     if (!f.GetTipo())
       ++q.FileSenzaTipo;
     else if (ImpedimentoFilaTirantiInUso(i) || !n)
@@ -190,8 +192,12 @@ void Volumi(QUANTITA_PARATIA& q, double L) {
     q.Perforazione = MisuraParatia(l).totale;
     return;
   }
+  // A section whose sizes mean nothing (a thickness not above zero) is cast
+  // and dug no more than piles of such a diameter are.
   const std::array<cPoint2D, 8> contorno = t.GetContornoT();
-  if (t.tipo == PARATIA_SETTO)
+  if (!MisureParatiaSignificative())
+    q.VolumeElemento = kNonCalcolabile;
+  else if (t.tipo == PARATIA_SETTO)
     q.VolumeElemento = t.spessore * L;
   else if (t.IsSezioneTValida())
     q.VolumeElemento = std::fabs(PolygonArea(contorno.data(), int(contorno.size()))) * 0.0001 * L;
@@ -303,7 +309,7 @@ void QuantitaFila(QUANTITA_PARATIA& q, std::int32_t fila, const FILE_TIRANTI& f,
 
 double LunghezzaInPianta() {
   const double l = Dimensioni.lunghezza;
-  return std::isfinite(l) && l > 0 ? l : kNonCalcolabile;
+  return std::isfinite(l) && l > 0 && !LunghezzaFuoriFinestra() ? l : kNonCalcolabile;
 }
 
 double LunghezzaElementi() {

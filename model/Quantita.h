@@ -22,8 +22,9 @@ struct MISURA_PARATIA {
   double metro = 0;   // per metre of wall; NaN when an element carries no width
   double totale = 0;  // the whole wall
 };
-// The wall's length in plan (m); NaN when it is not above nothing, so that
-// nothing measured over it is a negative or false quantity.
+// The wall's length in plan (m); NaN when it is not above nothing or lies
+// outside its window's range (LunghezzaFuoriFinestra), so that nothing
+// measured over it is a negative or false quantity.
 double LunghezzaInPianta();
 // Length (m) of the wall's elements (piles, micropiles): the wall's height
 // less what stands on them (AltezzaInTesta, SezioneCostruibile.h); NaN when
@@ -53,7 +54,9 @@ struct QUANTITA_PARATIA {
   double AcciaioStaffe = 0;    // kg
   double AcciaioTotale = 0;    // kg, the stem wall's bars included
   double LunghezzaTiranti = 0;  // m; NaN with a row without a type
-  std::int32_t NumeroTiranti = 0;
+  // The rows' counts summed: wider than any one row's, which a count past
+  // a 32-bit figure is no count of (the report prints "--").
+  std::int64_t NumeroTiranti = 0;
   // Anchor rows whose type does not resolve (a damaged or edited file):
   // with any, the anchors' count, length, grout, steel, sheaths and price
   // have no value.

@@ -794,6 +794,10 @@ void DisponiDistintaFerriMuro() { DisponiFerriMuro(DistintaFerriMuro); }
 
 std::optional<Impedimento> ImpedimentoParatia() { return ImpedimentoParatiaTratti(ArmaturaParatia.nTratti); }
 
+bool MisureParatiaSignificative() {
+  return !ImpedimentoCampi(CampiParatia(), Tipologia, kErroreGeometria, {"Paratia - ", "Wall - "});
+}
+
 std::optional<Impedimento> ImpedimentoInterasse() {
   const TIPOLOGIA_PARATIA& t = Tipologia;
   if (!Pali(t) && t.tipo != PARATIA_ACCIAIO) return std::nullopt;

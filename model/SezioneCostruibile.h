@@ -125,6 +125,12 @@ std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti);
 // other types. Error 1121. What the elements' count multiplies (concrete,
 // drilling, steel) has no value for such a wall.
 std::optional<Impedimento> ImpedimentoInterasse();
+// Whether the wall type's own sizes mean something to its checks and
+// quantities (CampiParatia: each a number, a size above zero, none past
+// what can be built). What a section failing it measures (a pile's or a
+// diaphragm's concrete, a trench's width, a steel section's area) has no
+// value; its bars are not judged here.
+bool MisureParatiaSignificative();
 // Capping beam `c`'s section, number `numero` from 1 for the message: its
 // sizes, its material (concrete or steel), a steel beam's area and modulus, a concrete beam's bars with its
 // reinforcement record when it has one (without, the options' bar diameter

@@ -189,7 +189,8 @@ std::optional<double> FSCollassoPuntoni() {
 }
 
 std::optional<double> FSCollassoParatia() {
-  if (!Lavoro.risultatiArmature) return std::nullopt;
+  // Records stored for a section no one can build are no factor of it.
+  if (!Lavoro.risultatiArmature || ParatiaSenzaVerifiche()) return std::nullopt;
   return MinimoPassi([](std::int32_t i) -> std::optional<double> {
     if (!IsCombinazioneDaVerificare(i)) return std::nullopt;
     const bool tensioni = GetMaterialiCombinazione(i, nullptr, 0) == VERIFICA_TENSIONI;

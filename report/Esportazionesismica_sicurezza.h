@@ -43,7 +43,8 @@ std::optional<double> FSSifonamento();
 // as the report's critical rows print it: bending and shear factors of the
 // limit-state checks, limit over stress where a design step is checked by
 // stresses (allowable stresses; 100 for no stress). Nothing without the
-// reinforcement checks or when no design step's check filled a record.
+// reinforcement checks, when no design step's check filled a record, or
+// for a section whose stored checks stand for nothing (ParatiaSenzaVerifiche).
 std::optional<double> FSCollassoParatia();
 // Collapse of the anchors in tension (the smallest of their three
 // resistances; nothing when an anchor's type leaves its checks standing for

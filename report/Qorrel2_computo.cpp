@@ -70,6 +70,10 @@ void RigaCordoli(RelazioneQOR& r, const char* etichetta, const char* unita, doub
     r.ScriviF("\\par %s\\tab %s\\tab %.2f\n", etichetta, unita, valore);
 }
 
+// A size of the wall's own section as the bill lists it: none for a
+// section whose sizes mean nothing (MisureParatiaSignificative).
+double MisuraSezione(double misura) { return MisureParatiaSignificative() ? misura : kSenzaValore; }
+
 bool HaFileTiranti() { return FileTiranti.Count() > 0; }
 
 // The steel by bar diameter of one metre of wall.
@@ -115,9 +119,12 @@ void ComputoPali(RelazioneQOR& r, QUANTITA_PARATIA& q) {
                LUNG1);
   RigaQuantita(r, "\\par Volume calcestruzzo", q.VolumeElemento, VOLUME);
   if (micropali) {
+    // As the hole's diameter: a size not above zero is none to state.
+    const auto misura = [](double mm) { return mm > 0 ? mm : kSenzaValore; };
     r.ScriviF("\\par Peso del tubolare (D=%s %s; s=%s %s)\\tab %s\\tab %s",
-              FormatInUnit(OpzioniArmature.diametroTubolare, LUNG3, 2), UnitSymbol(LUNG3),
-              FormatInUnit(OpzioniArmature.spessoreTubolare, LUNG3, 2), UnitSymbol(LUNG3), UnitSymbol(QLINEARE),
+              FormatInUnit(misura(OpzioniArmature.diametroTubolare), LUNG3, 2), UnitSymbol(LUNG3),
+              FormatInUnit(misura(OpzioniArmature.spessoreTubolare), LUNG3, 2), UnitSymbol(LUNG3),
+              UnitSymbol(QLINEARE),
               FormatInUnit(q.AcciaioElemento / le, QLINEARE, 2));
   } else {
     RigaQuantita(r, "\\par Quantità acciaio", q.AcciaioElemento, FORZA1);
@@ -162,7 +169,8 @@ void ComputoSetto(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   r.Scrivi("\\par\\par {\\b \\ul Quantità per metro lineare di larghezza}");
   // The trench goes as deep as the panel it is cast for, under the head beam.
   r.ScriviF("\\par Profondità di scavo\\tab (m)\\tab %.2f", LunghezzaElementi());
-  if (Tipologia.tipo == PARATIA_SETTO) r.ScriviF("\\par Larghezza dello scavo\\tab (m)\\tab %.2f", Tipologia.spessore);
+  if (Tipologia.tipo == PARATIA_SETTO)
+    r.ScriviF("\\par Larghezza dello scavo\\tab (m)\\tab %.2f", MisuraSezione(Tipologia.spessore));
   r.ScriviF("\\par Volume dello scavo\\tab (m{\\super 3})\\tab %.2f", cls.metro);
   r.ScriviF("\\par Volume calcestruzzo\\tab (m{\\super 3})\\tab %.2f", cls.metro);
   r.ScriviF("\\par Quantità acciaio\\tab (Kg)\\tab %.2f", barre.metro);
@@ -204,13 +212,13 @@ void ComputoAcciaio(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   const MISURA_PARATIA acciaio = q.AcciaioParatia();
   if (perElemento) {
     r.Scrivi("\\par\\par {\\b \\ul Quantità per il singolo profilato}");
-    r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", Tipologia.area);
+    r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", MisuraSezione(Tipologia.area));
     r.ScriviF("\\par Profondità\\tab ml\\tab %.2f", Dimensioni.altezzaTotale);
     r.ScriviF("\\par Peso\\tab Kg\\tab %.2f", acciaio.elemento);
     r.ScriviF("\\par Numero di profilati\\tab \\tab %s", TestoConteggio(ElementiContati()));
   }
   r.Scrivi("\\par\\par {\\b \\ul Quantità per metro lineare di larghezza}");
-  if (perMetro) r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", Tipologia.area);
+  if (perMetro) r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", MisuraSezione(Tipologia.area));
   r.ScriviF("\\par Profondità\\tab ml\\tab %.2f", Dimensioni.altezzaTotale);
   r.ScriviF("\\par Peso\\tab Kg\\tab %.2f", acciaio.metro);
   r.Scrivi("\\par\\par {\\b \\ul Computo delle quantità per tutta la paratia}");
@@ -331,11 +339,11 @@ double RelazioneQOR::StampaComputoTiranti(QUANTITA_PARATIA& q, double& prezzoMet
   const bool acciaio = tendini.acciaio || !attivi;
   Scrivi("\\par\\par {\\b Computo dei tiranti}");
   // A row without a type, or one its rule refuses, leaves its anchors
-  // uncounted.
-  if (q.FileSenzaTipo > 0 || q.FileRifiutate > 0)
+  // uncounted; so does a sum past what a count holds.
+  if (q.FileSenzaTipo > 0 || q.FileRifiutate > 0 || q.NumeroTiranti > std::numeric_limits<std::int32_t>::max())
     ScriviF("\\par Numero totale tiranti\\tab \\tab %s", std::string(kNonCalcolabile));
   else
-    ScriviF("\\par Numero totale tiranti\\tab \\tab %3d", q.NumeroTiranti);
+    ScriviF("\\par Numero totale tiranti\\tab \\tab %3d", std::int32_t(q.NumeroTiranti));
   ScriviF("\\par Lunghezza complessiva di perforazione\\tab (m)\\tab %.2f", q.LunghezzaTiranti);
   ScriviF("\\par Quantità malta tiranti\\tab (m{\\super 3})\\tab %.2f", q.VolumeMalta);
   if (attivi) ScriviF("\\par Guaine\\tab (m)\\tab %.2f", q.LunghezzaGuaine);

@@ -32,6 +32,7 @@
 #include "model/Datimuro.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
+#include "model/Quantita.h"
 #include "model/SezioneCostruibile.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/U_quaketab.h"
@@ -588,6 +589,52 @@ TEST(EstremiFirmati, ARefusedSectionFilesNoCollapseFactor) {
     const std::size_t da = f.deposito.find(riga) + riga.size();
     EXPECT_EQ(f.deposito.substr(da, f.deposito.find('\n', da) - da), "N.D.");
   }
+}
+
+// A wall length in plan the file holds past its window's range (1e9 m,
+// told on opening) is measured by nothing: the bill prices no drilling,
+// concrete, steel or beams over it, never the billions of metres and euro
+// the counting rule makes of it.
+TEST(EstremiFirmati, AWallLengthPastItsWindowPricesNothing) {
+  // Counted over it as the file stores them, so that opening keeps the
+  // stored analysis.
+  const Firmati f = Apri(
+      [] {
+        Dimensioni.lunghezza = 1e9;
+        RicontaDerivati();
+      },
+      TipoProva::Pali);
+  EXPECT_EQ(f.avvisi, 1) << f.messaggi;
+  const std::string computo = risultati_prova::CapitoloComputo(f.it);
+  ASSERT_FALSE(computo.empty());
+  for (const char* etichetta : {"Numero di pali", "Perforazione\t(m)", "Volume calcestruzzo\t(m", "Costo cordoli",
+                                "Costo totale dell'opera"}) {
+    const std::string r = Riga(computo, etichetta);
+    EXPECT_TRUE(r.size() >= 2 && r.substr(r.size() - 2) == "--") << "'" << r << "'";
+  }
+  // Nor in English: no figure of nine or more whole digits.
+  static const std::regex enorme(R"(\d{9,})");
+  for (const std::string& l : Linee(risultati_prova::CapitoloComputo(f.en)))
+    EXPECT_FALSE(std::regex_search(l, enorme)) << l;
+}
+
+// The anchors of all rows are summed past what one row's count holds:
+// eleven rows counted two hundred million each (a spacing of 1e-300 m,
+// the most the counting rule gives) total their sum, never a 32-bit wrap.
+TEST(EstremiFirmati, AnchorsOfManyRowsSumPastA32BitCount) {
+  ParatiaProva paratia(TipoProva::Pali);
+  ASSERT_GT(FileTiranti.Count(), 0);
+  FileTiranti[0].interasse = 1e-300;
+  const FILE_TIRANTI fila = FileTiranti[0];
+  while (FileTiranti.Count() < 11) FileTiranti.Add(fila);
+  for (FILE_TIRANTI& f : FileTiranti) f.interasse = 1e-300;
+  RicontaDerivati();
+  std::int64_t somma = 0;
+  for (const FILE_TIRANTI& f : FileTiranti) somma += f.nTiranti;
+  ASSERT_GT(somma, std::int64_t(kMassimoEstremi)) << "no proof: the rows do not pass 32 bits";
+  QUANTITA_PARATIA q;
+  CalcolaQuantitaParatia(q);
+  EXPECT_EQ(std::int64_t(q.NumeroTiranti), somma);
 }
 
 }  // namespace test_estremi_firmati
