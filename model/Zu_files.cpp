@@ -987,9 +987,11 @@ namespace {
 class FuoriDalFile {
  public:
   FuoriDalFile() : coeff_(CoeffPortanza), correlazione_(CorrelazionePali), sisma_(OpzioniSisma[0]) {}
+  // Factors no window could have set (a process that never made a project
+  // holds none at all) leave the code's, which the new project put there.
   void Ripristina() const {
-    CoeffPortanza = coeff_;
-    CorrelazionePali = correlazione_;
+    if (coeff_.Validi()) CoeffPortanza = coeff_;
+    if (correlazione_.Valida()) CorrelazionePali = correlazione_;
     OpzioniSisma[0] = sisma_;
   }
 

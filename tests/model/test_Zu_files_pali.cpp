@@ -130,11 +130,13 @@ TEST(FileDatiFattoriPali, WhatNoFileHoldsIsKeptAcrossALoad) {
     bool portanza;
     bool senzaCoda;  // the tail cut off, as an older release wrote it
     Attesi attesi;
+    bool maiImpostati = false;  // as in a process that never made a project
   };
   const Caso casi[] = {
       {"no bearing", false, false, Attesi::Tenuti},
       {"a bearing with its factors", true, false, Attesi::Salvati},
       {"a bearing of an older file", true, true, Attesi::DiNorma},
+      {"no bearing, no factors set before", false, false, Attesi::DiNorma, true},
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.nome);
@@ -157,6 +159,10 @@ TEST(FileDatiFattoriPali, WhatNoFileHoldsIsKeptAcrossALoad) {
       WriteBytes(c.Dati(), b);
     }
     AltriFattori();
+    if (k.maiImpostati) {
+      CoeffPortanza = COEFF_PORTANZA();
+      CorrelazionePali = {.classe = 0, .riservato = 0, .xi3 = 0, .xi4 = 0, .riservati = {}};
+    }
     const COEFF_PORTANZA tenuti = CoeffPortanza;
     const CORRELAZIONE_PALI paliTenuti = CorrelazionePali;
     Griglia.passoX = 0.5;

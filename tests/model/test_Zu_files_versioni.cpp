@@ -3,6 +3,7 @@
 // whole.
 
 #include "tests/model/ZuFilesProva.h"
+#include "model/RisultatiMemorizzati.h"
 
 namespace test_Zu_files {
 
@@ -362,9 +363,11 @@ TEST(FileDatiRisultati, TheSharedWallComesBackGlobalByGlobal) {
     const StatoModello salvato = StatoModello::Cattura();
     RipristinaParatiaProva();
     // No file of a wall without a bearing holds the piles' factors: the
-    // load keeps those it found.
-    const COEFF_PORTANZA coeff = CoeffPortanza;
-    const CORRELAZIONE_PALI pali = CorrelazionePali;
+    // load keeps those it found, or the code's where no window could have
+    // set them.
+    COEFF_PORTANZA coeff = CoeffPortanza;
+    if (!coeff.Validi()) coeff.SetDefaults();
+    const CORRELAZIONE_PALI pali = CorrelazionePali.Valida() ? CorrelazionePali : CORRELAZIONE_PALI();
     ASSERT_EQ(Carica(cartella), 1);
     EXPECT_EQ(cartella.Testi(), std::vector<std::string>{});
     std::vector<std::string> diverse = StatoModello::Cattura().Differenze(salvato);

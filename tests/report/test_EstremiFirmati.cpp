@@ -29,6 +29,7 @@
 #include "model/Combinazione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"

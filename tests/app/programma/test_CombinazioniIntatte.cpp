@@ -6,6 +6,7 @@
 // asks about the results that read them while the editor is still open.
 
 #include <QListWidget>
+#include <QPushButton>
 
 #include <functional>
 #include <string>
