@@ -28,6 +28,20 @@ constexpr std::int32_t kPalo = 1122;
 constexpr std::int32_t kTipoVerifiche = 1;
 
 std::function<void(std::int32_t)> errorsRemoved;
+// RiscritturaErrori alive, and whether a removal was held back meanwhile.
+int riscritture = 0;
+bool rimandato = false;
+
+// Tells the window of a removal, or holds it back until the rewrite ends.
+void AvvisaRimozione() {
+  if (riscritture > 0) {
+    rimandato = true;
+    return;
+  }
+  // A copy: the window may close and unregister itself while it is told.
+  const auto handler = errorsRemoved;
+  if (handler) handler(ElencoErrori.Count());
+}
 
 REC_ERRORE Make(std::int32_t codice, std::int32_t tipo, std::int32_t contesto, std::int32_t a1,
                 std::int32_t a2, std::int32_t a3, std::int32_t a4) {
@@ -39,9 +53,7 @@ void RemoveWhere(Match match) {
   if (ElencoErrori.IsEmpty()) return;
   for (std::int32_t i = ElencoErrori.Count() - 1; i >= 0; --i)
     if (match(ElencoErrori[i])) ElencoErrori.Delete(i);
-  // A copy: the window may close and unregister itself while it is told.
-  const auto handler = errorsRemoved;
-  if (handler) handler(ElencoErrori.Count());
+  AvvisaRimozione();
 }
 
 // How many arguments the entry passes: up to its last one that is not -1.
@@ -118,8 +130,7 @@ void ClearErrors() { ElencoErrori.Clear(); }
 
 void RestoreErrors(const Lista<REC_ERRORE>& kept) {
   ElencoErrori = kept;
-  const auto handler = errorsRemoved;
-  if (handler) handler(ElencoErrori.Count());
+  AvvisaRimozione();
 }
 
 std::string ErrorText(std::int32_t row, std::int32_t& colour) {
@@ -169,9 +180,15 @@ void SeguiErrori(std::initializer_list<std::int32_t> codici, const std::function
     else
       e.argomenti[0] = ora;
   }
-  // A copy: the window may close and unregister itself while it is told.
-  const auto handler = errorsRemoved;
-  if (mosse && handler) handler(ElencoErrori.Count());
+  if (mosse) AvvisaRimozione();
+}
+
+RiscritturaErrori::RiscritturaErrori() { ++riscritture; }
+
+RiscritturaErrori::~RiscritturaErrori() {
+  if (--riscritture > 0 || !rimandato) return;
+  rimandato = false;
+  AvvisaRimozione();
 }
 
 void WriteErrori(ZuWriter& w) {

@@ -41,6 +41,18 @@ extern Lista<REC_ERRORE> ElencoErrori;
 // left, to refresh its rows or close itself at 0. Empty: nobody is told.
 void SetErrorsRemovedHandler(std::function<void(std::int32_t count)> handler);
 
+// While one lives, removals are told to nobody; when the last one ends the
+// window is told once of the list as it then stands. A run that takes its
+// entries away and writes them again (the checks) does not close the window
+// in between, when its entries were the only ones.
+class RiscritturaErrori {
+ public:
+  RiscritturaErrori();
+  ~RiscritturaErrori();
+  RiscritturaErrori(const RiscritturaErrori&) = delete;
+  RiscritturaErrori& operator=(const RiscritturaErrori&) = delete;
+};
+
 void AddError(std::int32_t codice, std::int32_t tipo, std::int32_t contesto, std::int32_t a1, std::int32_t a2,
               std::int32_t a3, std::int32_t a4);
 // Adds the entry unless one equal in all seven values is there.

@@ -1108,6 +1108,8 @@ void SenzaLimitiMuro() {
 
 void RunVerifiche() {
   if (!Lavoro.risultatiArmature) return;
+  // The window showing the errors stays open across the rewrite of ours.
+  const RiscritturaErrori riscrittura;
   // Only the wall's failures: the stem's come with the stored results and
   // no run here checks the stem again; what the model changed of what they
   // read is marked, and a new required factor judges them.

@@ -190,6 +190,44 @@ TEST_F(ErrorsWindow, RemovalsRefreshTheRowsAndCloseTheWindowWhenNoneIsLeft) {
   RemoveErrors(1109);  // nobody to tell
 }
 
+// A run that takes its entries away and writes them again (the checks)
+// leaves the window open when they were the only ones, and refreshed once
+// at its end; a run that leaves none closes it then.
+TEST_F(ErrorsWindow, ARewriteClosesTheWindowOnlyWhenItEndsWithNoEntry) {
+  struct Caso {
+    const char* nome;
+    bool riscritta;  // the entries written again before the run ends
+    bool aperta;
+    int righe;
+  };
+  for (const Caso& c : {Caso{"written again", true, true, 2}, Caso{"none left", false, false, 0}}) {
+    SCOPED_TRACE(c.nome);
+    ClearErrors();
+    AddError(1109, 1, 0, 3, -1, -1, -1);
+    AddError(1109, 1, 0, 4, -1, -1, -1);
+    QPointer<TfrmErrori> w = new TfrmErrori(&mainWindow, 1010, 1);
+    w->show();
+    {
+      const RiscritturaErrori riscrittura;
+      {
+        const RiscritturaErrori annidata;
+        RemoveErrors(1109);
+      }
+      EXPECT_TRUE(w->isVisible()) << "told before the run ended";
+      if (c.riscritta)
+        for (int passo : {3, 4, 5}) AddError(1109, 1, 0, passo, -1, -1, -1);
+      RemoveError(1109, 1, 0, 5, -1, -1, -1);
+    }
+    EXPECT_EQ(!w.isNull() && w->isVisible(), c.aperta);
+    if (c.aperta) {
+      EXPECT_EQ(w->ZUGrid1->DataRowCount(), c.righe);
+    }
+    delete w.data();
+    Deliver();
+  }
+  RemoveErrors(1109);  // nothing held back any more: nobody to tell
+}
+
 TEST_F(ErrorsWindow, ClearedListLeavesEmptyRowsUntilRefreshed) {
   AddError(1107, 1, 0, 3, -1, -1, -1);
   AddError(1113, 3, 0, -1, -1, -1, -1);
