@@ -56,8 +56,10 @@ void CostruisciGrande() {
     o.faldaStrati.Add(FaldaStrato{1, 1, 0.5, 0.5});
     OperazioniFase.push_back(o);
     cPolilinea p;
-    // Downhill, from 10 m off to within the window's 0.1 m of the wall.
-    for (int k = 0; k < kNodi; ++k) p.Add(cPoint2D(-10.0 + 9.9 * k / kNodi, -o.hScavo));
+    // Downhill, from 10 m off to within the window's 0.1 m of the wall,
+    // then the wall's own vertex.
+    for (int k = 0; k + 1 < kNodi; ++k) p.Add(cPoint2D(-10.0 + 9.9 * k / (kNodi - 2), -o.hScavo));
+    p.Add(cPoint2D(0.0, -o.hScavo));
     ProfiliFase.push_back(p);
     cCOMBINAZIONE c;
     c.AddCondizione(0, 1.0);
