@@ -362,11 +362,10 @@ bool SismaNelleFinestre(const OPZIONI_SISMA& s) {
   return fuori.empty();
 }
 
-bool SpostamentoLimiteUsabile(const OPZIONI_SISMA& s) {
-  return s.Us > 0 && limiti::kSpostamentoTollerato.Contiene(s.Us);
-}
-
 bool SpostamentoLimiteRifiutato(const OPZIONI_SISMA& s) { return !limiti::kSpostamentoTollerato.Contiene(s.Us); }
+
+bool SpostamentoLimiteUsabile(const OPZIONI_SISMA& s) { return s.Us > 0 && !SpostamentoLimiteRifiutato(s); }
+
 
 const std::vector<CampoDato<VINCOLO>>& CampiVincolo() {
   using R = VINCOLO;
