@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/Armatura.h"
@@ -174,6 +175,11 @@ void Rapporto(const std::string& nome, const Documenti& base, const Documenti& d
     if (!n.empty()) o << "  negative in IT bill:\n" << Unite(n);
     const auto ne = Nuove(base.it, d.it, Negativo());
     if (!ne.empty()) o << "  new negative IT lines:\n" << Unite(ne);
+    for (const auto& [nome, b, t] : {std::tuple{"EN", &base.en, &d.en}, std::tuple{"sumIT", &base.sintesiIt, &d.sintesiIt},
+                                     std::tuple{"filing", &base.deposito, &d.deposito}}) {
+      const auto v = Nuove(*b, *t, Negativo());
+      if (!v.empty()) o << "  new negative " << nome << " lines:\n" << Unite(v);
+    }
     o << "  failing IT " << d.falliteIt - base.falliteIt << " EN " << d.falliteEn - base.falliteEn << "; '--' IT "
       << Conta(d.it, "--") - Conta(base.it, "--") << "\n";
     if (const char* e = std::getenv("SONDA_CASO"); e && nome.find(e) != std::string::npos) {
