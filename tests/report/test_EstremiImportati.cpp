@@ -198,6 +198,11 @@ struct Sostituzione {
   std::string a;
 };
 
+// The sweeps that found the cases below, run by hand: per case what is
+// told and what the documents print that the untouched project's do not.
+// SONDA_FILTRO picks cases by name, SONDA_CASO shows their new lines in
+// full, SONDA_PARTE of SONDA_PARTI splits the text's cases, SONDA_DA starts
+// the bars' cases at one.
 TEST(EstremiImportati, DISABLED_SondaTesto) {
   const std::string testo = TestoImportazione();
   const Documenti base = Importato(testo);
