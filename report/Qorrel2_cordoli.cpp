@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -141,22 +143,27 @@ void Titolo(RelazioneQOR& r, int numero, const CORDOLO& c) {
     r.ScriviF("\\par {\\ul \\b Cordolo N° %2d (X=%s %s) (%s)} ", numero, x, UnitSymbol(LUNG1), tipo);
 }
 
-void SezioneAcciaio(RelazioneQOR& r, const CORDOLO& c) {
-  ScriviValore(r, "\\par A=", c.Area, AREA, 2);
-  ScriviValore(r, "\\tab W=", c.ModuloResistenza, WRES, 2);
+// A beam its rule refuses was checked by nothing: its section is stated
+// "--", never the negative area or the absurd count a file may hold.
+double Dato(double v, bool rifiutato) { return rifiutato ? std::numeric_limits<double>::quiet_NaN() : v; }
+std::string Conteggio(std::int32_t n, bool rifiutato) { return rifiutato ? FormatInUnit(Dato(0, true), UDIM, 0) : std::to_string(n); }
+
+void SezioneAcciaio(RelazioneQOR& r, const CORDOLO& c, bool rifiutato) {
+  ScriviValore(r, "\\par A=", Dato(c.Area, rifiutato), AREA, 2);
+  ScriviValore(r, "\\tab W=", Dato(c.ModuloResistenza, rifiutato), WRES, 2);
 }
 
 // The bars come with the beam's record.
-void SezioneCalcestruzzo(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO* armatura) {
-  ScriviValore(r, "\\par B=", c.Base, LUNG2, 2);
-  ScriviValore(r, "\\tab H=", c.Altezza, LUNG2, 2);
+void SezioneCalcestruzzo(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO* armatura, bool rifiutato) {
+  ScriviValore(r, "\\par B=", Dato(c.Base, rifiutato), LUNG2, 2);
+  ScriviValore(r, "\\tab H=", Dato(c.Altezza, rifiutato), LUNG2, 2);
   if (!armatura) return;
   const ARMATURA_CORDOLO& a = *armatura;
-  ScriviValore(r, "\\par A{\\sub fv}=", AreaFerri(a.nv, a.dv), AREA, 2);
-  ScriviValore(r, "\\tab A{\\sub fh}=", AreaFerri(a.nh, a.dh), AREA, 2);
-  r.ScriviF("\\tab %s φ%s/%s", r.Inglese() ? "Stirrups" : "Staffe", FormatInUnit(a.dst, LUNG3, 0),
-            FormatInUnit(a.sst, LUNG2, 0));
-  r.ScriviF("\\tab Nbh=%d - Nbv=%d", a.Nbh, a.Nbv);
+  ScriviValore(r, "\\par A{\\sub fv}=", Dato(AreaFerri(a.nv, a.dv), rifiutato), AREA, 2);
+  ScriviValore(r, "\\tab A{\\sub fh}=", Dato(AreaFerri(a.nh, a.dh), rifiutato), AREA, 2);
+  r.ScriviF("\\tab %s φ%s/%s", r.Inglese() ? "Stirrups" : "Staffe", FormatInUnit(Dato(a.dst, rifiutato), LUNG3, 0),
+            FormatInUnit(Dato(a.sst, rifiutato), LUNG2, 0));
+  r.ScriviF("\\tab Nbh=%s - Nbv=%s", Conteggio(a.Nbh, rifiutato), Conteggio(a.Nbv, rifiutato));
 }
 
 double ResistenzaTaglio(const ARMATURA_CORDOLO& a, const PianoUltimo& p) {
@@ -194,10 +201,11 @@ void Verifiche(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO& a) {
 void ScriviCordolo(RelazioneQOR& r, int numero, const CORDOLO& c, const ARMATURA_CORDOLO* a) {
   r.Scrivi("\\par ");
   Titolo(r, numero, c);
+  const bool rifiutato = ImpedimentoCordoloInUso(numero - 1).has_value();
   if (c.Materiale != CORDOLO_CA)
-    SezioneAcciaio(r, c);
+    SezioneAcciaio(r, c, rifiutato);
   else
-    SezioneCalcestruzzo(r, c, a);
+    SezioneCalcestruzzo(r, c, a, rifiutato);
   if (a)
     Verifiche(r, c, *a);
   else
