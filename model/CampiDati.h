@@ -195,6 +195,10 @@ const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni();
 // which its panels make) and lies outside that window's range, NaN
 // included: opening tells it, and nothing is counted or priced over it.
 bool LunghezzaFuoriFinestra();
+// Whether the wall's heights as the project uses them (above ground, the
+// embedment, the total) lie within their windows' ranges: only then has the
+// wall a depth to file.
+bool AltezzeNelleFinestre();
 // A ground profile's vertex, uphill or downhill (a phase's as downhill).
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeMonte();
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeValle();

@@ -283,7 +283,8 @@ void StampaPuntoniSismica(RelazioneQOR& r) {
 
 void StampaConfigurazione(RelazioneQOR& r) {
   r.Scrivi("\\par\\tab {\\ul Configurazione strutturale}");
-  r.ScriviF("\\par\\tab\\tab Altezza del paramento [cm]\\tab %.0f", Dimensioni.altezzaFuoriTerra * 100);
+  r.Scrivi("\\par\\tab\\tab Altezza del paramento [cm]\\tab " +
+           (AltezzeNelleFinestre() ? FormatND("%.0f", Dimensioni.altezzaFuoriTerra * 100) : std::string(kND)));
   if (Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI) {
     const bool costruibile = SezioneCostruibile();
     r.Scrivi("\\par\\tab\\tab Numero di file di pali\\tab " +
@@ -487,8 +488,9 @@ void RelazioneQOR::StampaEffettiSito() {
                                                        "\\tab categoria C", "\\tab categoria D",
                                                        "\\tab categoria E"};
     if (o.Sottosuolo >= 0 && o.Sottosuolo < 5) Scrivi(kCategorie[std::size_t(o.Sottosuolo)]);
-    ScriviF("\\par\\tab\\tab\\tab Profondità fondazione [m]\\tab %.2f",
-            Dimensioni.altezzaFuoriTerra + Dimensioni.infissione);
+    // Heights outside their windows give the wall no depth.
+    RigaValore(*this, "\\par\\tab\\tab\\tab Profondità fondazione [m]",
+               Se(AltezzeNelleFinestre(), Dimensioni.altezzaFuoriTerra + Dimensioni.infissione));
     if (o.Sottosuolo == SOTTOSUOLO_A) Scrivi("\\par\\tab\\tab\\tab Spessore strato alterato [m]\\tab N.D.");
     Scrivi("\\par\\tab {\\ul Pericolosità sismica}");
     // Seismic data outside their windows give no spectrum to file.
