@@ -15,6 +15,7 @@
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
 #include "model/CampiDati.h"
+#include "model/CampiSezioni.h"
 #include "model/Carico.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Condizione.h"
@@ -258,8 +259,11 @@ void StampaTiranti(RelazioneQOR& r) {
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
     const FILE_TIRANTI& f = FileTiranti[i];
     const std::optional<double> libera = LunghezzaLibera(i);
-    t.WriteRiga(r, FormatND("%.2f#%.2f#%s#%.2f", f.quota, f.interasse, libera ? FormatND("%.2f", *libera) : kND,
-                           f.inclinazione));
+    // A spacing or an angle outside its window's range is no value to file.
+    const auto entro = [](double v, const Intervallo& i) { return i.Contiene(v) ? FormatND("%.2f", v) : kND; };
+    t.WriteRiga(r, FormatND("%.2f#%s#%s#%s", f.quota, entro(f.interasse, limiti::kInterasseTiranti),
+                           libera ? FormatND("%.2f", *libera) : kND,
+                           entro(f.inclinazione, limiti::kInclinazioneTiranti)));
   }
   t.EndTabella(r);
   r.Scrivi("\\par\\tab\\tab\\tab Y, Quota relativa del punto di ancoraggio dei tiranti sul paramento [m]");
@@ -275,7 +279,9 @@ void StampaPuntoniSismica(RelazioneQOR& r) {
   t.SetLarghezze({15, 15});
   t.WriteTestata(r, "Y#I");
   t.WriteUnita(r, "[m]#[m]");
-  for (const cFilePuntoni& f : FilePuntoni) t.WriteRiga(r, FormatND("%.2f#%.2f", f.Profondita(), f.Interasse));
+  for (const cFilePuntoni& f : FilePuntoni)
+    t.WriteRiga(r, FormatND("%.2f#%s", f.Profondita(),
+                           limiti::kInterassePuntoni.Contiene(f.Interasse) ? FormatND("%.2f", f.Interasse) : kND));
   t.EndTabella(r);
   r.Scrivi("\\par\\tab\\tab\\tab Y, Quota relativa del punto di contrasto sul paramento [m]");
   r.Scrivi("\\par\\tab\\tab\\tab I, Interasse dei contrasti [m]");

@@ -445,6 +445,68 @@ TEST(EstremiFirmati, AnchorsOfManyRowsSumPastA32BitCount) {
 }
 
 
+// The filing's value on the line that starts with `etichetta` (after its
+// last tab).
+std::string ValoreDeposito(const std::string& deposito, const std::string& etichetta) {
+  const std::string r = Riga(deposito, etichetta);
+  return r.empty() ? "(no line)" : r.substr(r.rfind('\t') + 1);
+}
+
+// The filing's heights and seismic coefficients are filed from values
+// within their windows only: a told embedment or height above ground files
+// the wall's depth, the ground profile's depth and its resistances "N.D.";
+// seismic data outside their windows file each soil's seismic active and
+// passive coefficients (KAE, KPE) "N.D.", as they do the acceleration.
+TEST(EstremiFirmati, HeightsAndSeismicDataOutsideTheirWindowsFileNoDepthOrSeismicCoefficient) {
+  const Caso altezze[] = {
+      {"embedment -5", TipoProva::Pali, [] { Dimensioni.infissione = -5; }},
+      {"embedment nan", TipoProva::Setto, [] { Dimensioni.infissione = kNaNEstremi; }},
+      {"height above ground -3", TipoProva::Pali, [] { Dimensioni.altezzaFuoriTerra = -3; }},
+  };
+  const Firmati base = Apri([] {}, TipoProva::Pali);
+  ASSERT_NE(ValoreDeposito(base.deposito, "\t\t\tProfondità fondazione [m]"), "N.D.");
+  for (const Caso& c : altezze) {
+    SCOPED_TRACE(c.nome);
+    const Firmati f = Apri(c.guasta, c.tipo);
+    EXPECT_EQ(f.avvisi, 1) << f.messaggi;
+    EXPECT_EQ(ValoreDeposito(f.deposito, "\t\t\tProfondità fondazione [m]"), "N.D.");
+    EXPECT_EQ(ValoreDeposito(f.deposito, "\t\tAltezza del paramento [cm]"), "N.D.");
+    // LIVELLO;Z;TP;TS;NS;CUB;CUS;QB;QSC;QST;QTR;CSI_MID;CSI_MIN;KW
+    std::string profilo;
+    for (const std::string& l : Linee(f.deposito))
+      if (l.rfind("1;", 0) == 0 && std::count(l.begin(), l.end(), ';') == 13) profilo = l;
+    ASSERT_FALSE(profilo.empty());
+    std::vector<std::string> campi;
+    std::stringstream s(profilo.substr(0, profilo.find('\r')));
+    for (std::string x; std::getline(s, x, ';');) campi.push_back(x);
+    ASSERT_EQ(campi.size(), 14u) << profilo;
+    for (std::size_t k : {1u, 7u, 8u, 9u, 13u}) EXPECT_EQ(campi[k], "N.D.") << profilo;
+  }
+  const Caso sismi[] = {
+      {"St 101", TipoProva::Pali, [] { OpzioniSisma[1].St = 101; }},
+      {"Ss 0.5", TipoProva::Pali, [] { OpzioniSisma[1].SsSLU = 0.5; }},
+      {"F0 nan", TipoProva::Pali, [] { OpzioniSisma[1].F0SLU = kNaNEstremi; }},
+  };
+  for (const Caso& c : sismi) {
+    SCOPED_TRACE(c.nome);
+    const Firmati f = Apri(c.guasta, c.tipo);
+    EXPECT_EQ(f.avvisi, 1) << f.messaggi;
+    // ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE of each layer.
+    int strati = 0;
+    for (const std::string& l : Linee(f.deposito)) {
+      std::vector<std::string> campi;
+      std::stringstream s(l.substr(0, l.find('\r')));
+      for (std::string x; std::getline(s, x, ';');) campi.push_back(x);
+      if (campi.size() != 13 || campi[0] == "ID" || campi[0].empty()) continue;
+      ++strati;
+      EXPECT_NE(campi[9], "N.D.") << l;
+      EXPECT_EQ(campi[10], "N.D.") << l;
+      EXPECT_EQ(campi[12], "N.D.") << l;
+    }
+    EXPECT_EQ(strati, 3) << f.deposito;
+  }
+}
+
 // ---- The sweep: every wall type, each stored field at its extremes ----
 
 // A stored field with its window's range (written here from the windows,
