@@ -261,7 +261,10 @@ void StampaTiranti(RelazioneQOR& r) {
     const std::optional<double> libera = LunghezzaLibera(i);
     // A spacing or an angle outside its window's range is no value to file.
     const auto entro = [](double v, const Intervallo& i) { return i.Contiene(v) ? FormatND("%.2f", v) : kND; };
-    t.WriteRiga(r, FormatND("%.2f#%s#%s#%s", f.quota, entro(f.interasse, limiti::kInterasseTiranti),
+    // A row off the wall, above its head or below its toe, has no level on it.
+    const bool sullaParatia = f.quota >= 0 && f.quota <= Dimensioni.altezzaTotale;
+    t.WriteRiga(r, FormatND("%s#%s#%s#%s", sullaParatia ? FormatND("%.2f", f.quota) : kND,
+                           entro(f.interasse, limiti::kInterasseTiranti),
                            libera ? FormatND("%.2f", *libera) : kND,
                            entro(f.inclinazione, limiti::kInclinazioneTiranti)));
   }
@@ -593,20 +596,22 @@ void RelazioneQOR::StampaProgettazioneSismica() {
 
 void RelazioneQOR::StampaOrganizzazioneStrutturale() {
   const std::string cartella = CartellaTabelle();
-  const double h = Dimensioni.altezzaFuoriTerra;
+  // Heights outside their windows give no downhill ground level.
+  const std::optional<double> h = Se(AltezzeNelleFinestre(), Dimensioni.altezzaFuoriTerra);
   BeginTab(0, {2, 4, 6, 130, -1});
   Scrivi("\\par\\tab {\\ul Organizzazione strutturale}");
   Scrivi("\\par\\tab\\tab {\\i Configurazione fronte attivo}");
   Scrivi("\\par\\tab\\tab\\tab L'opera di sostegno è utilizzata a difesa di argini, aree golenali o litorali "
          "esposti al moto ondoso?");
   const std::optional<double> valle = FaldaValle();
-  const bool argine = valle && *valle < h;
+  const bool argine = valle && h && *valle < *h;
   if (argine) {
     Scrivi("\\tab SI");
-    ScriviF("\\par\\tab\\tab\\tab Altezza del tirante idraulico a valle dell'opera [m]\\tab %.2f", h - *valle);
+    ScriviF("\\par\\tab\\tab\\tab Altezza del tirante idraulico a valle dell'opera [m]\\tab %.2f", *h - *valle);
   } else {
-    // Water at a depth no window takes answers neither way.
-    Scrivi(FaldaAttiva() && !valle ? "\\tab N.D." : "\\tab NO");
+    // Water at a depth, or a wall of a height, no window takes answers
+    // neither way.
+    Scrivi(FaldaAttiva() && (!valle || !h) ? "\\tab N.D." : "\\tab NO");
     Scrivi("\\par\\tab\\tab\\tab Altezza del tirante idraulico a valle dell'opera [m]\\tab N.D.");
   }
   ScriviF("\\par\\tab\\tab\\tab Numero strati di terreno incontrati lungo la verticale del fronte attivo\\tab %d",
@@ -618,7 +623,7 @@ void RelazioneQOR::StampaOrganizzazioneStrutturale() {
           PendenzaMediaMonte());
   RigaValore(*this, "\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a monte dell'opera [m]",
              FaldaMonte());
-  ScriviF("\\par\\tab\\tab\\tab Quota relativa del livello del terreno posto a valle dell'opera [m]\\tab %.2f", h);
+  RigaValore(*this, "\\par\\tab\\tab\\tab Quota relativa del livello del terreno posto a valle dell'opera [m]", h);
   if (!argine) {
     RigaValore(*this, "\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a valle dell'opera [m]",
                valle);

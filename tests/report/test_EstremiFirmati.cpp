@@ -666,6 +666,77 @@ std::vector<CasoEstremo> CasiDelTipo(TipoProva tipo) {
       casi.push_back({std::string(c.nome) + " legal " + Numero(v), tipo, [imposta, v] { imposta(v); }, false, true});
     }
   }
+  // Fields of records the table above leaves out, each at the value that
+  // first showed a fault; in their windows where `fuori` is false.
+  struct Singolo {
+    const char* nome;
+    TipoProva tipo;
+    void (*guasta)();
+    bool fuori = true;
+  };
+  static const Singolo singoli[] = {
+      {"soil delta 80 over phi 28", Pali, [] { Terreni[0].delta = 80; }},
+      {"stem height 0", PaliConMuro, [] { Muro.altezza = 0; }, false},
+      {"stem face slope 89", PaliConMuro, [] { Muro.inclinazioneEsterna = 89; }},
+      {"stem back slope -30", PaliConMuro, [] { Muro.inclinazioneInterna = -30; }},
+      {"beam height -80", Pali, [] { Cordoli[0].Altezza = -80; }},
+      {"beam level -100", Pali, [] { Cordoli[0].Quota = -100; }},
+      // Stored, but read by nothing the documents print, and not yet told
+      // on opening: the type's own beam height (the head beam is the
+      // table's), a designed row's design lengths, a steel element's
+      // height on a wall given per metre.
+      {"pile beam height -80", Pali, [] { Tipologia.altezzaCordolo = -80; }, false},
+      {"beam steel area -1000", Pali,
+       [] {
+         Cordoli[0].Materiale = CORDOLO_ACCIAIO;
+         Cordoli[0].Area = -1000;
+       }},
+      {"diaphragm panel length -3", Setto, [] { Tipologia.lunghezzaElemento = -3; }},
+      {"generic stretch height -1", Generica, [] { TrattiParatia[0].AltezzaTratto = -1; }},
+      {"steel element height -30", Acciaio, [] { Tipologia.altezzaElemento = -30; }, false},
+      {"height above ground -3", Pali, [] { Dimensioni.altezzaFuoriTerra = -3; }},
+      {"pile spacing 1e-300", Pali, [] { Tipologia.interasse = 1e-300; }},
+      {"wall length 1e6 with 12 anchor rows", Pali,
+       [] {
+         Dimensioni.lunghezza = 1e6;
+         while (FileTiranti.Count() < 12) FileTiranti.Add(FileTiranti[0]);
+         RicontaDerivati();
+       }},
+      {"anchor row 2 length -12", Pali, [] { FileTiranti[1].lunghezza = -12; }},
+      {"anchor row 2 bond -8", Pali, [] { FileTiranti[1].fondazione = -8; }},
+      {"anchor row 2 bond 50 past its length", Pali, [] { FileTiranti[1].fondazione = 50; }},
+      {"anchor row 1 design length -20", Pali, [] { FileTiranti[0].lunghezzaProgetto = -20; }, false},
+      {"anchor row 1 design bond -20", Pali, [] { FileTiranti[0].fondazioneProgetto = -20; }, false},
+      {"anchor row level -50", Pali, [] { FileTiranti[0].quota = -50; }},
+      {"anchor type bars -1", Pali,
+       [] {
+         TipiTiranti[0].tipo = TIRANTE_PASSIVO_TONDINI;
+         TipiTiranti[0].nTondini = -1;
+       }},
+      {"anchor type bar d -24", Pali,
+       [] {
+         TipiTiranti[0].tipo = TIRANTE_PASSIVO_TONDINI;
+         TipiTiranti[0].diametroTondini = -24;
+       }},
+      {"anchor type strand area -0.93", Pali, [] { TipiTiranti[0].areaTrefolo = -0.93; }},
+      {"anchor type expansion -1", Pali, [] { TipiTiranti[0].coeffEspansione = -1; }},
+      {"anchor price per m -43.9", Pali,
+       [] {
+         Prezzi.usaPrezzoTiranteMetro = 1;
+         Prezzi.prezzoTiranteMetro = -43.9;
+       }},
+      {"strut length -2", Pali, [] { FilePuntoni[0].Lunghezza = -2; }},
+      {"strut level -100", Pali, [] { FilePuntoni[0].Ordinata = -100; }},
+      {"ag -3", Pali, [] { OpzioniSisma[1].AgSLUms = -3; }},
+      {"site latitude 1e300", Pali,
+       [] {
+         ParametriSito.Latitudine = 1e300;
+         ParametriSito.Longitudine = 12;
+       }},
+      {"site life -50", Pali, [] { ParametriSito.VitaNominale = -50; }},
+  };
+  for (const Singolo& s : singoli)
+    if (s.tipo == tipo) casi.push_back({s.nome, tipo, s.guasta, s.fuori, false});
   if (tipo == Pali) {
     casi.push_back({"stretch cut levels reversed", tipo,
                     [] { std::swap(ArmaturaParatia.tratti[0].x, ArmaturaParatia.tratti[0].y); }, true, false});
