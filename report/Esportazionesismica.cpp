@@ -390,22 +390,27 @@ double CalcolaAzioneUniforme(int tipo, int monte, double psi[3]) {
   for (std::int32_t k = 0; k < NumeroCondizioni(); ++k) {
     const CONDIZIONE* c = GetCondizione(k);
     if (!c || c->tipo != tipo) continue;
-    psi[0] += c->psi0;
-    psi[1] += c->psi1;
-    psi[2] += c->psi2;
+    // A factor or a load no window gives files "N.D." (NaN) for what it enters.
+    psi[0] += DatoNellaFinestra(CampiCondizione(), *c, "ψ0", c->psi0);
+    psi[1] += DatoNellaFinestra(CampiCondizione(), *c, "ψ1", c->psi1);
+    psi[2] += DatoNellaFinestra(CampiCondizione(), *c, "ψ2", c->psi2);
     ++contate;
     Lista<int> carichi;
     GetCarichiCondizione(carichi, k, 1);
     for (std::int32_t j = 0; j < carichi.Count(); ++j) {
       const CARICO& q = CarichiProfilo[carichi[j]];
+      const auto v = [&q](const char* etichetta, double valore) {
+        return DatoNellaFinestra(CampiCaricoProfilo(), q, etichetta, valore);
+      };
       const double x = q.IsConcentrato() ? q.punto.x : (q.p1.x + q.p2.x) / 2;
       if (monte ? x < 0 : x > 0) continue;
       if (lunghezza == 0.0) continue;
       if (q.IsConcentrato()) {
-        somma += q.fy / lunghezza;
+        somma += v("Componente verticale", q.fy) / lunghezza;
       } else {
-        const double media = (q.q1 + q.q2) / 2;
-        somma += cPoint2D{media, media}.Dot(q.p2 - q.p1) / lunghezza;
+        const double media = (v("Valore iniziale", q.q1) + v("Valore finale", q.q2)) / 2;
+        const cPoint2D estremi{v("Ascissa finale", q.p2.x) - v("Ascissa iniziale", q.p1.x), q.p2.y - q.p1.y};
+        somma += cPoint2D{media, media}.Dot(estremi) / lunghezza;
       }
     }
   }
@@ -659,7 +664,8 @@ void StampaVariabili(RelazioneQOR& r, int tipo, int monte, const char* domanda, 
   double psi[3];
   const double azione = CalcolaAzioneUniforme(tipo, monte, psi);
   r.Scrivi(domanda);
-  if (!(azione > 0)) {
+  // An action summed from a value no window gives is there, its size not.
+  if (!(azione > 0) && !std::isnan(azione)) {
     r.Scrivi("\\tab NO");
     return;
   }

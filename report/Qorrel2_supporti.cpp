@@ -253,6 +253,12 @@ constexpr RigaLegenda kLegendaTirantiEn[] = {
     {"\\par Lf\\tab effective foundation length in ", LUNG1},
     {"\\par T\\tab initial stretch in ", FORZA1}};
 
+// A row's count, "--" when `misure` (the sum of the spacing and clearance it
+// is counted by) is NaN: one of them is no value its window gives.
+std::string ConteggioFila(std::optional<std::int32_t> n, double misure) {
+  return std::isnan(misure) ? std::string(kNumeroNonCalcolabile) : TestoConteggio(n);
+}
+
 // A row whose type does not resolve shows "--" for it and the cells of a
 // type neither in check mode nor active.
 std::string RigaTirante(const RelazioneQOR& r, std::int32_t i, const FILE_TIRANTI& f) {
@@ -263,7 +269,7 @@ std::string RigaTirante(const RelazioneQOR& r, std::int32_t i, const FILE_TIRANT
   return FormatF("%d#%s#%s#%s#%s#%s#%s#%s#%s#%s#%s", i + 1, t ? TestoRtf(t->nome) : std::string(kNessunNome),
                  FormatInUnit(f.quota, LUNG1, 2), FormatInUnit(v(&FILE_TIRANTI::interasse), LUNG1, 2),
                  FormatInUnit(v(&FILE_TIRANTI::franco), LUNG1, 2), Decimali(v(&FILE_TIRANTI::inclinazione), 2),
-                 Allineamento(r, f.allineamento), TestoConteggio(TirantiContati(f)),
+                 Allineamento(r, f.allineamento), ConteggioFila(TirantiContati(f), v(&FILE_TIRANTI::interasse) + v(&FILE_TIRANTI::franco)),
                  verifica ? FormatInUnit(v(&FILE_TIRANTI::lunghezza), LUNG1, 2) : std::string("---"),
                  verifica && attivo ? FormatInUnit(v(&FILE_TIRANTI::fondazione), LUNG1, 2) : std::string(kNessunNome),
                  attivo ? FormatInUnit(v(&FILE_TIRANTI::tiroIniziale), FORZA1, 2) : std::string(kNessunNome));
@@ -329,7 +335,8 @@ void TabellaGeometriaPuntoni(RelazioneQOR& r) {
     const double profondita =
         std::isnan(a("Ordinata fila", p.Ordinata)) ? std::numeric_limits<double>::quiet_NaN() : p.Profondita();
     tab.WriteRiga(r, FormatF("%d#%s#%s#%s#%s; %s#%s#%s#%s#%s", indice + 1, FormatInUnit(profondita, LUNG1, 2),
-                             FormatInUnit(v(&cFilePuntoni::Interasse), LUNG1, 2), TestoConteggio(PuntoniContati(p)),
+                             FormatInUnit(v(&cFilePuntoni::Interasse), LUNG1, 2),
+                             ConteggioFila(PuntoniContati(p), v(&cFilePuntoni::Interasse) + v(&cFilePuntoni::Franco)),
                              FormatInUnit(a("Ascissa appoggio", p.PuntoAppoggio.x), LUNG1, 2),
                              FormatInUnit(a("Ordinata appoggio", p.PuntoAppoggio.y), LUNG1, 2),
                              FormatInUnit(v(&cFilePuntoni::Lunghezza), LUNG1, 2),
