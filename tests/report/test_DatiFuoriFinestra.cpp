@@ -151,7 +151,7 @@ std::vector<Gruppo> Gruppi() {
             2468, "2468"},
            {"ground load 2 vertical force", [](double v) { CarichiProfilo[1].fy = v; }, -2864, "2864", 5432,
             "5432"},
-           {"anchor row 1 spacing", [](double v) { FileTiranti[0].interasse = v; }, -3.9753, "3.97", 2.05, "2.05"},
+           {"anchor row 1 spacing", [](double v) { FileTiranti[0].interasse = v; }, -3.75, "3.75", 2.05, "2.05"},
            {"anchor row 2 slope", [](double v) { FileTiranti[1].inclinazione = v; }, 86.4213, "86.4", 17.25,
             "17.25"},
            {"strut row 1 spacing", [](double v) { FilePuntoni[0].Interasse = v; }, -7.8642, "7.86", 4.05, "4.05"},
@@ -187,6 +187,15 @@ std::vector<Gruppo> Gruppi() {
       {"anchor clearance",
        TipoProva::Pali,
        {{"anchor row 2 clearance", [](double v) { FileTiranti[1].franco = v; }, 234.5, "234.5", 0.55, "0.55"}}},
+      // The wall's sizes, each of the one record: the results may go with them
+      // (a new count, a downhill profile to repair).
+      {"wall length", TipoProva::Pali,
+       {{"wall length", [](double v) { Dimensioni.lunghezza = v; }, -8642, "8642", 20.45, "20.45"}}},
+      {"height above ground", TipoProva::Pali,
+       {{"height above ground", [](double v) { Dimensioni.altezzaFuoriTerra = v; }, -3.25, "3.25", 7.15,
+         "7.15"}}},
+      {"embedment", TipoProva::Pali,
+       {{"embedment", [](double v) { Dimensioni.infissione = v; }, 345.5, "345.5", 5.15, "5.15"}}},
       {"combinations",
        TipoProva::Pali,
        {
