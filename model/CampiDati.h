@@ -168,7 +168,8 @@ struct CampoDato {
 template <class R>
 double DatoNellaFinestra(const std::vector<CampoDato<R>>& campi, const R& r, std::string_view it, double v) {
   for (const CampoDato<R>& c : campi)
-    if (it == c.it && c.Usato(r)) return c.intervallo.Contiene(c.leggi(r)) ? v : std::numeric_limits<double>::quiet_NaN();
+    if (it == c.it && c.Usato(r))
+      return c.intervallo.Contiene(c.leggi(r)) ? v : std::numeric_limits<double>::quiet_NaN();
   return v;
 }
 

@@ -18,9 +18,9 @@
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/Risultati.h"
-#include "model/SezioneCostruibile.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
@@ -261,10 +261,9 @@ std::string CsvProfiloGeo() {
                                    DatoNellaFinestra(CampiStrato(), s, "Kw monte", s.KwMonte));
   const double altezza = DatoNellaFinestra(CampiDimensioni(), Dimensioni, "Altezza totale", Dimensioni.altezzaTotale);
   const double kw = strati && !std::isnan(altezza) ? CalcolaKwMedio() * kDaN : std::numeric_limits<double>::quiet_NaN();
-  t.Riga(FormatND("%d;%.2f;%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", 1,
-                 -altezza,
-                 OpzioniPortanza.modalitaEsecutiva != 0 ? 1 : 2, 2, CorrelazionePali.classe + 1, 0.0, 0.0, qb, qs,
-                 qs, 0.0, CorrelazionePali.xi3, CorrelazionePali.xi4, kw));
+  t.Riga(FormatND("%d;%.2f;%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", 1, -altezza,
+                  OpzioniPortanza.modalitaEsecutiva != 0 ? 1 : 2, 2, CorrelazionePali.classe + 1, 0.0, 0.0, qb, qs, qs,
+                  0.0, CorrelazionePali.xi3, CorrelazionePali.xi4, kw));
   return t.Testo();
 }
 

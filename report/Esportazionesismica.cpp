@@ -17,8 +17,8 @@
 #include "model/Armatura.h"
 #include "model/CampiDati.h"
 #include "model/CampiOpzioni.h"
-#include "model/Carico.h"
 #include "model/CarichiCondizioni.h"
+#include "model/Carico.h"
 #include "model/Condizione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -37,8 +37,8 @@
 #include "model/SezioneCostruibile.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
-#include "model/Tiranti.h"
 #include "model/Tipologia.h"
+#include "model/Tiranti.h"
 #include "model/U_defcombinazioni.h"
 #include "model/U_quaketab.h"
 #include "model/Vincolo.h"
@@ -168,7 +168,9 @@ template <class M>
 double SezioneDepositata(M TIPOLOGIA_PARATIA::*m) {
   return CampoNellaFinestra(CampiParatia(), Tipologia, m);
 }
-double OpzioneDepositata(double OPZIONI_ARMATURE::*m) { return CampoNellaFinestra(CampiOpzioniParatia(), OpzioniArmature, m); }
+double OpzioneDepositata(double OPZIONI_ARMATURE::*m) {
+  return CampoNellaFinestra(CampiOpzioniParatia(), OpzioniArmature, m);
+}
 double DimensioneDepositata(const char* etichetta, double v) {
   return DatoNellaFinestra(CampiDimensioni(), Dimensioni, etichetta, v);
 }
@@ -182,7 +184,8 @@ void StampaFormaSezione(RelazioneQOR& r) {
   const bool costruibile = SezioneCostruibile();
   if (Tipologia.tipo == PARATIA_PALI) {
     r.Scrivi("\\tab Circolare");
-    RigaValore(r, "\\par\\tab\\tab Diametro dei pali [cm]", Se(costruibile, SezioneDepositata(&TIPOLOGIA_PARATIA::diametro)));
+    RigaValore(r, "\\par\\tab\\tab Diametro dei pali [cm]",
+               Se(costruibile, SezioneDepositata(&TIPOLOGIA_PARATIA::diametro)));
     return;
   }
   if (Tipologia.tipo == PARATIA_MICROPALI) {
@@ -233,8 +236,10 @@ void StampaCordoloSismica(RelazioneQOR& r) {
   // filing the defaults of a beam the wall does not have, or a steel beam
   // as concrete with grades of tables the filing does not write for it.
   const CORDOLO* c = CordoloCalcestruzzo();
-  RigaValore(r, "\\par\\tab\\tab Altezza della trave di coronamento [cm]", Se(c, c ? CampoNellaFinestra(CampiCordolo(), *c, &CORDOLO::Altezza) : 0.0));
-  RigaValore(r, "\\par\\tab\\tab Larghezza della trave di coronamento [cm]", Se(c, c ? CampoNellaFinestra(CampiCordolo(), *c, &CORDOLO::Base) : 0.0));
+  RigaValore(r, "\\par\\tab\\tab Altezza della trave di coronamento [cm]",
+             Se(c, c ? CampoNellaFinestra(CampiCordolo(), *c, &CORDOLO::Altezza) : 0.0));
+  RigaValore(r, "\\par\\tab\\tab Larghezza della trave di coronamento [cm]",
+             Se(c, c ? CampoNellaFinestra(CampiCordolo(), *c, &CORDOLO::Base) : 0.0));
   const std::string cls =
       "\\par\\tab\\tab Identificatore del materiale strutturale riportato nella tabella dei calcestruzzi\\tab ";
   const std::string barre =
@@ -273,7 +278,7 @@ void StampaTiranti(RelazioneQOR& r) {
     const std::optional<double> libera = LunghezzaLibera(i);
     const auto v = [&f](double FILE_TIRANTI::*m) { return CampoNellaFinestra(CampiFilaTiranti(), f, m); };
     t.WriteRiga(r, FormatND("%.2f#%.2f#%s#%.2f", f.quota, v(&FILE_TIRANTI::interasse),
-                           libera ? FormatND("%.2f", *libera) : kND, v(&FILE_TIRANTI::inclinazione)));
+                            libera ? FormatND("%.2f", *libera) : kND, v(&FILE_TIRANTI::inclinazione)));
   }
   t.EndTabella(r);
   r.Scrivi("\\par\\tab\\tab\\tab Y, Quota relativa del punto di ancoraggio dei tiranti sul paramento [m]");
@@ -292,7 +297,7 @@ void StampaPuntoniSismica(RelazioneQOR& r) {
   for (const cFilePuntoni& f : FilePuntoni) {
     const bool ordinata = limiti::kOrdinataPuntoni.Contiene(f.Ordinata);
     t.WriteRiga(r, FormatND("%.2f#%.2f", ordinata ? f.Profondita() : std::numeric_limits<double>::quiet_NaN(),
-                           CampoNellaFinestra(CampiPuntone(), f, &cFilePuntoni::Interasse)));
+                            CampoNellaFinestra(CampiPuntone(), f, &cFilePuntoni::Interasse)));
   }
   t.EndTabella(r);
   r.Scrivi("\\par\\tab\\tab\\tab Y, Quota relativa del punto di contrasto sul paramento [m]");
@@ -305,13 +310,15 @@ void StampaConfigurazione(RelazioneQOR& r) {
            FormatND("\\tab %.0f", DimensioneDepositata("Altezza fuori terra", Dimensioni.altezzaFuoriTerra) * 100));
   if (Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI) {
     const bool costruibile = SezioneCostruibile();
-    r.Scrivi("\\par\\tab\\tab Numero di file di pali\\tab " +
-             (costruibile && limiti::kFile.Contiene(Tipologia.nFile) ? FormatND("%d", Tipologia.nFile) : std::string(kND)));
+    r.Scrivi("\\par\\tab\\tab Numero di file di pali\\tab " + (costruibile && limiti::kFile.Contiene(Tipologia.nFile)
+                                                                   ? FormatND("%d", Tipologia.nFile)
+                                                                   : std::string(kND)));
     // One row has no spacing between rows: the one stored is no one's, as
     // for the walls of no piles.
     RigaValore(r, "\\par\\tab\\tab Interasse delle file di pali [cm]",
                Se(costruibile, Tipologia.nFile > 1 ? SezioneDepositata(&TIPOLOGIA_PARATIA::interasseFile) * 100 : 0.0));
-    RigaValore(r, "\\par\\tab\\tab Interasse dei pali per fila [cm]", Se(costruibile, SezioneDepositata(&TIPOLOGIA_PARATIA::interasse) * 100));
+    RigaValore(r, "\\par\\tab\\tab Interasse dei pali per fila [cm]",
+               Se(costruibile, SezioneDepositata(&TIPOLOGIA_PARATIA::interasse) * 100));
   } else {
     r.Scrivi("\\par\\tab\\tab Numero di file di pali\\tab 1");
     r.Scrivi("\\par\\tab\\tab Interasse delle file di pali [cm]\\tab 0.0");
@@ -622,7 +629,8 @@ void RelazioneQOR::StampaOrganizzazioneStrutturale() {
   const bool argine = valle && *valle < h;
   if (argine) {
     Scrivi("\\tab SI");
-    Scrivi("\\par\\tab\\tab\\tab Altezza del tirante idraulico a valle dell'opera [m]" + FormatND("\\tab %.2f", h - *valle));
+    Scrivi("\\par\\tab\\tab\\tab Altezza del tirante idraulico a valle dell'opera [m]" +
+           FormatND("\\tab %.2f", h - *valle));
   } else {
     // Water at a depth no window takes answers neither way.
     Scrivi(FaldaAttiva() && !valle ? "\\tab N.D." : "\\tab NO");
@@ -637,7 +645,8 @@ void RelazioneQOR::StampaOrganizzazioneStrutturale() {
           PendenzaMediaMonte());
   RigaValore(*this, "\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a monte dell'opera [m]",
              FaldaMonte());
-  Scrivi("\\par\\tab\\tab\\tab Quota relativa del livello del terreno posto a valle dell'opera [m]" + FormatND("\\tab %.2f", h));
+  Scrivi("\\par\\tab\\tab\\tab Quota relativa del livello del terreno posto a valle dell'opera [m]" +
+         FormatND("\\tab %.2f", h));
   if (!argine) {
     RigaValore(*this, "\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a valle dell'opera [m]",
                valle);

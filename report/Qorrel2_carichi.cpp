@@ -91,9 +91,10 @@ std::string RigaCaricoProfilo(const RelazioneQOR& r, const CARICO& c) {
                    FormatInUnit(v("Componente orizzontale", c.fx), FORZA1, 0),
                    FormatInUnit(v("Componente verticale", c.fy), FORZA1, 0));
   return FormatF("%s#X{\\sub i} = %s#X{\\sub f} = %s#Q{\\sub i} = %s#Q{\\sub f} = %s# ",
-                 en ? "Distributed soil load" : "Carico distribuito sul profilo", FormatInUnit(v("Ascissa iniziale", c.p1.x), LUNG1, 2),
-                 FormatInUnit(v("Ascissa finale", c.p2.x), LUNG1, 2), FormatInUnit(v("Valore iniziale", c.q1), QAREA, 0),
-                 FormatInUnit(v("Valore finale", c.q2), QAREA, 0));
+                 en ? "Distributed soil load" : "Carico distribuito sul profilo",
+                 FormatInUnit(v("Ascissa iniziale", c.p1.x), LUNG1, 2),
+                 FormatInUnit(v("Ascissa finale", c.p2.x), LUNG1, 2),
+                 FormatInUnit(v("Valore iniziale", c.q1), QAREA, 0), FormatInUnit(v("Valore finale", c.q2), QAREA, 0));
 }
 
 // Wall levels are ordinates: the rows show depths below the wall head.
@@ -107,7 +108,8 @@ std::string RigaCaricoParatia(const RelazioneQOR& r, const CARICO& c) {
                    en ? "Concentrated wall load" : "Carico concentrato sulla paratia",
                    FormatInUnit(-v("Punto di applicazione Y", c.punto.y), LUNG1, 2),
                    FormatInUnit(v("Componente orizzontale", c.fx), FORZA1, 0),
-                   FormatInUnit(v("Componente verticale", c.fy), FORZA1, 0), FormatInUnit(v("Momento", c.momento), MOMENTO, 0));
+                   FormatInUnit(v("Componente verticale", c.fy), FORZA1, 0),
+                   FormatInUnit(v("Momento", c.momento), MOMENTO, 0));
   const double y1 = v("Ordinata superiore", c.p1.y), y2 = v("Ordinata inferiore", c.p2.y);
   const double q1 = v("Valore superiore", c.q1), q2 = v("Valore inferiore", c.q2);
   // NaN, so "--", when one of its values is.

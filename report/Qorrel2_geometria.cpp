@@ -89,14 +89,17 @@ void RigheComuni(RelazioneQOR& r, VarianteComune variante) {
                                                                       : "\\par Altezza fuori terra");
   RigaValore(r, fuoriTerra, DimensioneStampata("Altezza fuori terra", Dimensioni.altezzaFuoriTerra), LUNG1);
   if (Lavoro.tipoProblema == PROBLEMA_VERIFICA) {
-    RigaValore(r, en ? "\\par Penetration depth" : "\\par Profondità di infissione", DimensioneStampata("Profondità di infissione", Dimensioni.infissione), LUNG1);
+    RigaValore(r, en ? "\\par Penetration depth" : "\\par Profondità di infissione",
+               DimensioneStampata("Profondità di infissione", Dimensioni.infissione), LUNG1);
     const char* totaleEn =
         variante == VarianteComune::Pali ? "\\par Total sheet-pile wall height" : "\\par Total wall height";
-    RigaValore(r, en ? totaleEn : "\\par Altezza totale della paratia", DimensioneStampata("Altezza totale", Dimensioni.altezzaTotale), LUNG1);
+    RigaValore(r, en ? totaleEn : "\\par Altezza totale della paratia",
+               DimensioneStampata("Altezza totale", Dimensioni.altezzaTotale), LUNG1);
   }
   const char* lunghezzaEn =
       variante == VarianteComune::AcciaioMetro ? "\\par Total wall length " : "\\par Wall length";
-  RigaValore(r, en ? lunghezzaEn : "\\par Lunghezza paratia", DimensioneStampata("Lunghezza", Dimensioni.lunghezza), LUNG1);
+  RigaValore(r, en ? lunghezzaEn : "\\par Lunghezza paratia", DimensioneStampata("Lunghezza", Dimensioni.lunghezza),
+             LUNG1);
   r.Scrivi(en ? "\\par" : "\\par ");
 }
 
@@ -170,8 +173,8 @@ void GeometriaFile(RelazioneQOR& r, const EtichetteFile& e, VarianteComune varia
     const bool en = r.Inglese();
     RigaValore(r, en ? "\\par External tubular diameter" : "\\par Diametro esterno del tubolare",
                CampoNellaFinestra(CampiOpzioniParatia(), OpzioniArmature, &OPZIONI_ARMATURE::diametroTubolare), LUNG3);
-    RigaValore(r, en ? "\\par Tubular thickness" : "\\par Spessore del tubolare", CampoNellaFinestra(CampiOpzioniParatia(), OpzioniArmature, &OPZIONI_ARMATURE::spessoreTubolare),
-               LUNG3);
+    RigaValore(r, en ? "\\par Tubular thickness" : "\\par Spessore del tubolare",
+               CampoNellaFinestra(CampiOpzioniParatia(), OpzioniArmature, &OPZIONI_ARMATURE::spessoreTubolare), LUNG3);
   }
   if (t.muro) r.StampaMuroInTesta();
   r.EndTab();
@@ -215,15 +218,15 @@ void TabellaTratti(RelazioneQOR& r) {
   for (std::int32_t i = 0; i < TrattiParatia.Count(); ++i) {
     const cTrattoParatia& s = TrattiParatia[i];
     const auto v = [&s](double cTrattoParatia::*m) { return CampoNellaFinestra(CampiTratto(), s, m); };
-    tab.WriteRiga(r, FormatF("%d#%s#%s#%s#%s#%s#%s#%s#%s#%s", i + 1,
-                             FormatInUnit(v(&cTrattoParatia::AltezzaTratto), LUNG1, 2),
-                             FormatInUnit(v(&cTrattoParatia::Area), AREA, 2),
-                             FormatInUnit(v(&cTrattoParatia::Inerzia), INERZIA, 2),
-                             FormatInUnit(v(&cTrattoParatia::ModuloResistenza), WRES, 2),
-                             FormatInUnit(v(&cTrattoParatia::MomentoUltimo), MOMENTO, 0),
-                             Decimali(v(&cTrattoParatia::FattoreTaglio), 2),
-                             FormatInUnit(v(&cTrattoParatia::ModuloElastico), PRESS1, 0),
-                             Decimali(v(&cTrattoParatia::Poisson), 2), FormatInUnit(v(&cTrattoParatia::Peso), PESO, 2)));
+    tab.WriteRiga(
+        r,
+        FormatF("%d#%s#%s#%s#%s#%s#%s#%s#%s#%s", i + 1, FormatInUnit(v(&cTrattoParatia::AltezzaTratto), LUNG1, 2),
+                FormatInUnit(v(&cTrattoParatia::Area), AREA, 2), FormatInUnit(v(&cTrattoParatia::Inerzia), INERZIA, 2),
+                FormatInUnit(v(&cTrattoParatia::ModuloResistenza), WRES, 2),
+                FormatInUnit(v(&cTrattoParatia::MomentoUltimo), MOMENTO, 0),
+                Decimali(v(&cTrattoParatia::FattoreTaglio), 2),
+                FormatInUnit(v(&cTrattoParatia::ModuloElastico), PRESS1, 0), Decimali(v(&cTrattoParatia::Poisson), 2),
+                FormatInUnit(v(&cTrattoParatia::Peso), PESO, 2)));
   }
   tab.EndTabella(r);
 }
@@ -414,9 +417,11 @@ void RelazioneQOR::StampaGeometriaDiaframma() {
   const bool en = Inglese();
   ApriGeometria(*this, "\\par Tipo paratia: {\\b Paratia in setto di cls armato}",
                 "\\par Type: {\\b Concrete diaphragm}", VarianteComune::Altre);
-  RigaValore(*this, en ? "\\par Sheet wall thickness" : "\\par Spessore della paratia", SezioneStampata(&TIPOLOGIA_PARATIA::spessore), LUNG1);
+  RigaValore(*this, en ? "\\par Sheet wall thickness" : "\\par Spessore della paratia",
+             SezioneStampata(&TIPOLOGIA_PARATIA::spessore), LUNG1);
   if (Tipologia.settoContinuo)
-    RigaValore(*this, en ? "\\par Element length" : "\\par Larghezza elemento", DatoNellaFinestra(CampiTipoParatia(), Tipologia, "Lunghezza elemento", Tipologia.lunghezzaElemento),
+    RigaValore(*this, en ? "\\par Element length" : "\\par Larghezza elemento",
+               DatoNellaFinestra(CampiTipoParatia(), Tipologia, "Lunghezza elemento", Tipologia.lunghezzaElemento),
                LUNG1);
   EndTab();
 }
@@ -437,7 +442,8 @@ void RelazioneQOR::StampaGeometriaAcciaioMetro() {
              en ? "\\par Ultimate moment of the section per linear meter of width"
                 : "\\par Momento ultimo della sezione per metro lineare di larghezza",
              SezioneStampata(&TIPOLOGIA_PARATIA::momentoUltimo), MOMENTO);
-  RigaTesto(*this, en ? "\\par Shear factor" : "\\par Fattore di taglio", Decimali(SezioneStampata(&TIPOLOGIA_PARATIA::fattoreTaglio), 2));
+  RigaTesto(*this, en ? "\\par Shear factor" : "\\par Fattore di taglio",
+            Decimali(SezioneStampata(&TIPOLOGIA_PARATIA::fattoreTaglio), 2));
   EndTab();
 }
 
@@ -472,15 +478,20 @@ void RelazioneQOR::StampaGeometriaElementoUtente() {
 void RelazioneQOR::StampaElementoAcciaio() {
   const bool en = Inglese();
   const TIPOLOGIA_PARATIA& t = Tipologia;
-  RigaValore(*this, en ? "\\par Base of the element" : "\\par Base del sagomario", SezioneStampata(&TIPOLOGIA_PARATIA::diametro), LUNG2);
-  RigaValore(*this, en ? "\\par Height of the element" : "\\par Altezza del sagomario", SezioneStampata(&TIPOLOGIA_PARATIA::altezzaElemento), LUNG2);
-  RigaValore(*this, en ? "\\par Area of the element" : "\\par Area del profilato", SezioneStampata(&TIPOLOGIA_PARATIA::area), AREA);
-  RigaValore(*this, en ? "\\par Inertia of the element" : "\\par Inerzia del profilato", SezioneStampata(&TIPOLOGIA_PARATIA::inerzia), INERZIA);
+  RigaValore(*this, en ? "\\par Base of the element" : "\\par Base del sagomario",
+             SezioneStampata(&TIPOLOGIA_PARATIA::diametro), LUNG2);
+  RigaValore(*this, en ? "\\par Height of the element" : "\\par Altezza del sagomario",
+             SezioneStampata(&TIPOLOGIA_PARATIA::altezzaElemento), LUNG2);
+  RigaValore(*this, en ? "\\par Area of the element" : "\\par Area del profilato",
+             SezioneStampata(&TIPOLOGIA_PARATIA::area), AREA);
+  RigaValore(*this, en ? "\\par Inertia of the element" : "\\par Inerzia del profilato",
+             SezioneStampata(&TIPOLOGIA_PARATIA::inerzia), INERZIA);
   RigaValore(*this, en ? "\\par Resistance module of the element" : "\\par Modulo di resistenza del profilato",
              SezioneStampata(&TIPOLOGIA_PARATIA::moduloResistenza), WRES);
   RigaValore(*this, en ? "\\par Ultimate moment of the element" : "\\par Momento ultimo della sezione del profilato",
              SezioneStampata(&TIPOLOGIA_PARATIA::momentoUltimo), MOMENTO);
-  RigaTesto(*this, en ? "\\par Shear factor" : "\\par Fattore di taglio", Decimali(SezioneStampata(&TIPOLOGIA_PARATIA::fattoreTaglio), 2));
+  RigaTesto(*this, en ? "\\par Shear factor" : "\\par Fattore di taglio",
+            Decimali(SezioneStampata(&TIPOLOGIA_PARATIA::fattoreTaglio), 2));
   RigaTesto(*this, en ? "\\par Number of rows of elements" : "\\par Numero di file di profilati",
             InteroStampato(SezioneStampata(&TIPOLOGIA_PARATIA::nFile)));
   if (t.nFile > 1)
@@ -498,10 +509,14 @@ void RelazioneQOR::StampaGeometriaSezioneT() {
   const bool en = Inglese();
   ApriGeometria(*this, "\\par Tipo paratia: {\\b Paratia con sezione a T}", "\\par Type: {\\b T-section wall}",
                 VarianteComune::Altre);
-  RigaValore(*this, en ? "\\par Wing width" : "\\par Larghezza ala", SezioneStampata(&TIPOLOGIA_PARATIA::larghezzaAla), LUNG2);
-  RigaValore(*this, en ? "\\par Total height" : "\\par Altezza totale", SezioneStampata(&TIPOLOGIA_PARATIA::altezzaT), LUNG2);
-  RigaValore(*this, en ? "\\par Wing thickness" : "\\par Spessore ala", SezioneStampata(&TIPOLOGIA_PARATIA::spessoreAla), LUNG2);
-  RigaValore(*this, en ? "\\par Core thickness" : "\\par Spessore anima", SezioneStampata(&TIPOLOGIA_PARATIA::spessoreAnima), LUNG2);
+  RigaValore(*this, en ? "\\par Wing width" : "\\par Larghezza ala", SezioneStampata(&TIPOLOGIA_PARATIA::larghezzaAla),
+             LUNG2);
+  RigaValore(*this, en ? "\\par Total height" : "\\par Altezza totale", SezioneStampata(&TIPOLOGIA_PARATIA::altezzaT),
+             LUNG2);
+  RigaValore(*this, en ? "\\par Wing thickness" : "\\par Spessore ala",
+             SezioneStampata(&TIPOLOGIA_PARATIA::spessoreAla), LUNG2);
+  RigaValore(*this, en ? "\\par Core thickness" : "\\par Spessore anima",
+             SezioneStampata(&TIPOLOGIA_PARATIA::spessoreAnima), LUNG2);
   RigaTesto(*this, en ? "\\par Number of elements" : "\\par Numero elementi", TestoConteggio(ElementiTContati()));
   EndTab();
 }
@@ -532,15 +547,19 @@ void RelazioneQOR::StampaMuroInTesta() {
                                    : muro.GetAltezzaTotale();
   Scrivi(en ? "\\par" : "\\par ");
   Scrivi(en ? "\\par {\\i Sheet-pile geometry}" : "\\par {\\i Geometria muro}");
-  RigaValore(*this, en ? "\\par Height of the parament" : "\\par Altezza paramento", CampoNellaFinestra(CampiMuro(), muro, &MURO::altezza), LUNG1);
-  RigaValore(*this, en ? "\\par Thickness at the top" : "\\par Spessore testa paramento", CampoNellaFinestra(CampiMuro(), muro, &MURO::spessoreTesta), LUNG1);
+  RigaValore(*this, en ? "\\par Height of the parament" : "\\par Altezza paramento",
+             CampoNellaFinestra(CampiMuro(), muro, &MURO::altezza), LUNG1);
+  RigaValore(*this, en ? "\\par Thickness at the top" : "\\par Spessore testa paramento",
+             CampoNellaFinestra(CampiMuro(), muro, &MURO::spessoreTesta), LUNG1);
   ScriviF("%s\\tab %s\\tab [°]", en ? "\\par External slope" : "\\par Inclinazione esterna",
           FormatInUnit(CampoNellaFinestra(CampiMuro(), muro, &MURO::inclinazioneEsterna), UDIM, 3));
   ScriviF("%s\\tab %s\\tab [°]", en ? "\\par Internal slope" : "\\par Inclinazione interna",
           FormatInUnit(CampoNellaFinestra(CampiMuro(), muro, &MURO::inclinazioneInterna), UDIM, 3));
   RigaValore(*this, en ? "\\par Thickness at the bottom" : "\\par Spessore base paramento", spessoreBase, LUNG1);
-  RigaValore(*this, en ? "\\par Foundation width" : "\\par Larghezza fondazione", CampoNellaFinestra(CampiMuro(), muro, &MURO::larghezzaFondazione), LUNG1);
-  RigaValore(*this, en ? "\\par Foundation height" : "\\par Altezza fondazione", CampoNellaFinestra(CampiMuro(), muro, &MURO::altezzaFondazione), LUNG1);
+  RigaValore(*this, en ? "\\par Foundation width" : "\\par Larghezza fondazione",
+             CampoNellaFinestra(CampiMuro(), muro, &MURO::larghezzaFondazione), LUNG1);
+  RigaValore(*this, en ? "\\par Foundation height" : "\\par Altezza fondazione",
+             CampoNellaFinestra(CampiMuro(), muro, &MURO::altezzaFondazione), LUNG1);
   RigaValore(*this, en ? "\\par Total height of the wall" : "\\par Altezza totale muro", altezzaTotale, LUNG1);
   Scrivi(en ? "\\par" : "\\par ");
 }

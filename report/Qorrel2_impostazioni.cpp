@@ -138,8 +138,7 @@ void BloccoTiranti(RelazioneQOR& r) {
   r.Scrivi(en ? "\\par Partial coefficients γ{\\sub R} anchors"
               : "\\par Coefficienti parziali γ{\\sub R} per le verifiche dei tiranti");
   r.WriteGrassetto(en ? "\\par Resistance\\tab \\tab R3" : "\\par Resistenza\\tab \\tab R3");
-  r.ScriviF("%s\\tab γ{\\sub st}\\tab %s", en ? "\\par Side" : "\\par Laterale",
-            FattoreStampato(CoeffTiranti.gammaRa));
+  r.ScriviF("%s\\tab γ{\\sub st}\\tab %s", en ? "\\par Side" : "\\par Laterale", FattoreStampato(CoeffTiranti.gammaRa));
   r.Scrivi("\\par ");
   r.Scrivi("\\par ");
   r.Scrivi(en ? "\\par Coefficients ξ calculation anchors resistance."
@@ -405,9 +404,10 @@ void FessurazioneSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
 void TensioniSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
   if (r.Inglese()) {
     r.Scrivi("\\par {\\ul \\i Stress verification}");
-    r.ScriviF("\\par Concrete compressive stress limit and Reinforcement tensile stress limit\\tab rare comb.\\tab "
-              "σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
-              LimiteSLE(o, "Rara - σc < k fck", o.SigmaCRara), LimiteSLE(o, "Rara - σs < k fyk", o.SigmaSRara));
+    r.ScriviF(
+        "\\par Concrete compressive stress limit and Reinforcement tensile stress limit\\tab rare comb.\\tab "
+        "σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
+        LimiteSLE(o, "Rara - σc < k fck", o.SigmaCRara), LimiteSLE(o, "Rara - σs < k fyk", o.SigmaSRara));
     r.ScriviF("\\par \\tab almost permanent comb.\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
               LimiteSLE(o, "Quasi permanente - σc < k fck", o.SigmaCQuasiPermanente),
               LimiteSLE(o, "Quasi permanente - σs < k fyk", o.SigmaSQuasiPermanente));
@@ -418,15 +418,16 @@ void TensioniSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
   }
   r.Scrivi("\\par ");
   r.Scrivi("\\par {\\ul \\i Verifica delle tensioni}");
-  r.ScriviF("\\par Combinazione di carico\\tab Rara\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s "
-            "f{\\sub yk}",
-            LimiteSLE(o, "Rara - σc < k fck", o.SigmaCRara), LimiteSLE(o, "Rara - σs < k fyk", o.SigmaSRara));
+  r.ScriviF(
+      "\\par Combinazione di carico\\tab Rara\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s "
+      "f{\\sub yk}",
+      LimiteSLE(o, "Rara - σc < k fck", o.SigmaCRara), LimiteSLE(o, "Rara - σs < k fyk", o.SigmaSRara));
   r.ScriviF("\\par \\tab Quasi permanente\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
             LimiteSLE(o, "Quasi permanente - σc < k fck", o.SigmaCQuasiPermanente),
-              LimiteSLE(o, "Quasi permanente - σs < k fyk", o.SigmaSQuasiPermanente));
+            LimiteSLE(o, "Quasi permanente - σs < k fyk", o.SigmaSQuasiPermanente));
   r.ScriviF("\\par \\tab Frequente\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
             LimiteSLE(o, "Frequente - σc < k fck", o.SigmaCFrequente),
-              LimiteSLE(o, "Frequente - σs < k fyk", o.SigmaSFrequente));
+            LimiteSLE(o, "Frequente - σs < k fyk", o.SigmaSFrequente));
 }
 
 // ---- analysis settings ----
@@ -459,9 +460,10 @@ void FattoreSicurezza(RelazioneQOR& r) {
         r.ScriviF("\\par Increase of necessary penetration depth with a safety coefficient equal to %s",
                   FattoreStampato(o.fattoreInfissione));
       else
-        r.ScriviF("\\par Incremento della profondità di infissione necessaria con il coefficiente di sicurezza pari "
-                  "a %s",
-                  FattoreStampato(o.fattoreInfissione));
+        r.ScriviF(
+            "\\par Incremento della profondità di infissione necessaria con il coefficiente di sicurezza pari "
+            "a %s",
+            FattoreStampato(o.fattoreInfissione));
       break;
     case SICUREZZA_KP:
       if (en)
@@ -471,13 +473,15 @@ void FattoreSicurezza(RelazioneQOR& r) {
       break;
     case SICUREZZA_PARAMETRI:
       if (en)
-        r.ScriviF("\\par Reduction of the soil characteristics by the coefficients %s (for tanφ) and %s (for "
-                  "cohesion)",
-                  FattoreStampato(o.fsPhi), FattoreStampato(o.fsC));
+        r.ScriviF(
+            "\\par Reduction of the soil characteristics by the coefficients %s (for tanφ) and %s (for "
+            "cohesion)",
+            FattoreStampato(o.fsPhi), FattoreStampato(o.fsC));
       else
-        r.ScriviF("\\par Riduzione caratteristiche terreno tramite i coefficienti %s (per la tanφ) e %s (per la "
-                  "coesione)",
-                  FattoreStampato(o.fsPhi), FattoreStampato(o.fsC));
+        r.ScriviF(
+            "\\par Riduzione caratteristiche terreno tramite i coefficienti %s (per la tanφ) e %s (per la "
+            "coesione)",
+            FattoreStampato(o.fsPhi), FattoreStampato(o.fsC));
       break;
     default:
       break;
@@ -529,7 +533,9 @@ void StabilitaItaliano(RelazioneQOR& r) {
                                                  : "Metodo:\\tab Metodo di Fellenius\\par ");
   const bool definita = o.passoMaglia != MAGLIA_AUTOMATICA;
   r.ScriviF("Maglia dei centri\\tab Passo maglia {\\b %s}\\par ", definita ? "Definita" : "Automatica");
-  if (definita) r.ScriviF("\\tab Distanza tra i centri\\tab %s\\par ", FormatInUnit(DatoNellaFinestra(CampiOpzioniAnalisi(), o, "Passo maglia", o.passo), LUNG1, 2));
+  if (definita)
+    r.ScriviF("\\tab Distanza tra i centri\\tab %s\\par ",
+              FormatInUnit(DatoNellaFinestra(CampiOpzioniAnalisi(), o, "Passo maglia", o.passo), LUNG1, 2));
   // The resistance the stability check takes, as the user chose it.
   r.ScriviF("Resistenza a taglio paratia\\tab {\\b %s}\\par ",
             o.taglioStabilita == TAGLIO_VRD ? "V{\\sub Rd}" : "τ{\\sub c1}");
@@ -668,7 +674,8 @@ void ElencoSismico(RelazioneQOR& r) {
   const std::string ssSLU = d("Coefficiente stratigrafico Ss SLU", o.SsSLU),
                     ssSLE = d("Coefficiente stratigrafico Ss SLE", o.SsSLE);
   const std::string bsSLU = d("βs SLU", o.BetaStabSLU), bsSLE = d("βs SLE", o.BetaStabSLE);
-  const std::string vh = Decimali(DatoNellaFinestra(CampiSisma(), o, "Intensità sismica Verticale/Orizzontale", o.RapportoVH), 2);
+  const std::string vh =
+      Decimali(DatoNellaFinestra(CampiSisma(), o, "Intensità sismica Verticale/Orizzontale", o.RapportoVH), 2);
   r.BeginTab(2, {120, 150});
   r.WriteGrassetto(en ? "\\par Combinations/Phases\\tab SLU\\tab SLE" : "\\par Combinazioni/Fase\\tab SLU\\tab SLE");
   if (en) {
@@ -703,10 +710,12 @@ void ElencoSismico(RelazioneQOR& r) {
     r.ScriviF("\\par Maximum displacement without resistance reduction Us %s\\tab %s\\tab %s", UnitLabel(LUNG1), us,
               us);
     r.ScriviF("\\par Reduction coefficient for maximum shift (β)\\tab %s\\tab %s", derivato(beta), derivato(beta));
-    r.ScriviF("\\par α β\\tab %s\\tab %s", GruppoAlfaBeta(r, sani ? o.Alfa * beta : std::numeric_limits<double>::quiet_NaN()),
+    r.ScriviF("\\par α β\\tab %s\\tab %s",
+              GruppoAlfaBeta(r, sani ? o.Alfa * beta : std::numeric_limits<double>::quiet_NaN()),
               GruppoAlfaBeta(r, sani ? o.Alfa * beta : std::numeric_limits<double>::quiet_NaN()));
     r.Scrivi("\\par ");
-    r.ScriviF("\\par Seismic intensity coefficient (percent)\\tab %s\\tab %s", derivato(o.GetKh(kTipoSLU)), derivato(o.GetKh(kTipoSLE)));
+    r.ScriviF("\\par Seismic intensity coefficient (percent)\\tab %s\\tab %s", derivato(o.GetKh(kTipoSLU)),
+              derivato(o.GetKh(kTipoSLE)));
     r.ScriviF("\\par Vertical/horizontal seismic intensity ratio (kv) \\tab %s", vh);
     r.Scrivi("\\par ");
     r.ScriviF("\\par Reduction coefficient for Overall stability(β{\\sub s})\\tab %s\\tab %s", bsSLU, bsSLE);
@@ -715,11 +724,14 @@ void ElencoSismico(RelazioneQOR& r) {
   } else {
     r.ScriviF("\\par Spostamento massimo senza riduzione di resistenza Us %s\\tab %s\\tab %s", UnitLabel(LUNG1), us,
               us);
-    r.ScriviF("\\par Coefficiente di riduzione per spostamento massimo (β)\\tab %s\\tab %s", derivato(beta), derivato(beta));
-    r.ScriviF("\\par Prodotto α β\\tab %s\\tab %s", GruppoAlfaBeta(r, sani ? o.Alfa * beta : std::numeric_limits<double>::quiet_NaN()),
+    r.ScriviF("\\par Coefficiente di riduzione per spostamento massimo (β)\\tab %s\\tab %s", derivato(beta),
+              derivato(beta));
+    r.ScriviF("\\par Prodotto α β\\tab %s\\tab %s",
+              GruppoAlfaBeta(r, sani ? o.Alfa * beta : std::numeric_limits<double>::quiet_NaN()),
               GruppoAlfaBeta(r, sani ? o.Alfa * beta : std::numeric_limits<double>::quiet_NaN()));
     r.Scrivi("\\par ");
-    r.ScriviF("\\par Coefficiente di intensità sismica [%%]\\tab %s\\tab %s", derivato(o.GetKh(kTipoSLU)), derivato(o.GetKh(kTipoSLE)));
+    r.ScriviF("\\par Coefficiente di intensità sismica [%%]\\tab %s\\tab %s", derivato(o.GetKh(kTipoSLU)),
+              derivato(o.GetKh(kTipoSLE)));
     r.ScriviF("\\par Rapporto intensità sismica verticale/orizzontale (kv)\\tab %s", vh);
     r.Scrivi("\\par ");
     r.ScriviF("\\par Coefficiente di riduzione (β{\\sub s})\\tab %s\\tab %s", bsSLU, bsSLE);
@@ -879,7 +891,10 @@ void RelazioneQOR::StampaCopriferro() {
   if (Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T)
     etichetta = en ? "\\par Concrete cover (to the bar centroid)" : "\\par Copriferro (baricentro armature longitudinali)";
   if (etichetta)
-    ScriviF("%s\\tab %s%s", etichetta, FormatInUnit(CampoNellaFinestra(CampiOpzioniParatia(), OpzioniArmature, &OPZIONI_ARMATURE::copriferro), LUNG2, 2), UnitLabel(LUNG2));
+    ScriviF("%s\\tab %s%s", etichetta,
+            FormatInUnit(CampoNellaFinestra(CampiOpzioniParatia(), OpzioniArmature, &OPZIONI_ARMATURE::copriferro),
+                         LUNG2, 2),
+            UnitLabel(LUNG2));
   EndTab();
   Scrivi("\\par ");
 }
@@ -900,8 +915,8 @@ void RelazioneQOR::StampaImpostazioniPali() {
   if (bustamante) {
     Scrivi("Bustamante-Doix\\par ");
     ScriviF("Metodo di calcolo della portanza alla punta\\tab %s %% della portanza laterale\\par ",
-            Decimali(DatoNellaFinestra(CampiOpzioniPortanza(), o, "Portanza di punta come aliquota di quella laterale [%]",
-                                       o.aliquotaPunta),
+            Decimali(DatoNellaFinestra(CampiOpzioniPortanza(), o,
+                                       "Portanza di punta come aliquota di quella laterale [%]", o.aliquotaPunta),
                      2));
   } else {
     Scrivi("Integrazione delle tensioni tangenziali (ks σ{\\sub v} tan(δ)+ca)\\par ");

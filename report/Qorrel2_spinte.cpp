@@ -339,8 +339,8 @@ void LunghezzeParatia(RelazioneQOR& r) {
     RigaLunghezza(r, en ? "\\par Total penetration depth" : "\\par Profondità di infissione totale",
                   "Profondità di infissione totale", Dimensioni.infissioneTotale);
   }
-  RigaLunghezza(r, en ? "\\par Sheet-pile wall total height" : "\\par Altezza totale della paratia",
-                "Altezza totale", Dimensioni.altezzaTotale);
+  RigaLunghezza(r, en ? "\\par Sheet-pile wall total height" : "\\par Altezza totale della paratia", "Altezza totale",
+                Dimensioni.altezzaTotale);
   r.EndTab();
 }
 

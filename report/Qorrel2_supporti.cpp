@@ -119,7 +119,8 @@ void RigheArmaturaTirante(RelazioneQOR& r, const cTipoTirante& t) {
   switch (t.tipo) {
     case TIRANTE_ATTIVO_TREFOLI:
       r.Scrivi(en ? "\\par {\\b Active strand reinforced anchors}" : "\\par {\\b Tiranti attivi armati con trefoli}");
-      RigaValore(r, en ? "\\par Single strand area:" : "\\par Area del singolo trefolo:", v(&cTipoTirante::areaTrefolo), AREA);
+      RigaValore(r, en ? "\\par Single strand area:" : "\\par Area del singolo trefolo:", v(&cTipoTirante::areaTrefolo),
+                 AREA);
       if (en) {
         r.ScriviF("\\par number of tie-rod strands:\\tab %s", InteroStampato(v(&cTipoTirante::nTrefoli)));
         r.ScriviF("\\par Tension loss coefficient:\\tab %s", Decimali(v(&cTipoTirante::coeffCaduta), 2));
@@ -139,14 +140,16 @@ void RigheArmaturaTirante(RelazioneQOR& r, const cTipoTirante& t) {
         r.ScriviF("\\par Rods number:\\tab %s", InteroStampato(v(&cTipoTirante::nTondini)));
       else
         r.ScriviF("\\par Numero tondini:\\tab %s", InteroStampato(v(&cTipoTirante::nTondini)));
-      RigaValore(r, en ? "\\par Rods diameter:" : "\\par Diametro dei tondini:", v(&cTipoTirante::diametroTondini), LUNG3, 0);
+      RigaValore(r, en ? "\\par Rods diameter:" : "\\par Diametro dei tondini:", v(&cTipoTirante::diametroTondini),
+                 LUNG3, 0);
       break;
     case TIRANTE_PASSIVO_TUBOLARE:
       r.Scrivi(en ? "\\par {\\b Passive anchors with tubular reinforcement}"
                   : "\\par {\\b Tiranti passivi armati con tubolare}");
       RigaValore(r, en ? "\\par External diameter tubular:" : "\\par Diametro esterno del tubolare:",
                  v(&cTipoTirante::diametroTubolare), LUNG3);
-      RigaValore(r, en ? "\\par Thickness tubular:" : "\\par Spessore del tubolare:", v(&cTipoTirante::spessoreTubolare),
+      RigaValore(r,
+                 en ? "\\par Thickness tubular:" : "\\par Spessore del tubolare:", v(&cTipoTirante::spessoreTubolare),
                  LUNG3);
       break;
     default:
@@ -200,10 +203,10 @@ void RigheSuperficie(RelazioneQOR& r, const cTipoTirante& t) {
   const std::string distanza = FormatInUnit(
       DatoNellaFinestra(CampiInterazioneTirante(), t, "Distanza superficie di ancoraggio", t.distanzaSuperficie), LUNG1,
       2);
-  const std::string angolo = FormatInUnit(DatoNellaFinestra(CampiInterazioneTirante(), t,
-                                                            "Inclinazione superficie di ancoraggio",
-                                                            t.inclinazioneSuperficie),
-                                          UDIM, 2);
+  const std::string angolo =
+      FormatInUnit(DatoNellaFinestra(CampiInterazioneTirante(), t, "Inclinazione superficie di ancoraggio",
+                                     t.inclinazioneSuperficie),
+                   UDIM, 2);
   if (en) {
     r.ScriviF("\\par - Horizontal distance of the anchoring surface (from the wall top)\\tab %s %s", distanza,
               UnitLabel(LUNG1));
@@ -269,7 +272,8 @@ std::string RigaTirante(const RelazioneQOR& r, std::int32_t i, const FILE_TIRANT
   return FormatF("%d#%s#%s#%s#%s#%s#%s#%s#%s#%s#%s", i + 1, t ? TestoRtf(t->nome) : std::string(kNessunNome),
                  FormatInUnit(f.quota, LUNG1, 2), FormatInUnit(v(&FILE_TIRANTI::interasse), LUNG1, 2),
                  FormatInUnit(v(&FILE_TIRANTI::franco), LUNG1, 2), Decimali(v(&FILE_TIRANTI::inclinazione), 2),
-                 Allineamento(r, f.allineamento), ConteggioFila(TirantiContati(f), v(&FILE_TIRANTI::interasse) + v(&FILE_TIRANTI::franco)),
+                 Allineamento(r, f.allineamento),
+                 ConteggioFila(TirantiContati(f), v(&FILE_TIRANTI::interasse) + v(&FILE_TIRANTI::franco)),
                  verifica ? FormatInUnit(v(&FILE_TIRANTI::lunghezza), LUNG1, 2) : std::string("---"),
                  verifica && attivo ? FormatInUnit(v(&FILE_TIRANTI::fondazione), LUNG1, 2) : std::string(kNessunNome),
                  attivo ? FormatInUnit(v(&FILE_TIRANTI::tiroIniziale), FORZA1, 2) : std::string(kNessunNome));
@@ -334,14 +338,14 @@ void TabellaGeometriaPuntoni(RelazioneQOR& r) {
     // The depth follows from the row's ordinate.
     const double profondita =
         std::isnan(a("Ordinata fila", p.Ordinata)) ? std::numeric_limits<double>::quiet_NaN() : p.Profondita();
-    tab.WriteRiga(r, FormatF("%d#%s#%s#%s#%s; %s#%s#%s#%s#%s", indice + 1, FormatInUnit(profondita, LUNG1, 2),
-                             FormatInUnit(v(&cFilePuntoni::Interasse), LUNG1, 2),
-                             ConteggioFila(PuntoniContati(p), v(&cFilePuntoni::Interasse) + v(&cFilePuntoni::Franco)),
-                             FormatInUnit(a("Ascissa appoggio", p.PuntoAppoggio.x), LUNG1, 2),
-                             FormatInUnit(a("Ordinata appoggio", p.PuntoAppoggio.y), LUNG1, 2),
-                             FormatInUnit(v(&cFilePuntoni::Lunghezza), LUNG1, 2),
-                             Decimali(v(&cFilePuntoni::Inclinazione), 2), FormatInUnit(v(&cFilePuntoni::Franco), LUNG1, 2),
-                             Allineamento(r, p.Allineamento)));
+    tab.WriteRiga(
+        r, FormatF("%d#%s#%s#%s#%s; %s#%s#%s#%s#%s", indice + 1, FormatInUnit(profondita, LUNG1, 2),
+                   FormatInUnit(v(&cFilePuntoni::Interasse), LUNG1, 2),
+                   ConteggioFila(PuntoniContati(p), v(&cFilePuntoni::Interasse) + v(&cFilePuntoni::Franco)),
+                   FormatInUnit(a("Ascissa appoggio", p.PuntoAppoggio.x), LUNG1, 2),
+                   FormatInUnit(a("Ordinata appoggio", p.PuntoAppoggio.y), LUNG1, 2),
+                   FormatInUnit(v(&cFilePuntoni::Lunghezza), LUNG1, 2), Decimali(v(&cFilePuntoni::Inclinazione), 2),
+                   FormatInUnit(v(&cFilePuntoni::Franco), LUNG1, 2), Allineamento(r, p.Allineamento)));
   }
   tab.EndTabella(r);
 }
@@ -439,7 +443,8 @@ void RelazioneQOR::StampaTipoTirante(int tipo) {
     RigaTesto(*this, "\\par Anchors analysis:", verifica ? "CHECK" : "DESIGN");
   else
     RigaTesto(*this, "\\par Calcolo tiranti:", verifica ? "VERIFICA" : "PROGETTO");
-  RigaValore(*this, en ? "\\par Perforation diameter" : "\\par Diametro della perforazione", CampoNellaFinestra(CampiTipoTirante(), t, &cTipoTirante::diametroPerforazione), LUNG2);
+  RigaValore(*this, en ? "\\par Perforation diameter" : "\\par Diametro della perforazione",
+             CampoNellaFinestra(CampiTipoTirante(), t, &cTipoTirante::diametroPerforazione), LUNG2);
   RigaTesto(*this, en ? "\\par Lateral expansion coefficient" : "\\par Coeff. di espansione laterale",
             Decimali(CampoNellaFinestra(CampiTipoTirante(), t, &cTipoTirante::coeffEspansione), 2));
   Scrivi(en ? "\\par {\\b \\i Concrete for anchors}" : "\\par {\\b \\i Malta utilizzata per i tiranti}");
@@ -447,10 +452,11 @@ void RelazioneQOR::StampaTipoTirante(int tipo) {
   RigaTesto(*this, en ? "\\par Strength Class" : "\\par Classe di Resistenza ",
             classe ? std::string_view(classe->nome) : kNessunNome);
   const char* simbolo = Lavoro.normativa <= NORMATIVA_DM88_SL ? "R{\\sub bk}" : "R{\\sub ck}";
-  RigaValore(*this,
-             std::string(en ? "\\par Typical compressive strength " : "\\par Resistenza caratteristica a compressione ") +
-                 simbolo,
-             CampoNellaFinestra(CampiTipoTirante(), t, &cTipoTirante::rbkMalta), PRESS1, 0);
+  RigaValore(
+      *this,
+      std::string(en ? "\\par Typical compressive strength " : "\\par Resistenza caratteristica a compressione ") +
+          simbolo,
+      CampoNellaFinestra(CampiTipoTirante(), t, &cTipoTirante::rbkMalta), PRESS1, 0);
   Scrivi(en ? "\\par {\\b \\i Reinforcing used for anchors}" : "\\par {\\b \\i Acciaio utilizzato per i tiranti}");
   const TIPO_ACCIAIO* acciaio = GetAcciaio(t.acciaio);
   RigaTesto(*this, en ? "\\par Type" : "\\par Tipo", acciaio ? TestoRtf(acciaio->nome) : std::string(kNessunNome));
@@ -475,9 +481,10 @@ void RelazioneQOR::StampaTipoTirante(int tipo) {
   if (!t.bustamante) {
     RigaTesto(*this, en ? "\\par Thrust coefficient" : "\\par Coefficiente di spinta",
               Voce(en ? kSpinteEn : kSpinteIt, t.tipoSpinta));
-    if (t.tipoSpinta == kSpintaImposta) ScriviF(" %s", FormatInUnit(DatoNellaFinestra(CampiInterazioneTirante(), t, "Coeff. di spinta definito",
-                                                                          t.coeffSpinta),
-                                                        UDIM, 2));
+    if (t.tipoSpinta == kSpintaImposta)
+      ScriviF(" %s",
+              FormatInUnit(DatoNellaFinestra(CampiInterazioneTirante(), t, "Coeff. di spinta definito", t.coeffSpinta),
+                           UDIM, 2));
   }
   RigaTensioneMalta(*this, t);
   EndTab();

@@ -131,17 +131,17 @@ std::string RigaTabellaTerreno(std::int32_t i, const TERRENOBASE& t) {
     return FormatF("%s\\par %s\\par %s", Decimali(v(etichetta, car), 2), Decimali(v((e + " (minimo)").c_str(), min), 2),
                    Decimali(v((e + " (medio)").c_str(), med), 2));
   };
-  return FormatF("%d#%s#%s#%s#%s#%s#%s#%s#%s#%s#CAR\\par MIN\\par MED", i + 1, TestoRtf(t.nome),
-                 FormatInUnit(v("Peso di volume", t.gamma), PESO, 1),
-                 FormatInUnit(v("Peso di volume saturo", t.gammaSat), PESO, 1),
-                 angoli("Angolo d'attrito", t.phi, t.phiMin, t.phiMed),
-                 angoli("Angolo d'attrito terreno-paratia", t.delta, t.deltaMin, t.deltaMed),
-                 Impilati(v("Coesione", t.c), v("Coesione (minimo)", t.cMin), v("Coesione (medio)", t.cMed), PRESS1, 3),
-                 Impilati(v("Adesione", t.ca), v("Adesione (minimo)", t.caMin), v("Adesione (medio)", t.caMed), PRESS1,
-                          3),
-                 Decimali(v("Coeff. di espansione laterale", t.bdCar[0]), 2),
-                 Impilati(v("Tensione tangenziale (fs)", t.fs[0]), v("Tensione tangenziale (fs) (minimo)", t.fs[1]),
-                          v("Tensione tangenziale (fs) (medio)", t.fs[2]), PRESS1, 3));
+  return FormatF(
+      "%d#%s#%s#%s#%s#%s#%s#%s#%s#%s#CAR\\par MIN\\par MED", i + 1, TestoRtf(t.nome),
+      FormatInUnit(v("Peso di volume", t.gamma), PESO, 1),
+      FormatInUnit(v("Peso di volume saturo", t.gammaSat), PESO, 1),
+      angoli("Angolo d'attrito", t.phi, t.phiMin, t.phiMed),
+      angoli("Angolo d'attrito terreno-paratia", t.delta, t.deltaMin, t.deltaMed),
+      Impilati(v("Coesione", t.c), v("Coesione (minimo)", t.cMin), v("Coesione (medio)", t.cMed), PRESS1, 3),
+      Impilati(v("Adesione", t.ca), v("Adesione (minimo)", t.caMin), v("Adesione (medio)", t.caMed), PRESS1, 3),
+      Decimali(v("Coeff. di espansione laterale", t.bdCar[0]), 2),
+      Impilati(v("Tensione tangenziale (fs)", t.fs[0]), v("Tensione tangenziale (fs) (minimo)", t.fs[1]),
+               v("Tensione tangenziale (fs) (medio)", t.fs[2]), PRESS1, 3));
 }
 
 bool HasTipiBD(const TERRENOBASE& t) {
@@ -217,11 +217,11 @@ void TabellaStrati(RelazioneQOR& r) {
   for (std::int32_t i = 0; i < Superfici.Count(); ++i) {
     const cSUPERFICIE& s = Superfici[i];
     const auto v = [&s](const char* etichetta, double x) { return DatoNellaFinestra(CampiStrato(), s, etichetta, x); };
-    tab.WriteRiga(r, FormatF("%d#%s#%s#%s#%s#%s#%s#%s", i + 1, FormatInUnit(v("Spessore", s.Spessore), LUNG1, 2),
-                             Decimali(v("Inclinazione monte", s.InclinazioneMonte), 2),
-                             Decimali(v("Inclinazione valle", s.InclinazioneValle), 2),
-                             Decimali(v("Kw monte", s.KwMonte), 2), Decimali(v("Kw valle", s.KwValle), 2),
-                             NomeTerreno(s.TerrenoMonte), NomeTerreno(s.TerrenoValle)));
+    tab.WriteRiga(
+        r, FormatF("%d#%s#%s#%s#%s#%s#%s#%s", i + 1, FormatInUnit(v("Spessore", s.Spessore), LUNG1, 2),
+                   Decimali(v("Inclinazione monte", s.InclinazioneMonte), 2),
+                   Decimali(v("Inclinazione valle", s.InclinazioneValle), 2), Decimali(v("Kw monte", s.KwMonte), 2),
+                   Decimali(v("Kw valle", s.KwValle), 2), NomeTerreno(s.TerrenoMonte), NomeTerreno(s.TerrenoValle)));
   }
   tab.EndTabella(r);
 }

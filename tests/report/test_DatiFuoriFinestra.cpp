@@ -37,9 +37,9 @@
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
 #include "report/Csvsismica.h"
-#include "section/Qor_verifica_armature.h"
 #include "report/Esportazionesismica.h"
 #include "report/Qorrel2.h"
+#include "section/Qor_verifica_armature.h"
 #include "tests/fixture/CartelleDiProva.h"
 #include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/TempFolder.h"
@@ -147,16 +147,12 @@ std::vector<Gruppo> Gruppi() {
            {"soil 3 cohesion", [](double v) { Terreni[2].c = v; }, -5.4321, "5.43", 0.375, "0.375"},
            {"layer 2 thickness", [](double v) { Superfici[1].Spessore = v; }, -6.4213, "6.42", 6.25, "6.25"},
            {"water depth uphill", [](double v) { Falda.profonditaMonte = v; }, -97.531, "97.53", 2.75, "2.75"},
-           {"wall load 1 horizontal force", [](double v) { CarichiParatia[0].fx = v; }, 3579135, "3579",
-            2468, "2468"},
-           {"ground load 2 vertical force", [](double v) { CarichiProfilo[1].fy = v; }, -2864, "2864", 5432,
-            "5432"},
+           {"wall load 1 horizontal force", [](double v) { CarichiParatia[0].fx = v; }, 3579135, "3579", 2468, "2468"},
+           {"ground load 2 vertical force", [](double v) { CarichiProfilo[1].fy = v; }, -2864, "2864", 5432, "5432"},
            {"anchor row 1 spacing", [](double v) { FileTiranti[0].interasse = v; }, -3.75, "3.75", 2.05, "2.05"},
-           {"anchor row 2 slope", [](double v) { FileTiranti[1].inclinazione = v; }, 86.4213, "86.4", 17.25,
-            "17.25"},
+           {"anchor row 2 slope", [](double v) { FileTiranti[1].inclinazione = v; }, 86.4213, "86.4", 17.25, "17.25"},
            {"strut row 1 spacing", [](double v) { FilePuntoni[0].Interasse = v; }, -7.8642, "7.86", 4.05, "4.05"},
-           {"constraint 1 stiffness", [](double v) { Vincoli[0].kTraslazione = v; }, -9753, "9753", 2345,
-            "2345"},
+           {"constraint 1 stiffness", [](double v) { Vincoli[0].kTraslazione = v; }, -9753, "9753", 2345, "2345"},
            {"capping beam 1 base", [](double v) { Cordoli[0].Base = v; }, 4567.25, "4567", 72.5, "72.50"},
        }},
       {"other fields of the same records",
@@ -168,18 +164,14 @@ std::vector<Gruppo> Gruppi() {
            {"soil 3 adhesion", [](double v) { Terreni[2].ca = v; }, -7.125, "7.12", 0.125, "0.125"},
            {"layer 1 uphill modulus", [](double v) { Superfici[0].KwMonte = v; }, -8.75, "8.75", 3.85, "3.85"},
            {"water depth downhill", [](double v) { Falda.profonditaValle = v; }, -63.5, "63.5", 7.35, "7.35"},
-           {"wall load 2 upper value", [](double v) { CarichiParatia[1].q1 = v; }, 1234567, "1234567", 1723,
-            "1723"},
-           {"ground load 1 first abscissa", [](double v) { CarichiProfilo[0].p1.x = v; }, 246.5, "246.5", 2.35,
-            "2.35"},
-           {"strut row 1 length", [](double v) { FilePuntoni[0].Lunghezza = v; }, 2345.5, "2345.5", 6.35,
-            "6.35"},
-           {"anchor type 1 hole", [](double v) { TipiTiranti[0].diametroPerforazione = v; }, -17.75, "17.75",
-            16.25, "16.25"},
+           {"wall load 2 upper value", [](double v) { CarichiParatia[1].q1 = v; }, 1234567, "1234567", 1723, "1723"},
+           {"ground load 1 first abscissa", [](double v) { CarichiProfilo[0].p1.x = v; }, 246.5, "246.5", 2.35, "2.35"},
+           {"strut row 1 length", [](double v) { FilePuntoni[0].Lunghezza = v; }, 2345.5, "2345.5", 6.35, "6.35"},
+           {"anchor type 1 hole", [](double v) { TipiTiranti[0].diametroPerforazione = v; }, -17.75, "17.75", 16.25,
+            "16.25"},
            {"capping beam 2 area", [](double v) { Cordoli[1].Area = v; }, 3456789, "3456789", 1234.5, "1234.50"},
            {"variable condition psi0", [](double v) { Condizioni[1].psi0 = v; }, -5.25, "5.25", 0.65, "0.65"},
-           {"F0 at the ultimate state", [](double v) { OpzioniSisma[1].F0SLU = v; }, 123.25, "123.2", 2.468,
-            "2.468"},
+           {"F0 at the ultimate state", [](double v) { OpzioniSisma[1].F0SLU = v; }, 123.25, "123.2", 2.468, "2.468"},
            {"topographic St", [](double v) { OpzioniSisma[1].St = v; }, 345.25, "345.2", 1.135, "1.135"},
        }},
       // A clearance past the wall's length counts its row anew on opening, which
@@ -189,32 +181,39 @@ std::vector<Gruppo> Gruppi() {
        {{"anchor row 2 clearance", [](double v) { FileTiranti[1].franco = v; }, 234.5, "234.5", 0.55, "0.55"}}},
       // The wall's sizes, each of the one record: the results may go with them
       // (a new count, a downhill profile to repair).
-      {"wall length", TipoProva::Pali,
+      {"wall length",
+       TipoProva::Pali,
        {{"wall length", [](double v) { Dimensioni.lunghezza = v; }, -8642, "8642", 20.45, "20.45"}}},
-      {"height above ground", TipoProva::Pali,
-       {{"height above ground", [](double v) { Dimensioni.altezzaFuoriTerra = v; }, -3.25, "3.25", 7.15,
-         "7.15"}}},
-      {"embedment", TipoProva::Pali,
+      {"height above ground",
+       TipoProva::Pali,
+       {{"height above ground", [](double v) { Dimensioni.altezzaFuoriTerra = v; }, -3.25, "3.25", 7.15, "7.15"}}},
+      {"embedment",
+       TipoProva::Pali,
        {{"embedment", [](double v) { Dimensioni.infissione = v; }, 345.5, "345.5", 5.15, "5.15"}}},
       {"combinations",
        TipoProva::Pali,
        {
-           {"combination 1 coefficient 1", [](double v) { Combinazioni[0].coefficienti[0] = v; }, 456.25, "456.2",
-            1.15, "1.15"},
+           {"combination 1 coefficient 1", [](double v) { Combinazioni[0].coefficienti[0] = v; }, 456.25, "456.2", 1.15,
+            "1.15"},
        },
        true},
-      {"diaphragm", TipoProva::Setto,
+      {"diaphragm",
+       TipoProva::Setto,
        {{"diaphragm thickness", [](double v) { Tipologia.spessore = v; }, -234.75, "234.7", 0.85, "0.85"}}},
-      {"T panels", TipoProva::SezioneT,
+      {"T panels",
+       TipoProva::SezioneT,
        {{"T wing width", [](double v) { Tipologia.larghezzaAla = v; }, -123.5, "123.5", 95.5, "95.50"}}},
-      {"steel wall", TipoProva::Acciaio,
+      {"steel wall",
+       TipoProva::Acciaio,
        {{"steel area", [](double v) { Tipologia.area = v; }, -123.25, "123.2", 234.5, "234.50"}}},
-      {"generic wall", TipoProva::Generica,
+      {"generic wall",
+       TipoProva::Generica,
        {{"stretch 2 area", [](double v) { TrattiParatia[1].Area = v; }, -5432.5, "5432", 3456, "3456.00"}}},
-      {"micropiles", TipoProva::Micropali,
-       {{"tube diameter", [](double v) { OpzioniArmature.diametroTubolare = v; }, -177.5, "177.5", 168.25,
-         "168.2"}}},
-      {"stem", TipoProva::PaliConMuro,
+      {"micropiles",
+       TipoProva::Micropali,
+       {{"tube diameter", [](double v) { OpzioniArmature.diametroTubolare = v; }, -177.5, "177.5", 168.25, "168.2"}}},
+      {"stem",
+       TipoProva::PaliConMuro,
        {{"stem head thickness", [](double v) { Muro.spessoreTesta = v; }, 456.5, "456.5", 0.45, "0.45"}}},
   };
 }
@@ -309,13 +308,16 @@ TEST_P(DatiFuoriFinestra, PrintDashesWhereTheValueWouldBeAndTheValueNowhere) {
   });
   if (const char* f = std::getenv("DATI_FUORI_DUMP")) {
     std::ofstream(std::string(f) + ".base") << base.it << "\n=====\n" << base.deposito;
-    std::ofstream(std::string(f) + ".dentro") << dentro.messaggi << "\n=====\n" << dentro.it << "\n=====\n" << dentro.deposito;
+    std::ofstream(std::string(f) + ".dentro") << dentro.messaggi << "\n=====\n"
+                                              << dentro.it << "\n=====\n"
+                                              << dentro.deposito;
     std::ofstream(std::string(f) + ".fuori") << fuori.it << "\n=====\n" << fuori.deposito;
   }
-  const std::pair<const char*, const std::string Documenti::*> documenti[] = {
-      {"IT report", &Documenti::it},          {"EN report", &Documenti::en},
-      {"IT summary", &Documenti::sintesiIt},  {"EN summary", &Documenti::sintesiEn},
-      {"filing", &Documenti::deposito}};
+  const std::pair<const char*, const std::string Documenti::*> documenti[] = {{"IT report", &Documenti::it},
+                                                                              {"EN report", &Documenti::en},
+                                                                              {"IT summary", &Documenti::sintesiIt},
+                                                                              {"EN summary", &Documenti::sintesiEn},
+                                                                              {"filing", &Documenti::deposito}};
   for (const Campo& c : g.campi) {
     SCOPED_TRACE(c.nome);
     // Inside its window a value is printed where the untouched wall printed
