@@ -661,7 +661,7 @@ void ElencoSismico(RelazioneQOR& r) {
   const bool en = r.Inglese();
   // Each datum "--" outside its window's range, and what follows from them
   // (beta, the seismic coefficients) "--" unless all are within theirs.
-  const auto d = [&o](const char* etichetta, double v) {
+  const auto d = [&](const char* etichetta, double v) {
     return Decimali(DatoNellaFinestra(CampiSisma(), o, etichetta, v), 3);
   };
   const bool sani = SismaNelleFinestre(o);
