@@ -198,15 +198,18 @@ struct CampoSezione {
 };
 
 // Field `m` of `r` as a document's data tables print it: NellaFinestra by
-// the range of the entry of `campi` that names it (a field no entry names,
-// as it is).
+// the range of the entry of `campi` that names it, the one in use for `r`
+// where several do (a field no entry names, as it is).
 template <class R, class M>
 double CampoNellaFinestra(const std::vector<CampoSezione<R>>& campi, const R& r, M R::*m) {
+  const CampoSezione<R>* campo = nullptr;
   for (const CampoSezione<R>& c : campi) {
     const auto* p = std::get_if<M R::*>(&c.campo);
-    if (p && *p == m) return NellaFinestra(double(r.*m), c.intervallo);
+    if (!p || *p != m) continue;
+    if (c.Usato(r)) return NellaFinestra(double(r.*m), c.intervallo);
+    if (!campo) campo = &c;
   }
-  return double(r.*m);
+  return campo ? NellaFinestra(double(r.*m), campo->intervallo) : double(r.*m);
 }
 
 // The wall's own section (piles, micropiles, diaphragm, T, steel); which

@@ -14,6 +14,7 @@
 
 #include "model/ArchivioRisultati.h"
 #include "model/Armatura.h"
+#include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
@@ -491,7 +492,11 @@ class ScrittoreTabella {
         if (!Mostra(c.campo == C::StaffeTratto, nuovoTratto, v.y))
           riga.Vuota();
         else
-          riga.Misura(ArmaturaParatia.passoStaffe[std::size_t(ArmaturaParatia.FindTratto(v.y))], c.unita, c.decimali);
+          // The stored spacing, "--" where its window would not give it.
+          riga.Misura(CampoNellaFinestra(CampiTrattoArmatura(),
+                                         TrattoArmatura::Di(ArmaturaParatia, ArmaturaParatia.FindTratto(v.y)),
+                                         &TrattoArmatura::passoStaffe),
+                      c.unita, c.decimali);
         return;
       case C::VEd: riga.Misura(v.ved, c.unita, c.decimali); return;
       case C::VRd: riga.Misura(v.vrd, c.unita, c.decimali); return;
