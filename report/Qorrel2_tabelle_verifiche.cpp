@@ -14,7 +14,6 @@
 
 #include "model/ArchivioRisultati.h"
 #include "model/Armatura.h"
-#include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
@@ -492,11 +491,7 @@ class ScrittoreTabella {
         if (!Mostra(c.campo == C::StaffeTratto, nuovoTratto, v.y))
           riga.Vuota();
         else
-          // The stored spacing, "--" where its window would not give it.
-          riga.Misura(CampoNellaFinestra(CampiTrattoArmatura(),
-                                         TrattoArmatura::Di(ArmaturaParatia, ArmaturaParatia.FindTratto(v.y)),
-                                         &TrattoArmatura::passoStaffe),
-                      c.unita, c.decimali);
+          riga.Misura(ArmaturaParatia.passoStaffe[std::size_t(ArmaturaParatia.FindTratto(v.y))], c.unita, c.decimali);
         return;
       case C::VEd: riga.Misura(v.ved, c.unita, c.decimali); return;
       case C::VRd: riga.Misura(v.vrd, c.unita, c.decimali); return;

@@ -124,9 +124,6 @@ struct Campo {
   const char* cifreFuori;  // digits of `fuori` that any unit and rounding would print
   double dentro;           // inside, printed by the report as `stampato`
   const char* stampato;
-  // Printed also in a check row, whose results move with it: there only its
-  // own cell is judged.
-  bool nelleVerifiche = false;
 };
 
 // Fields of different records, on one wall type: written together.
@@ -196,9 +193,6 @@ std::vector<Gruppo> Gruppi() {
       {"embedment",
        TipoProva::Pali,
        {{"embedment", [](double v) { Dimensioni.infissione = v; }, 345.5, "345.5", 5.15, "5.15"}}},
-      {"pile stirrups", TipoProva::Pali,
-       {{"stretch 1 stirrup spacing", [](double v) { ArmaturaParatia.passoStaffe[0] = v; }, 1234.5, "1234", 17.5,
-         "17.50", true}}},
       {"combinations",
        TipoProva::Pali,
        {
@@ -277,19 +271,13 @@ std::vector<std::pair<std::string, std::string>> Cambiate(const std::vector<std:
 void StessoPostoConTrattini(const char* doc, const std::string& dentro, const std::string& fuori,
                             const std::vector<Campo>& campi) {
   for (const auto& [d, f] : Cambiate(Linee(dentro), Linee(fuori))) {
-    bool stampa = false, verifica = false;
-    for (const Campo& c : campi)
-      if (d.find(c.stampato) != std::string::npos) {
-        stampa = true;
-        verifica = verifica || c.nelleVerifiche;
-      }
+    bool stampa = false;
+    for (const Campo& c : campi) stampa = stampa || d.find(c.stampato) != std::string::npos;
     if (!stampa) continue;
     SCOPED_TRACE(std::string(doc) + " line '" + d + "' became '" + f + "'");
     EXPECT_GT(Conta(f, "--"), Conta(d, "--"));
     for (const Campo& c : campi) EXPECT_EQ(f.find(c.stampato), std::string::npos) << c.nome;
-    if (!verifica) {
-      EXPECT_TRUE(Contiene(Numeri(d), Numeri(f)));
-    }
+    EXPECT_TRUE(Contiene(Numeri(d), Numeri(f)));
   }
 }
 
