@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -17,9 +18,9 @@
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/Risultati.h"
-#include "model/SezioneCostruibile.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
@@ -254,15 +255,22 @@ std::string CsvProfiloGeo() {
   CalcolaResistenzePalo(&qb, &qs);
   // Heights outside their windows give the wall no depth, nor the depth's
   // resistances and modulus; a section its rule refuses has no areas to
-  // carry the resistances over.
+  // carry the resistances over. The mean modulus follows also from the
+  // layers' thicknesses and moduli: "N.D." when one of them is no value its
+  // window gives.
   const bool altezze = AltezzeNelleFinestre();
   const bool sezione = altezze && !ImpedimentoParatia();
+  bool strati = true;
+  for (const cSUPERFICIE& s : Superfici)
+    strati = strati && !std::isnan(DatoNellaFinestra(CampiStrato(), s, "Spessore", s.Spessore) +
+                                   DatoNellaFinestra(CampiStrato(), s, "Kw monte", s.KwMonte));
   const auto se = [](bool sano, double v) { return sano ? std::optional<double>(v) : std::nullopt; };
   t.Riga(FormatND("%d;%s;%d;%d;%d;%.2f;%.2f;%s;%s;%s;%.2f;%.2f;%.2f;%s", 1,
                  Coefficiente(se(altezze, -Dimensioni.altezzaTotale)),
                  OpzioniPortanza.modalitaEsecutiva != 0 ? 1 : 2, 2, CorrelazionePali.classe + 1, 0.0, 0.0,
                  Coefficiente(se(sezione, qb)), Coefficiente(se(sezione, qs)), Coefficiente(se(sezione, qs)), 0.0,
-                 CorrelazionePali.xi3, CorrelazionePali.xi4, Coefficiente(se(altezze, CalcolaKwMedio() * kDaN))));
+                 CorrelazionePali.xi3, CorrelazionePali.xi4,
+                 Coefficiente(se(altezze && strati, CalcolaKwMedio() * kDaN))));
   return t.Testo();
 }
 
@@ -279,9 +287,11 @@ std::string CsvTerreni() {
     const double kv = kh * OpzioniSisma[1].RapportoVH;
     theta = std::atan(DividiOZero(kh, 1.0 + kv));
   }
+  // A layer's depth is the sum of the thicknesses down to it: "N.D." from a
+  // thickness no window gives on.
   double z = 0.0;
   for (std::int32_t i = 0; i < Superfici.Count(); ++i) {
-    z += Superfici[i].Spessore;
+    z += DatoNellaFinestra(CampiStrato(), Superfici[i], "Spessore", Superfici[i].Spessore);
     const TERRENOBASE* terreno = TerrenoStrato(Superfici[i]);
     t.Riga(terreno ? RigaTerrenoCsv(i, z, *terreno, beta, theta) : RigaSenzaTerrenoCsv(i, z));
   }
