@@ -407,6 +407,14 @@ bool LunghezzaFuoriFinestra() {
   return lunghezza.Usato(Dimensioni) && !lunghezza.intervallo.Contiene(lunghezza.leggi(Dimensioni));
 }
 
+bool AltezzeNelleFinestre() {
+  const std::vector<CampoDato<DIMENSIONI_PARATIA>>& campi = CampiDimensioni();
+  // The first is the length in plan, no height.
+  return std::all_of(campi.begin() + 1, campi.end(), [](const CampoDato<DIMENSIONI_PARATIA>& c) {
+    return !c.Usato(Dimensioni) || c.intervallo.Contiene(c.leggi(Dimensioni));
+  });
+}
+
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeMonte() {
   using R = cPoint2D;
   static const std::vector<CampoDato<R>> campi = {

@@ -15,7 +15,9 @@
 // cohesions and stresses kg/cm2, depths and coordinates m, forces kg,
 // distributed loads kg/m2.
 
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/CampiSezioni.h"
@@ -160,6 +162,17 @@ struct CampoDato {
   bool Usato(const R& r) const { return !usato || usato(r); }
 };
 
+// `v`, the value of `r` the entry of `campi` labelled `it` reads, as a
+// document's data tables print it: NaN when that entry, in use for `r`,
+// holds it outside its range; as it is when no entry in use has the label.
+template <class R>
+double DatoNellaFinestra(const std::vector<CampoDato<R>>& campi, const R& r, std::string_view it, double v) {
+  for (const CampoDato<R>& c : campi)
+    if (it == c.it && c.Usato(r))
+      return c.intervallo.Contiene(c.leggi(r)) ? v : std::numeric_limits<double>::quiet_NaN();
+  return v;
+}
+
 // A soil of the list, all three sets.
 const std::vector<CampoDato<TERRENOBASE>>& CampiTerreno();
 // The water table, when the project has one.
@@ -195,6 +208,10 @@ const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni();
 // which its panels make) and lies outside that window's range, NaN
 // included: opening tells it, and nothing is counted or priced over it.
 bool LunghezzaFuoriFinestra();
+// Whether the wall's heights as the project uses them (above ground, the
+// embedment, the total) lie within their windows' ranges: only then has the
+// wall a depth to file.
+bool AltezzeNelleFinestre();
 // A ground profile's vertex, uphill or downhill (a phase's as downhill).
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeMonte();
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeValle();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -17,9 +18,9 @@
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/Risultati.h"
-#include "model/SezioneCostruibile.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
@@ -89,7 +90,7 @@ std::optional<double> InUnita(std::optional<double> v, double fattore) {
   return v ? std::optional<double>(*v * fattore) : std::nullopt;
 }
 
-std::string RigaTerrenoCsv(int i, double z, const TERRENOBASE& t, double beta, double theta) {
+std::string RigaTerrenoCsv(int i, double z, const TERRENOBASE& t, double beta, std::optional<double> theta) {
   const double phi = t.phi * kRadPerGrado;
   const double delta = t.delta * kRadPerGrado;
   const double psi = std::numbers::pi / 2;
@@ -107,9 +108,9 @@ std::string RigaTerrenoCsv(int i, double z, const TERRENOBASE& t, double beta, d
                  Coefficiente(c), Coefficiente(se(attrito, t.phi)),
                  Coefficiente(Entro(t.delta, limiti::kAngoloTerreno)), Coefficiente(se(attrito, 1.0 - std::sin(phi))),
                  Coefficiente(se(angoli, CoeffSpintaAttiva(psi, phi, delta, beta, 0.0))),
-                 Coefficiente(se(angoli, CoeffSpintaAttiva(psi, phi, delta, beta, theta))),
+                 Coefficiente(se(angoli && theta, CoeffSpintaAttiva(psi, phi, delta, beta, theta.value_or(0.0)))),
                  Coefficiente(se(angoli, CoeffSpintaPassiva(psi, phi, delta, beta, 0.0))),
-                 Coefficiente(se(angoli, CoeffSpintaPassiva(psi, phi, delta, beta, theta))));
+                 Coefficiente(se(angoli && theta, CoeffSpintaPassiva(psi, phi, delta, beta, theta.value_or(0.0)))));
 }
 
 // A layer naming no soil of the list: its depth, every value of its soil
@@ -252,9 +253,24 @@ std::string CsvProfiloGeo() {
   double qb = 0.0;
   double qs = 0.0;
   CalcolaResistenzePalo(&qb, &qs);
-  t.Riga(FormatND("%d;%.2f;%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", 1, -Dimensioni.altezzaTotale,
-                 OpzioniPortanza.modalitaEsecutiva != 0 ? 1 : 2, 2, CorrelazionePali.classe + 1, 0.0, 0.0, qb, qs,
-                 qs, 0.0, CorrelazionePali.xi3, CorrelazionePali.xi4, CalcolaKwMedio() * kDaN));
+  // Heights outside their windows give the wall no depth, nor the depth's
+  // resistances and modulus; a section its rule refuses has no areas to
+  // carry the resistances over. The mean modulus follows also from the
+  // layers' thicknesses and moduli: "N.D." when one of them is no value its
+  // window gives.
+  const bool altezze = AltezzeNelleFinestre();
+  const bool sezione = altezze && !ImpedimentoParatia();
+  bool strati = true;
+  for (const cSUPERFICIE& s : Superfici)
+    strati = strati && !std::isnan(DatoNellaFinestra(CampiStrato(), s, "Spessore", s.Spessore) +
+                                   DatoNellaFinestra(CampiStrato(), s, "Kw monte", s.KwMonte));
+  const auto se = [](bool sano, double v) { return sano ? std::optional<double>(v) : std::nullopt; };
+  t.Riga(FormatND("%d;%s;%d;%d;%d;%.2f;%.2f;%s;%s;%s;%.2f;%.2f;%.2f;%s", 1,
+                 Coefficiente(se(altezze, -Dimensioni.altezzaTotale)),
+                 OpzioniPortanza.modalitaEsecutiva != 0 ? 1 : 2, 2, CorrelazionePali.classe + 1, 0.0, 0.0,
+                 Coefficiente(se(sezione, qb)), Coefficiente(se(sezione, qs)), Coefficiente(se(sezione, qs)), 0.0,
+                 CorrelazionePali.xi3, CorrelazionePali.xi4,
+                 Coefficiente(se(altezze && strati, CalcolaKwMedio() * kDaN))));
   return t.Testo();
 }
 
@@ -263,12 +279,19 @@ std::string CsvTerreni() {
   t.Riga("ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE");
   t.Riga(";[m];[kN/m3];[kN/m3];[kPa];[kPa];[gradi];[gradi];;;;;");
   const double beta = PendenzaMediaMonte() * kRadPerGrado;
-  const double kh = OpzioniSisma[1].GetKh(2) * 0.01;
-  const double kv = kh * OpzioniSisma[1].RapportoVH;
-  const double theta = std::atan(DividiOZero(kh, 1.0 + kv));
+  // Seismic data outside their windows give no seismic angle, so no
+  // seismic coefficient.
+  std::optional<double> theta;
+  if (SismaNelleFinestre(OpzioniSisma[1])) {
+    const double kh = OpzioniSisma[1].GetKh(2) * 0.01;
+    const double kv = kh * OpzioniSisma[1].RapportoVH;
+    theta = std::atan(DividiOZero(kh, 1.0 + kv));
+  }
+  // A layer's depth is the sum of the thicknesses down to it: "N.D." from a
+  // thickness no window gives on.
   double z = 0.0;
   for (std::int32_t i = 0; i < Superfici.Count(); ++i) {
-    z += Superfici[i].Spessore;
+    z += DatoNellaFinestra(CampiStrato(), Superfici[i], "Spessore", Superfici[i].Spessore);
     const TERRENOBASE* terreno = TerrenoStrato(Superfici[i]);
     t.Riga(terreno ? RigaTerrenoCsv(i, z, *terreno, beta, theta) : RigaSenzaTerrenoCsv(i, z));
   }

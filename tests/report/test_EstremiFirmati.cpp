@@ -10,16 +10,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/Armatura.h"
@@ -68,6 +71,8 @@ struct Firmati {
   std::string it, en, sintesiIt, sintesiEn;  // plain text
   std::string deposito;  // the filing and its tables
   int falliteIt = 0, falliteEn = 0, falliteSintesiIt = 0, falliteSintesiEn = 0;  // failing cells
+  std::string impedimento;  // the first rule the opened project breaks, empty for none
+  bool risultati = false;   // the stored results kept on opening
 };
 
 std::string Deposito() {
@@ -105,6 +110,8 @@ Firmati Apri(const std::function<void()>& guasta, TipoProva tipo) {
     f.avvisi += m.text.rfind(kAvvisoEstremi, 0) == 0;
     f.messaggi += m.text + "\n";
   }
+  if (const std::optional<Impedimento> i = ImpedimentoProgetto()) f.impedimento = i->Testo();
+  f.risultati = Lavoro.risultati != 0;
   Relazione.Combinazioni.Clear();
   for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
   {
@@ -164,205 +171,6 @@ std::string Unite(const std::vector<std::string>& v) {
   std::string s;
   for (std::size_t i = 0; i < v.size() && i < 12; ++i) s += "    " + v[i] + "\n";
   return s;
-}
-
-void Rapporto(const Caso& c, const Firmati& base, const Firmati& f) {
-  std::ostringstream o;
-  o << "CASE " << c.nome << ": told " << f.avvisi << "\n";
-  const auto garbage = [&](const char* doc, const std::string& b, const std::string& t) {
-    const auto v = Spazzatura(b, t);
-    if (!v.empty()) o << "  garbage in " << doc << ":\n" << Unite(v);
-  };
-  garbage("IT report", base.it, f.it);
-  garbage("EN report", base.en, f.en);
-  garbage("IT summary", base.sintesiIt, f.sintesiIt);
-  garbage("EN summary", base.sintesiEn, f.sintesiEn);
-  garbage("filing", base.deposito, f.deposito);
-  const auto negIt = ComputoNegativo(f.it);
-  if (!negIt.empty()) o << "  negative in IT bill:\n" << Unite(negIt);
-  const int dIt = Conta(f.it, "--") - Conta(base.it, "--");
-  const int dEn = Conta(f.en, "--") - Conta(base.en, "--");
-  const int sIt = Conta(f.sintesiIt, "--") - Conta(base.sintesiIt, "--");
-  const int sEn = Conta(f.sintesiEn, "--") - Conta(base.sintesiEn, "--");
-  o << "  '--' delta: IT " << dIt << " EN " << dEn << " sumIT " << sIt << " sumEN " << sEn << "\n";
-  o << "  failing cells delta: IT " << f.falliteIt - base.falliteIt << " EN " << f.falliteEn - base.falliteEn
-    << " sumIT " << f.falliteSintesiIt - base.falliteSintesiIt << " sumEN " << f.falliteSintesiEn - base.falliteSintesiEn
-    << "\n";
-  const int nd = Conta(f.deposito, "N.D.") - Conta(base.deposito, "N.D.");
-  o << "  N.D. delta in filing " << nd << "\n";
-  const auto negEn = ComputoNegativo(f.en);
-  if (!negEn.empty()) o << "  negative in EN bill:\n" << Unite(negEn);
-  if (const char* e = std::getenv("SONDA_CASO"); e && std::string(c.nome).find(e) != std::string::npos) {
-    o << "  messages:\n" << f.messaggi << "  IT bill:\n" << risultati_prova::CapitoloComputo(f.it) << "\n";
-    const auto nuove = [](const std::string& b, const std::string& t) {
-      const std::vector<std::string> vb = Linee(b);
-      const std::set<std::string> prima(vb.begin(), vb.end());
-      std::string d;
-      int n = 0;
-      for (const std::string& l : Linee(t))
-        if (!prima.count(l) && ++n <= 40) d += "    + " + l + "\n";
-      return d;
-    };
-    o << "  new IT lines:\n" << nuove(base.it, f.it) << "  new IT summary lines:\n" << nuove(base.sintesiIt, f.sintesiIt)
-      << "  new EN summary lines:\n" << nuove(base.sintesiEn, f.sintesiEn) << "  new filing lines:\n"
-      << nuove(base.deposito, f.deposito);
-    if (std::getenv("SONDA_TUTTO")) o << "  IT report:\n" << f.it << "\n  filing:\n" << f.deposito << "\n";
-  }
-  std::cout << o.str();
-}
-
-// The sweep that found the cases below: prints, per case, what is told and
-// what the documents print that the untouched wall's do not (SONDA_CASO names
-// cases to show in full). Run by hand.
-TEST(EstremiFirmati, DISABLED_Sonda) {
-  const Caso casi[] = {
-      {"wall load fx nan", TipoProva::Pali, [] { CarichiParatia[0].fx = kNaNEstremi; }},
-      {"wall load fx 1e300", TipoProva::Pali, [] { CarichiParatia[0].fx = 1e300; }},
-      {"wall load q1 -1e9", TipoProva::Pali, [] { CarichiParatia[1].q1 = -1e9; }},
-      {"profile load q1 1e300", TipoProva::Pali, [] { CarichiProfilo[0].q1 = 1e300; }},
-      {"profile load q1 nan", TipoProva::Pali, [] { CarichiProfilo[0].q1 = kNaNEstremi; }},
-      {"combination coefficient -1.3", TipoProva::Pali,
-       [] { if (!Combinazioni.empty() && !Combinazioni[0].coefficienti.empty()) Combinazioni[0].coefficienti[0] = -1.3; }},
-      {"combination coefficient nan", TipoProva::Pali,
-       [] { if (!Combinazioni.empty() && !Combinazioni[0].coefficienti.empty()) Combinazioni[0].coefficienti[0] = kNaNEstremi; }},
-      {"psi row -5", TipoProva::Pali, [] { if (CoeffPsi.Count() > 0) CoeffPsi[0].x = -5; }},
-      {"soil delta 80", TipoProva::Pali, [] { Terreni[0].delta = 80; }},
-      {"soil gammaSat 1e9", TipoProva::Pali, [] { Terreni[1].gammaSat = 1e9; }},
-      {"stem height 0", TipoProva::PaliConMuro, [] { Muro.altezza = 0; }},
-      {"stem height 200", TipoProva::PaliConMuro, [] { Muro.altezza = 200; }},
-      {"stem plinth height -0.5", TipoProva::PaliConMuro, [] { Muro.altezzaFondazione = -0.5; }},
-      {"stem plinth height 0", TipoProva::PaliConMuro, [] { Muro.altezzaFondazione = 0; }},
-      {"stem head thickness -0.4", TipoProva::PaliConMuro, [] { Muro.spessoreTesta = -0.4; }},
-      {"stem face slope 89", TipoProva::PaliConMuro, [] { Muro.inclinazioneEsterna = 89; }},
-      {"stem face slope -30", TipoProva::PaliConMuro, [] { Muro.inclinazioneInterna = -30; }},
-      {"beam height -80", TipoProva::Pali, [] { Cordoli[0].Altezza = -80; }},
-      {"beam level -100", TipoProva::Pali, [] { Cordoli[0].Quota = -100; }},
-      {"pile beam height -80", TipoProva::Pali, [] { Tipologia.altezzaCordolo = -80; }},
-      {"diaphragm panel length -3", TipoProva::Setto, [] { Tipologia.lunghezzaElemento = -3; }},
-      {"rows spacing -1", TipoProva::PaliSfalsati, [] { Tipologia.interasseFile = -1; }},
-      {"stretch 1 bars lower -5", TipoProva::Setto, [] { ArmaturaParatia.nFerriInf[0] = -5; }},
-      {"stretch cut levels reversed", TipoProva::Pali,
-       [] { std::swap(ArmaturaParatia.tratti[0].x, ArmaturaParatia.tratti[0].y); }},
-      {"stirrup d -10", TipoProva::Pali, [] { ArmaturaParatia.diametroStaffe[0] = -10; }},
-      {"stirrup legs -2", TipoProva::Setto, [] { ArmaturaParatia.bracci[0] = -2; }},
-      {"untouched stem wall", TipoProva::PaliConMuro, [] {}},
-      {"untouched piles", TipoProva::Pali, [] {}},
-      {"Us 0.001", TipoProva::Pali, [] { OpzioniSisma[1].Us = 0.001; }},
-      {"Us 50", TipoProva::Pali, [] { OpzioniSisma[1].Us = 50; }},
-      {"Us 1e300", TipoProva::Pali, [] { OpzioniSisma[1].Us = 1e300; }},
-      {"counted: wall length 1e9 12 anchor rows", TipoProva::Pali,
-       [] {
-         Dimensioni.lunghezza = 1e9;
-         const FILE_TIRANTI prima = FileTiranti[0];
-         while (FileTiranti.Count() < 12) FileTiranti.Add(prima);
-         RicontaDerivati();
-       }},
-      {"counted: wall length 1e6 12 anchor rows", TipoProva::Pali,
-       [] {
-         Dimensioni.lunghezza = 1e6;
-         while (FileTiranti.Count() < 12) FileTiranti.Add(FileTiranti[0]);
-         RicontaDerivati();
-       }},
-      {"counted: strut spacing 1e-300", TipoProva::Pali,
-       [] {
-         FilePuntoni[0].Interasse = 1e-300;
-         RicontaDerivati();
-       }},
-      {"bars -5", TipoProva::Pali, [] { ArmaturaParatia.nFerri[0] = -5; }},
-      {"bar diameter -16", TipoProva::Pali, [] { ArmaturaParatia.diametro[0] = -16; }},
-      {"cover -20", TipoProva::Pali, [] { OpzioniArmature.copriferro = -20; }},
-      {"lap -100", TipoProva::Pali, [] { OpzioniArmature.ancoraggio = -100; }},
-      {"price cls -72.3", TipoProva::Pali, [] { Prezzi.prezzoCls = -72.3; }},
-      {"price cls 1.7e308", TipoProva::Pali, [] { Prezzi.prezzoCls = 1.7e308; }},
-      {"wall length 1e9 12 anchor rows", TipoProva::Pali,
-       [] {
-         Dimensioni.lunghezza = 1e9;
-         while (FileTiranti.Count() < 12) FileTiranti.Add(FileTiranti[0]);
-       }},
-      {"anchor row clearance -100", TipoProva::Pali, [] { FileTiranti[0].franco = -100; }},
-      {"beam base -50", TipoProva::Pali, [] { Cordoli[0].Base = -50; }},
-      {"soil gamma -1800", TipoProva::Pali, [] { Terreni[0].gamma = -1800; }},
-      {"soil phi 120", TipoProva::Pali, [] { Terreni[0].phi = 120; }},
-      {"soil c -50", TipoProva::Pali, [] { Terreni[0].c = -50; }},
-      {"water uphill -1e9", TipoProva::Pali, [] { Falda.profonditaMonte = -1e9; }},
-      {"piping factor 0.5", TipoProva::Pali, [] { OpzioniIdrauliche.fsSifonamento = 0.5; }},
-      {"piping factor nan", TipoProva::Pali, [] { OpzioniIdrauliche.fsSifonamento = kNaNEstremi; }},
-      {"heave factor -1", TipoProva::Pali, [] { OpzioniIdrauliche.fsSollevamento = -1; }},
-      {"ag -3", TipoProva::Pali, [] { OpzioniSisma[1].AgSLUms = -3; }},
-      {"St 1e300", TipoProva::Pali, [] { OpzioniSisma[1].St = 1e300; }},
-      {"F0 -2", TipoProva::Pali, [] { OpzioniSisma[1].F0SLU = -2; }},
-      {"pile spacing 1e-300", TipoProva::Pali, [] { Tipologia.interasse = 1e-300; }},
-      {"stem height -2.5", TipoProva::PaliConMuro, [] { Muro.altezza = -2.5; }},
-      {"diaphragm thickness -0.8", TipoProva::Setto, [] { Tipologia.spessore = -0.8; }},
-      {"diaphragm thickness 0", TipoProva::Setto, [] { Tipologia.spessore = 0; }},
-      {"T flange width -1", TipoProva::SezioneT, [] { Tipologia.larghezzaAla = -100; }},
-      {"T flange thickness -20", TipoProva::SezioneT, [] { Tipologia.spessoreAla = -20; }},
-      {"T web -30", TipoProva::SezioneT, [] { Tipologia.spessoreAnima = -30; }},
-      {"T height -80", TipoProva::SezioneT, [] { Tipologia.altezzaT = -80; }},
-      {"generic stretch area -265", TipoProva::Generica, [] { TrattiParatia[0].Area = -265; }},
-      {"generic stretch weight -7850", TipoProva::Generica, [] { TrattiParatia[0].Peso = -7850; }},
-      {"generic stretch height -1", TipoProva::Generica, [] { TrattiParatia[0].AltezzaTratto = -1; }},
-      {"steel area -1", TipoProva::Acciaio, [] { Tipologia.area = -1; }},
-      {"steel element height -30", TipoProva::Acciaio, [] { Tipologia.altezzaElemento = -30; }},
-      {"micropile tube D -88.8", TipoProva::Micropali, [] { OpzioniArmature.diametroTubolare = -88.8; }},
-      {"micropile tube s -8.8", TipoProva::Micropali, [] { OpzioniArmature.spessoreTubolare = -8.8; }},
-      {"micropile diameter -25", TipoProva::Micropali, [] { Tipologia.diametro = -25; }},
-      {"pile diameter -80", TipoProva::Pali, [] { Tipologia.diametro = -80; }},
-      {"pile spacing -1", TipoProva::Pali, [] { Tipologia.interasse = -1; }},
-      {"embedment -5", TipoProva::Pali, [] { Dimensioni.infissione = -5; }},
-      {"exposed height -3", TipoProva::Pali, [] { Dimensioni.altezzaFuoriTerra = -3; }},
-      {"beam steel area -1000", TipoProva::Pali,
-       [] {
-         Cordoli[0].Materiale = CORDOLO_ACCIAIO;
-         Cordoli[0].Area = -1000;
-       }},
-      {"beam stored bars -5", TipoProva::Pali, [] { if (!RisCordoli.empty()) RisCordoli[0].nv = -5; }},
-      {"beam stored bar d -20", TipoProva::Pali, [] { if (!RisCordoli.empty()) RisCordoli[0].dv = -20; }},
-      {"beam stored stirrup spacing 1e-300", TipoProva::Pali, [] { if (!RisCordoli.empty()) RisCordoli[0].sst = 1e-300; }},
-      {"beam stored legs -4", TipoProva::Pali, [] { if (!RisCordoli.empty()) RisCordoli[0].Nbh = -4; }},
-      {"stem bar count -3", TipoProva::PaliConMuro, [] { if (!FerriMuro.empty()) FerriMuro[0].nTondini = -3; }},
-      {"stem bar d -16", TipoProva::PaliConMuro, [] { if (!FerriMuro.empty()) FerriMuro[0].diametro = -16; }},
-      {"anchor row 2 length -12", TipoProva::Pali, [] { FileTiranti[1].lunghezza = -12; }},
-      {"anchor row 2 bond -8", TipoProva::Pali, [] { FileTiranti[1].fondazione = -8; }},
-      {"anchor row 2 bond 50", TipoProva::Pali, [] { FileTiranti[1].fondazione = 50; }},
-      {"anchor row 1 design length -20", TipoProva::Pali, [] { FileTiranti[0].lunghezzaProgetto = -20; }},
-      {"anchor row 1 design bond -20", TipoProva::Pali, [] { FileTiranti[0].fondazioneProgetto = -20; }},
-      {"anchor row level 1e6", TipoProva::Pali, [] { FileTiranti[0].quota = 1e6; }},
-      {"anchor row level -50", TipoProva::Pali, [] { FileTiranti[0].quota = -50; }},
-      {"anchor type bars -1", TipoProva::Pali,
-       [] {
-         TipiTiranti[0].tipo = TIRANTE_PASSIVO_TONDINI;
-         TipiTiranti[0].nTondini = -1;
-       }},
-      {"anchor type bar d -24", TipoProva::Pali,
-       [] {
-         TipiTiranti[0].tipo = TIRANTE_PASSIVO_TONDINI;
-         TipiTiranti[0].diametroTondini = -24;
-       }},
-      {"anchor type strand area -0.93", TipoProva::Pali, [] { TipiTiranti[0].areaTrefolo = -0.93; }},
-      {"anchor type grout Rbk -250", TipoProva::Pali, [] { TipiTiranti[0].rbkMalta = -250; }},
-      {"anchor type expansion -1", TipoProva::Pali, [] { TipiTiranti[0].coeffEspansione = -1; }},
-      {"anchor price per m -43.9", TipoProva::Pali,
-       [] {
-         Prezzi.usaPrezzoTiranteMetro = 1;
-         Prezzi.prezzoTiranteMetro = -43.9;
-       }},
-      {"strut width -10", TipoProva::Pali, [] { FilePuntoni[0].Larghezza = -10; }},
-      {"strut length -2", TipoProva::Pali, [] { FilePuntoni[0].Lunghezza = -2; }},
-      {"strut area -28", TipoProva::Pali, [] { FilePuntoni[0].Area = -28; }},
-      {"strut level -100", TipoProva::Pali, [] { FilePuntoni[0].Ordinata = -100; }},
-      {"strut design stress -2600", TipoProva::Pali, [] { FilePuntoni[0].TensioneProgetto = -2600; }},
-      {"strut spacing 1e-300", TipoProva::Pali, [] { FilePuntoni[0].Interasse = 1e-300; }},
-      {"site latitude 1e300", TipoProva::Pali, [] { ParametriSito.Latitudine = 1e300; ParametriSito.Longitudine = 12; }},
-      {"site life -50", TipoProva::Pali, [] { ParametriSito.VitaNominale = -50; }},
-      {"seismic Ss -1", TipoProva::Pali, [] { OpzioniSisma[1].SsSLU = -1; OpzioniSisma[1].AgSLUms = 1.962; }},
-  };
-  std::map<int, Firmati> basi;
-  for (const Caso& c : casi) {
-    if (!basi.count(int(c.tipo))) basi[int(c.tipo)] = Apri([] {}, c.tipo);
-    const Firmati f = Apri(c.guasta, c.tipo);
-    Rapporto(c, basi[int(c.tipo)], f);
-  }
 }
 
 // The lines of `t` no line of `base` is, holding a negative number: after a
@@ -637,5 +445,413 @@ TEST(EstremiFirmati, AnchorsOfManyRowsSumPastA32BitCount) {
   CalcolaQuantitaParatia(q);
   EXPECT_EQ(std::int64_t(q.NumeroTiranti), somma);
 }
+
+
+// The filing's value on the line that starts with `etichetta` (after its
+// last tab).
+std::string ValoreDeposito(const std::string& deposito, const std::string& etichetta) {
+  const std::string r = Riga(deposito, etichetta);
+  return r.empty() ? "(no line)" : r.substr(r.rfind('\t') + 1);
+}
+
+// The filing's heights and seismic coefficients are filed from values
+// within their windows only: a told embedment or height above ground files
+// the wall's depth, the ground profile's depth and its resistances "N.D.";
+// seismic data outside their windows file each soil's seismic active and
+// passive coefficients (KAE, KPE) "N.D.", as they do the acceleration.
+TEST(EstremiFirmati, HeightsAndSeismicDataOutsideTheirWindowsFileNoDepthOrSeismicCoefficient) {
+  const Caso altezze[] = {
+      {"embedment -5", TipoProva::Pali, [] { Dimensioni.infissione = -5; }},
+      {"embedment nan", TipoProva::Setto, [] { Dimensioni.infissione = kNaNEstremi; }},
+      {"height above ground -3", TipoProva::Pali, [] { Dimensioni.altezzaFuoriTerra = -3; }},
+  };
+  const Firmati base = Apri([] {}, TipoProva::Pali);
+  ASSERT_NE(ValoreDeposito(base.deposito, "\t\t\tProfondità fondazione [m]"), "N.D.");
+  for (const Caso& c : altezze) {
+    SCOPED_TRACE(c.nome);
+    const Firmati f = Apri(c.guasta, c.tipo);
+    EXPECT_EQ(f.avvisi, 1) << f.messaggi;
+    EXPECT_EQ(ValoreDeposito(f.deposito, "\t\t\tProfondità fondazione [m]"), "N.D.");
+    EXPECT_EQ(ValoreDeposito(f.deposito, "\t\tAltezza del paramento [cm]"), "N.D.");
+    // LIVELLO;Z;TP;TS;NS;CUB;CUS;QB;QSC;QST;QTR;CSI_MID;CSI_MIN;KW
+    std::string profilo;
+    for (const std::string& l : Linee(f.deposito))
+      if (l.rfind("1;", 0) == 0 && std::count(l.begin(), l.end(), ';') == 13) profilo = l;
+    ASSERT_FALSE(profilo.empty());
+    std::vector<std::string> campi;
+    std::stringstream s(profilo.substr(0, profilo.find('\r')));
+    for (std::string x; std::getline(s, x, ';');) campi.push_back(x);
+    ASSERT_EQ(campi.size(), 14u) << profilo;
+    for (std::size_t k : {1u, 7u, 8u, 9u, 13u}) EXPECT_EQ(campi[k], "N.D.") << profilo;
+  }
+  const Caso sismi[] = {
+      {"St 101", TipoProva::Pali, [] { OpzioniSisma[1].St = 101; }},
+      {"Ss 0.5", TipoProva::Pali, [] { OpzioniSisma[1].SsSLU = 0.5; }},
+      {"F0 nan", TipoProva::Pali, [] { OpzioniSisma[1].F0SLU = kNaNEstremi; }},
+  };
+  for (const Caso& c : sismi) {
+    SCOPED_TRACE(c.nome);
+    const Firmati f = Apri(c.guasta, c.tipo);
+    EXPECT_EQ(f.avvisi, 1) << f.messaggi;
+    // ID;Z;GAM_D;GAM_SAT;CU;C;PHI;DELTA;KO;KA;KAE;KP;KPE of each layer.
+    int strati = 0;
+    for (const std::string& l : Linee(f.deposito)) {
+      std::vector<std::string> campi;
+      std::stringstream s(l.substr(0, l.find('\r')));
+      for (std::string x; std::getline(s, x, ';');) campi.push_back(x);
+      if (campi.size() != 13 || campi[0] == "ID" || campi[0].empty()) continue;
+      ++strati;
+      EXPECT_NE(campi[9], "N.D.") << l;
+      EXPECT_EQ(campi[10], "N.D.") << l;
+      EXPECT_EQ(campi[12], "N.D.") << l;
+    }
+    EXPECT_EQ(strati, 3) << f.deposito;
+  }
+}
+
+// ---- The sweep: every wall type, each stored field at its extremes ----
+
+// A stored field with its window's range (written here from the windows,
+// apart from the program's own tables) and a legal value other than the
+// test wall's. Counts are stored as integers.
+struct CampoEstremo {
+  const char* nome;
+  std::vector<TipoProva> tipi;  // the walls that hold it; empty: every wall
+  double minimo, massimo;
+  double legale;  // NaN: none that leaves the rest of the wall sound
+  void (*imposta)(double);
+  bool intero = false;
+};
+
+constexpr double kNessuno = kNaNEstremi;
+using enum TipoProva;
+
+// The fields of the records the data file stores, by record.
+const std::vector<CampoEstremo>& CampiEstremi() {
+  static const std::vector<CampoEstremo> campi = {
+      // Soils, water, loads, combinations.
+      {"soil gamma", {}, 0, 100000, 1700, [](double v) { Terreni[0].gamma = v; }},
+      {"soil gammaSat", {}, 1000, 100000, 2100, [](double v) { Terreni[1].gammaSat = v; }},
+      {"soil phi", {}, 0, 100, 30, [](double v) { Terreni[0].phi = v; }},
+      {"soil c", {}, 0, 100, 0.3, [](double v) { Terreni[2].c = v; }},
+      {"soil delta", {}, 0, 100, 10, [](double v) { Terreni[1].delta = v; }},
+      {"water uphill", {}, -10, 100, 3, [](double v) { Falda.profonditaMonte = v; }},
+      {"water downhill", {}, 0, 100, 9, [](double v) { Falda.profonditaValle = v; }},
+      {"wall load fx", {}, -999999, 999999, 2500, [](double v) { CarichiParatia[0].fx = v; }},
+      {"wall load q1", {}, -999999, 999999, 1200, [](double v) { CarichiParatia[1].q1 = v; }},
+      {"profile load q1", {}, 0, 99999999, 1500, [](double v) { CarichiProfilo[0].q1 = v; }},
+      {"combination coefficient", {}, 0, 100, 1.1, [](double v) { Combinazioni[0].coefficienti[0] = v; }},
+      {"psi0", {}, 0, 100, 0.6, [](double v) { CoeffPsi[0].x = v; }},
+      // Seismic data.
+      {"seismic St", {}, 1, 100, 1.2, [](double v) { OpzioniSisma[1].St = v; }},
+      {"seismic Ss", {}, 1, 100, 1.3, [](double v) { OpzioniSisma[1].SsSLU = v; }},
+      {"seismic F0", {}, 0, 100, 2.4, [](double v) { OpzioniSisma[1].F0SLU = v; }},
+      {"seismic Us", {}, 0, 1, 0.05, [](double v) { OpzioniSisma[1].Us = v; }},
+      // Options: factors, prices, reinforcement.
+      {"piping factor", {}, 1, 100, 1.5, [](double v) { OpzioniIdrauliche.fsSifonamento = v; }},
+      {"heave factor", {}, 1, 100, 1.3, [](double v) { OpzioniIdrauliche.fsSollevamento = v; }},
+      {"concrete price", {}, 0, 9999999, 90, [](double v) { Prezzi.prezzoCls = v; }},
+      {"wall length in plan", {}, 0.1, 1000, 25, [](double v) { Dimensioni.lunghezza = v; }},
+      {"embedment", {}, 0, 100, kNessuno, [](double v) { Dimensioni.infissione = v; }},
+      // Supports.
+      {"anchor row spacing", {}, 0.5, 100, 2.5, [](double v) { FileTiranti[0].interasse = v; }},
+      {"anchor row clearance", {}, 0, 100, 0.8, [](double v) { FileTiranti[0].franco = v; }},
+      {"anchor type grout Rbk", {}, 0, 1000000, 300, [](double v) { TipiTiranti[0].rbkMalta = v; }},
+      {"strut width", {}, 0, kNessuno, 25, [](double v) { FilePuntoni[0].Larghezza = v; }},
+      {"strut area", {}, 0, 999999, 30, [](double v) { FilePuntoni[0].Area = v; }},
+      {"strut design stress", {}, 0, 99999999, 2000, [](double v) { FilePuntoni[0].TensioneProgetto = v; }},
+      // The wall's own section, by type.
+      {"pile diameter", {Pali, PaliSfalsati}, 5, 999, 50, [](double v) { Tipologia.diametro = v; }},
+      {"pile spacing", {Pali}, 0.05, 9.9, 1.2, [](double v) { Tipologia.interasse = v; }},
+      {"rows spacing", {PaliSfalsati}, 0.05, 9.9, 0.75, [](double v) { Tipologia.interasseFile = v; }},
+      {"pile bars", {Pali, PaliConMuro}, 1, 999, 14, [](double v) { ArmaturaParatia.nFerri[0] = std::int32_t(v); },
+       true},
+      {"pile bar diameter", {Pali}, 6, 40, 20, [](double v) { ArmaturaParatia.diametro[0] = v; }},
+      {"pile stirrup diameter", {Pali}, 6, 40, 12, [](double v) { ArmaturaParatia.diametroStaffe[0] = v; }},
+      {"pile stirrup spacing", {PaliConMuro}, 1, 999, 15, [](double v) { ArmaturaParatia.passoStaffe[0] = v; }},
+      {"cover", {Pali, Setto}, 1, 100, 6, [](double v) { OpzioniArmature.copriferro = v; }},
+      {"lap", {Pali}, 0, 100, 50, [](double v) { OpzioniArmature.ancoraggio = v; }},
+      {"micropile diameter", {Micropali}, 5, 999, 30, [](double v) { Tipologia.diametro = v; }},
+      {"micropile tube D", {Micropali}, 10, 999, 114.3, [](double v) { OpzioniArmature.diametroTubolare = v; }},
+      {"micropile tube s", {Micropali}, 0.5, 99, 8, [](double v) { OpzioniArmature.spessoreTubolare = v; }},
+      {"diaphragm thickness", {Setto}, 0.05, 100, 1.0, [](double v) { Tipologia.spessore = v; }},
+      {"diaphragm lower bars", {Setto}, 1, 100, 8, [](double v) { ArmaturaParatia.nFerriInf[0] = std::int32_t(v); },
+       true},
+      {"diaphragm stirrup legs", {Setto}, 2, 10, 4, [](double v) { ArmaturaParatia.bracci[0] = std::int32_t(v); },
+       true},
+      {"steel area", {Acciaio}, 0.1, kNessuno, 180, [](double v) { Tipologia.area = v; }},
+      {"steel modulus", {Acciaio}, 0.1, kNessuno, 2200, [](double v) { Tipologia.moduloResistenza = v; }},
+      {"T flange width", {SezioneT}, 10, 1000, 240, [](double v) { Tipologia.larghezzaAla = v; }},
+      {"T flange thickness", {SezioneT}, 5, 1000, 35, [](double v) { Tipologia.spessoreAla = v; }},
+      {"T web", {SezioneT}, 5, 1000, 50, [](double v) { Tipologia.spessoreAnima = v; }},
+      {"T height", {SezioneT}, 10, 1000, 140, [](double v) { Tipologia.altezzaT = v; }},
+      {"generic stretch area", {Generica}, 1, kNessuno, 300, [](double v) { TrattiParatia[0].Area = v; }},
+      {"generic stretch weight", {Generica}, 1, kNessuno, 7800, [](double v) { TrattiParatia[0].Peso = v; }},
+      {"stem height", {PaliConMuro}, 0, 100, 2.0, [](double v) { Muro.altezza = v; }},
+      {"stem plinth height", {PaliConMuro}, 0.1, 100, 0.9, [](double v) { Muro.altezzaFondazione = v; }},
+      {"stem head thickness", {PaliConMuro}, 0, 100, 0.45, [](double v) { Muro.spessoreTesta = v; }},
+      {"head beam base", {Pali, Setto}, 5, 1000, kNessuno, [](double v) { Cordoli[0].Base = v; }},
+  };
+  return campi;
+}
+
+// The extremes of a field: just past each edge of its range, a negative
+// value, zero, not a number and an absurd size; only those outside the
+// range (a range from 0 makes its edge the negative case). A count has no
+// NaN: its absurd size is the largest 32-bit one.
+std::vector<double> Estremi(const CampoEstremo& c) {
+  std::vector<double> v;
+  const double passo = c.intero ? 1.0 : 0.01 * std::max(1.0, std::abs(c.minimo));
+  v.push_back(c.minimo - passo);
+  if (std::isfinite(c.massimo)) v.push_back(c.massimo + (c.intero ? 1.0 : 0.01 * std::max(1.0, c.massimo)));
+  if (c.minimo > 0) v.push_back(-1);
+  if (c.minimo > 0 && c.minimo - passo > 0) v.push_back(0);
+  if (c.intero) {
+    v.push_back(double(kMassimoEstremi));
+  } else {
+    v.push_back(kNaNEstremi);
+    v.push_back(1e300);
+  }
+  return v;
+}
+
+bool NelRange(const CampoEstremo& c, double v) {
+  return v >= c.minimo && (!std::isfinite(c.massimo) || v <= c.massimo);
+}
+
+struct CasoEstremo {
+  std::string nome;
+  TipoProva tipo;
+  std::function<void()> guasta;
+  bool fuori;   // outside its window: told, and judges nothing
+  bool legale;  // a legal value: untold, with the bill's values
+};
+
+std::string NomeTipo(TipoProva t) {
+  static const char* const nomi[] = {"Pali", "PaliSfalsati", "Micropali", "Setto",
+                                     "Acciaio", "SezioneT", "Generica", "PaliConMuro"};
+  return nomi[int(t)];
+}
+
+std::string Numero(double v) {
+  std::ostringstream o;
+  o << v;
+  return o.str();
+}
+
+// The cases of wall `tipo`: every extreme of its own fields; of the fields
+// every wall holds, each extreme on one wall in turn (so that every wall
+// meets each such field and every extreme is met), and the legal value on
+// one; beside them the cases no single field makes.
+std::vector<CasoEstremo> CasiDelTipo(TipoProva tipo) {
+  std::vector<CasoEstremo> casi;
+  const std::size_t nTipi = std::size(kTipiProva);
+  const auto indice = [](TipoProva t) { return std::size_t(t); };
+  const std::vector<CampoEstremo>& campi = CampiEstremi();
+  for (std::size_t k = 0; k < campi.size(); ++k) {
+    const CampoEstremo& c = campi[k];
+    const bool suo = std::find(c.tipi.begin(), c.tipi.end(), tipo) != c.tipi.end();
+    if (!c.tipi.empty() && !suo) continue;
+    const std::vector<double> estremi = Estremi(c);
+    for (std::size_t e = 0; e < estremi.size(); ++e) {
+      if (c.tipi.empty() && (e + k) % nTipi != indice(tipo)) continue;
+      const double v = estremi[e];
+      void (*imposta)(double) = c.imposta;
+      casi.push_back({std::string(c.nome) + " " + Numero(v), tipo, [imposta, v] { imposta(v); }, !NelRange(c, v),
+                      false});
+    }
+    if (!std::isnan(c.legale) && (!c.tipi.empty() || k % nTipi == indice(tipo))) {
+      const double v = c.legale;
+      void (*imposta)(double) = c.imposta;
+      casi.push_back({std::string(c.nome) + " legal " + Numero(v), tipo, [imposta, v] { imposta(v); }, false, true});
+    }
+  }
+  // Fields of records the table above leaves out, each at the value that
+  // first showed a fault; in their windows where `fuori` is false.
+  struct Singolo {
+    const char* nome;
+    TipoProva tipo;
+    void (*guasta)();
+    bool fuori = true;
+  };
+  static const Singolo singoli[] = {
+      {"soil delta 80 over phi 28", Pali, [] { Terreni[0].delta = 80; }},
+      {"stem height 0", PaliConMuro, [] { Muro.altezza = 0; }, false},
+      {"stem face slope 89", PaliConMuro, [] { Muro.inclinazioneEsterna = 89; }},
+      {"stem back slope -30", PaliConMuro, [] { Muro.inclinazioneInterna = -30; }},
+      {"beam height -80", Pali, [] { Cordoli[0].Altezza = -80; }},
+      {"beam level -100", Pali, [] { Cordoli[0].Quota = -100; }},
+      // Stored, but read by nothing the documents print, and not yet told
+      // on opening: the type's own beam height (the head beam is the
+      // table's), a designed row's design lengths, a steel element's
+      // height on a wall given per metre.
+      {"pile beam height -80", Pali, [] { Tipologia.altezzaCordolo = -80; }, false},
+      {"beam steel area -1000", Pali,
+       [] {
+         Cordoli[0].Materiale = CORDOLO_ACCIAIO;
+         Cordoli[0].Area = -1000;
+       }},
+      {"diaphragm panel length -3", Setto, [] { Tipologia.lunghezzaElemento = -3; }},
+      {"generic stretch height -1", Generica, [] { TrattiParatia[0].AltezzaTratto = -1; }},
+      {"steel element height -30", Acciaio, [] { Tipologia.altezzaElemento = -30; }, false},
+      {"height above ground -3", Pali, [] { Dimensioni.altezzaFuoriTerra = -3; }},
+      {"pile spacing 1e-300", Pali, [] { Tipologia.interasse = 1e-300; }},
+      {"wall length 1e6 with 12 anchor rows", Pali,
+       [] {
+         Dimensioni.lunghezza = 1e6;
+         while (FileTiranti.Count() < 12) FileTiranti.Add(FileTiranti[0]);
+         RicontaDerivati();
+       }},
+      {"anchor row 2 length -12", Pali, [] { FileTiranti[1].lunghezza = -12; }},
+      {"anchor row 2 bond -8", Pali, [] { FileTiranti[1].fondazione = -8; }},
+      {"anchor row 2 bond 50 past its length", Pali, [] { FileTiranti[1].fondazione = 50; }},
+      {"anchor row 1 design length -20", Pali, [] { FileTiranti[0].lunghezzaProgetto = -20; }, false},
+      {"anchor row 1 design bond -20", Pali, [] { FileTiranti[0].fondazioneProgetto = -20; }, false},
+      {"anchor row level -50", Pali, [] { FileTiranti[0].quota = -50; }},
+      {"anchor type bars -1", Pali,
+       [] {
+         TipiTiranti[0].tipo = TIRANTE_PASSIVO_TONDINI;
+         TipiTiranti[0].nTondini = -1;
+       }},
+      {"anchor type bar d -24", Pali,
+       [] {
+         TipiTiranti[0].tipo = TIRANTE_PASSIVO_TONDINI;
+         TipiTiranti[0].diametroTondini = -24;
+       }},
+      {"anchor type strand area -0.93", Pali, [] { TipiTiranti[0].areaTrefolo = -0.93; }},
+      {"anchor type expansion -1", Pali, [] { TipiTiranti[0].coeffEspansione = -1; }},
+      {"anchor price per m -43.9", Pali,
+       [] {
+         Prezzi.usaPrezzoTiranteMetro = 1;
+         Prezzi.prezzoTiranteMetro = -43.9;
+       }},
+      {"strut length -2", Pali, [] { FilePuntoni[0].Lunghezza = -2; }},
+      {"strut level -100", Pali, [] { FilePuntoni[0].Ordinata = -100; }},
+      {"ag -3", Pali, [] { OpzioniSisma[1].AgSLUms = -3; }},
+      {"site latitude 1e300", Pali,
+       [] {
+         ParametriSito.Latitudine = 1e300;
+         ParametriSito.Longitudine = 12;
+       }},
+      {"site life -50", Pali, [] { ParametriSito.VitaNominale = -50; }},
+  };
+  for (const Singolo& s : singoli)
+    if (s.tipo == tipo) casi.push_back({s.nome, tipo, s.guasta, s.fuori, false});
+  if (tipo == Pali) {
+    casi.push_back({"stretch cut levels reversed", tipo,
+                    [] { std::swap(ArmaturaParatia.tratti[0].x, ArmaturaParatia.tratti[0].y); }, true, false});
+    casi.push_back({"anchor row level 1e6", tipo, [] { FileTiranti[0].quota = 1e6; }, true, false});
+    casi.push_back({"strut spacing 1e-300", tipo,
+                    [] {
+                      FilePuntoni[0].Interasse = 1e-300;
+                      RicontaDerivati();
+                    },
+                    true, false});
+  }
+  return casi;
+}
+
+// The untouched wall of each type, written once per test program.
+const Firmati& Base(TipoProva tipo) {
+  static std::map<int, Firmati> basi;
+  auto it = basi.find(int(tipo));
+  if (it == basi.end()) it = basi.emplace(int(tipo), Apri([] {}, tipo)).first;
+  return it->second;
+}
+
+// The bill's "--" (values not given) in a report.
+int TrattiComputo(const std::string& t) { return Conta(risultati_prova::CapitoloComputo(t), "--"); }
+
+// The filing's lines the untouched wall's do not hold with a negative
+// number, "-0.00" included, levels apart: the ground profile's table gives
+// its depth (its second column) as a level below the head.
+std::vector<std::string> DepositoNegativo(const std::string& base, const std::string& t) {
+  const std::vector<std::string> b = Linee(base);
+  const std::set<std::string> prima(b.begin(), b.end());
+  static const std::regex negativo(R"((^|[\t| =(;])-[0-9])");
+  static const std::regex livello(R"(^(\d+;)-[0-9.]+;)");
+  std::vector<std::string> v;
+  for (const std::string& l : Linee(t))
+    if (!prima.count(l) && std::regex_search(std::regex_replace(l, livello, "$1"), negativo)) v.push_back(l);
+  return v;
+}
+
+void VerificaCaso(const CasoEstremo& c, const Firmati& base) {
+  SCOPED_TRACE(NomeTipo(c.tipo) + ", " + c.nome);
+  const Firmati f = Apri(c.guasta, c.tipo);
+  // (b) No garbage on a line the untouched wall does not print.
+  EXPECT_EQ(Unite(Spazzatura(base.it, f.it)), "");
+  EXPECT_EQ(Unite(Spazzatura(base.en, f.en)), "");
+  EXPECT_EQ(Unite(Spazzatura(base.sintesiIt, f.sintesiIt)), "");
+  EXPECT_EQ(Unite(Spazzatura(base.sintesiEn, f.sintesiEn)), "");
+  EXPECT_EQ(Unite(Spazzatura(base.deposito, f.deposito)), "");
+  // (c) No negative quantity in the bill, nor a new negative size or
+  // quantity in the filing.
+  EXPECT_EQ(Unite(ComputoNegativo(f.it)), "");
+  EXPECT_EQ(Unite(ComputoNegativo(f.en)), "");
+  EXPECT_EQ(Unite(DepositoNegativo(base.deposito, f.deposito)), "");
+  if (c.fuori) {
+    // (a) Told on opening (out of its window, or recounted), or refused by
+    // its rule.
+    EXPECT_TRUE(f.avvisi > 0 || f.messaggi != base.messaggi || !f.impedimento.empty()) << f.messaggi;
+    // (d) A refused section is judged by nothing: no check it failed passes.
+    // Opening may drop the analysis instead (counts that no longer follow
+    // the data), which leaves no verdict at all.
+    if (!f.impedimento.empty() && f.risultati) {
+      EXPECT_GE(f.falliteIt, base.falliteIt) << f.impedimento;
+      EXPECT_GE(f.falliteEn, base.falliteEn) << f.impedimento;
+      EXPECT_GE(f.falliteSintesiIt, base.falliteSintesiIt) << f.impedimento;
+      EXPECT_GE(f.falliteSintesiEn, base.falliteSintesiEn) << f.impedimento;
+    }
+  }
+  if (c.legale) {
+    EXPECT_EQ(f.avvisi, 0) << f.messaggi;
+    EXPECT_EQ(f.impedimento, "");
+    EXPECT_EQ(TrattiComputo(f.it), TrattiComputo(base.it));
+    EXPECT_EQ(TrattiComputo(f.en), TrattiComputo(base.en));
+  }
+}
+
+// Still open: a wall length in plan past its window (1e9 m, told on
+// opening), recounted with twelve anchor rows, leaves the piles' flexure
+// table an action per pile of 1.5e12 kgm and 3.9e11 kg: the piles' spacing
+// taken over that length (TIPOLOGIA_PARATIA::GetInterasseEffettivo) is no
+// spacing of the piles. Run by hand until the spacing is refused.
+TEST(EstremiFirmati, DISABLED_AWallLengthPastItsWindowLeavesNoPileActionOfIt) {
+  const CasoEstremo c{"wall length 1e9 with 12 anchor rows", TipoProva::Pali,
+                      [] {
+                        Dimensioni.lunghezza = 1e9;
+                        while (FileTiranti.Count() < 12) FileTiranti.Add(FileTiranti[0]);
+                        RicontaDerivati();
+                      },
+                      true, false};
+  VerificaCaso(c, Base(TipoProva::Pali));
+}
+
+// Parts of a wall's cases, so that the test program's parts share them.
+constexpr int kPartiEstremi = 3;
+
+class EstremiFirmatiSweep : public ::testing::TestWithParam<std::tuple<TipoProva, int>> {};
+
+TEST_P(EstremiFirmatiSweep, AnExtremeStoredValueIsToldAndSignsNothingUnsound) {
+  const auto [tipo, parte] = GetParam();
+  const Firmati& base = Base(tipo);
+  if (parte == 0) {
+    // The untouched wall opens untold and prints nothing unsound.
+    EXPECT_EQ(base.avvisi, 0) << base.messaggi;
+    EXPECT_EQ(base.impedimento, "");
+    EXPECT_EQ(Unite(Spazzatura("", base.it)), "");
+    EXPECT_EQ(Unite(ComputoNegativo(base.it)), "");
+    EXPECT_EQ(Unite(ComputoNegativo(base.en)), "");
+  }
+  const std::vector<CasoEstremo> casi = CasiDelTipo(tipo);
+  for (std::size_t k = std::size_t(parte); k < casi.size(); k += kPartiEstremi) VerificaCaso(casi[k], base);
+}
+
+INSTANTIATE_TEST_SUITE_P(EstremiFirmati, EstremiFirmatiSweep,
+                         ::testing::Combine(::testing::ValuesIn(kTipiProva), ::testing::Range(0, kPartiEstremi)),
+                         [](const ::testing::TestParamInfo<std::tuple<TipoProva, int>>& i) {
+                           return NomeTipo(std::get<0>(i.param)) + "_" + std::to_string(std::get<1>(i.param));
+                         });
 
 }  // namespace test_estremi_firmati
