@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -220,7 +222,10 @@ void DisegnaArmature::DrawFerroMuro(ZU_Dxf* dxf, int index, int highlight, const
 
 void DisegnaArmature::DrawQuoteFerroMuro(ZU_Dxf* dxf, const cPoint2D* p, const FERRO_MURO& f) {
   const int n = Vertici(f);
-  const int k = std::abs(f.latoQuota);
+  // The segment the side names, n for none: a file may hold any side, the
+  // least whole number too, whose opposite no int holds.
+  const std::int64_t lato = std::abs(std::int64_t(f.latoQuota));
+  const int k = lato < n ? int(lato) : n;
   const int s0 = R(f.diametro / 10);
   LayerArmatura(kLayerTesto);
   SetBkMode(dxf, TRANSPARENT);

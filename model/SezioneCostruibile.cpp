@@ -138,9 +138,10 @@ std::optional<Impedimento> ImpedimentoLimitiLista(const std::vector<CampoSezione
   return std::nullopt;
 }
 
-// n bars of diameter phi (mm) side by side within `larghezza` (cm).
-bool Affiancati(std::int32_t n, double phi, double larghezza) {
-  return n * MmInCm(phi) <= larghezza + kTolleranza;
+// n bars of diameter phi (mm) side by side within `larghezza` (cm). Wide
+// enough for a stored count with its corner bars added or taken.
+bool Affiancati(std::int64_t n, double phi, double larghezza) {
+  return double(n) * MmInCm(phi) <= larghezza + kTolleranza;
 }
 
 // Two layers of bars phi1 and phi2 (mm), their centres `copriferro` cm from
@@ -894,8 +895,8 @@ std::optional<Impedimento> ImpedimentoCordolo(const CORDOLO& c, const ARMATURA_C
   // included, fit between the horizontal sides' centres, and each
   // horizontal side's own, with the two corners, between the vertical
   // sides' centres.
-  if (armatura && (!Affiancati(armatura->nv - 1, armatura->dv, c.Altezza - 2 * copertura) ||
-                   !Affiancati(armatura->nh + 1, armatura->dh, c.Base - 2 * copertura)))
+  if (armatura && (!Affiancati(std::int64_t(armatura->nv) - 1, armatura->dv, c.Altezza - 2 * copertura) ||
+                   !Affiancati(std::int64_t(armatura->nh) + 1, armatura->dh, c.Base - 2 * copertura)))
     return Rifiuto(kErroreCordolo, "Le armature del cordolo n° " + n + " non entrano affiancate nella sua sezione",
                    "The bars of curb n° " + n + " do not fit side by side in its section");
   if (auto i = ImpedimentoStaffeCordolo(c, armatura, n)) return i;

@@ -69,6 +69,11 @@ constexpr std::uintmax_t kMaxFileTesto = std::uintmax_t(256) << 20;
 // separates fields, a conversion that fails stops its line and leaves the
 // cursor on the offending character.
 //
+// A field that does not hold what its format reads (a word or a fraction
+// where a whole number stands, a number past 32 bits, a token glued to
+// another) marks the text damaged: the old scan went on from there and
+// filled every later field with its neighbour's value, unseen.
+//
 // A text cut short is told apart from a damaged line: a field whose token
 // runs to the text's end may have lost its last characters, and a field
 // after it finds none, so either marks the text as cut. A whole file ends
@@ -79,6 +84,7 @@ class Scansione {
 
   std::size_t Resto() const { return t_.size() - p_; }
   bool Troncata() const { return troncata_; }
+  bool Guasta() const { return guasta_; }
   // What a count announces does not fit in the text left.
   void Tronca() { troncata_ = true; }
 
@@ -92,9 +98,9 @@ class Scansione {
     if (q < t_.size() && t_[q] == '+') ++q;
     std::int32_t x = 0;
     const auto [fine, errore] = std::from_chars(t_.data() + q, t_.data() + t_.size(), x);
-    if (fine == t_.data() + q) return false;
+    if (fine == t_.data() + q) return Guasto();
     p_ = std::size_t(fine - t_.data());
-    if (errore != std::errc()) return false;
+    if (errore != std::errc() || !FineNumero(false)) return Guasto();
     v = x;
     return true;
   }
@@ -105,9 +111,9 @@ class Scansione {
     if (q < t_.size() && t_[q] == '+') ++q;
     double x = 0;
     const auto [fine, errore] = std::from_chars(t_.data() + q, t_.data() + t_.size(), x);
-    if (fine == t_.data() + q) return false;
+    if (fine == t_.data() + q) return Guasto();
     p_ = std::size_t(fine - t_.data());
-    if (errore != std::errc()) return false;
+    if (errore != std::errc() || !FineNumero(true)) return Guasto();
     v = x;
     return true;
   }
@@ -136,12 +142,24 @@ class Scansione {
 
   bool Carattere(char c) {
     Guarda();
-    if (p_ >= t_.size() || t_[p_] != c) return false;
+    if (p_ >= t_.size() || t_[p_] != c) return Guasto();
     ++p_;
     return true;
   }
 
  private:
+  // A text cut short fails its last field too: that is the cut, not damage.
+  bool Guasto() {
+    guasta_ = guasta_ || !troncata_;
+    return false;
+  }
+  // A number ends its token: at white space, the text's end, or for a
+  // real the comma the hydraulic options' line puts after one.
+  bool FineNumero(bool reale) const {
+    if (p_ >= t_.size()) return true;
+    const unsigned char c = static_cast<unsigned char>(t_[p_]);
+    return std::isspace(c) || (reale && c == ',');
+  }
   static std::size_t UltimoSpazio(std::string_view t) {
     std::size_t i = t.size();
     while (i > 0 && !std::isspace(static_cast<unsigned char>(t[i - 1]))) --i;
@@ -161,6 +179,7 @@ class Scansione {
   std::size_t ultimoSpazio_;
   std::size_t p_ = 0;
   bool troncata_ = false;
+  bool guasta_ = false;
 };
 
 // A name of the converter: at most `max` bytes of its token kept, "&" for
@@ -221,6 +240,8 @@ class Importazione {
   bool Marca() { return s_.Segue(kMarca); }
   // Whether the text ended before the last field it must hold, or within it.
   bool Troncata() const { return s_.Troncata(); }
+  // Whether a field did not hold what its format reads, before any cut.
+  bool Guasta() const { return s_.Guasta(); }
   // Sections 2 to 34; false when a count does not fit.
   bool Sezioni();
 
@@ -717,8 +738,10 @@ int ImportaFileTxt(const std::string& path) {
   const bool lette = importazione.Sezioni();
   // A text cut short would otherwise be taken with the defaults in place of
   // what it lost.
-  if (!lette || importazione.Troncata()) {
-    RifiutaFile(importazione.Troncata() ? MsgTroncato(path) : MsgNonFileDati(path));
+  // A damaged field comes first: the fields after it, shifted, may ask for
+  // more than the text holds.
+  if (!lette || importazione.Troncata() || importazione.Guasta()) {
+    RifiutaFile(importazione.Troncata() && !importazione.Guasta() ? MsgTroncato(path) : MsgNonFileDati(path));
     return 0;
   }
   Completa();

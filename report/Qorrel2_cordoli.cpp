@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <string>
@@ -144,15 +145,22 @@ void Titolo(RelazioneQOR& r, int numero, const CORDOLO& c) {
     r.ScriviF("\\par {\\ul \\b Cordolo N° %2d (X=%s %s) (%s)} ", numero, x, UnitSymbol(LUNG1), tipo);
 }
 
-void SezioneAcciaio(RelazioneQOR& r, const CORDOLO& c) {
-  ScriviValore(r, "\\par A=", CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Area), AREA, 2);
-  ScriviValore(r, "\\tab W=", CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::ModuloResistenza), WRES, 2);
+// A beam its rule refuses was checked by nothing: its section is stated
+// "--", never the negative area or the absurd count a file may hold; so is
+// a value of it no window gives.
+double Dato(double v, bool rifiutato) { return rifiutato ? std::numeric_limits<double>::quiet_NaN() : v; }
+std::string Conteggio(std::int32_t n, bool rifiutato) { return rifiutato ? FormatInUnit(Dato(0, true), UDIM, 0) : std::to_string(n); }
+
+void SezioneAcciaio(RelazioneQOR& r, const CORDOLO& c, bool rifiutato) {
+  ScriviValore(r, "\\par A=", Dato(CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Area), rifiutato), AREA, 2);
+  ScriviValore(r, "\\tab W=", Dato(CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::ModuloResistenza), rifiutato),
+               WRES, 2);
 }
 
 // The bars come with the beam's record.
-void SezioneCalcestruzzo(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO* armatura) {
-  ScriviValore(r, "\\par B=", CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Base), LUNG2, 2);
-  ScriviValore(r, "\\tab H=", CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Altezza), LUNG2, 2);
+void SezioneCalcestruzzo(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO* armatura, bool rifiutato) {
+  ScriviValore(r, "\\par B=", Dato(CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Base), rifiutato), LUNG2, 2);
+  ScriviValore(r, "\\tab H=", Dato(CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Altezza), rifiutato), LUNG2, 2);
   if (!armatura) return;
   const ARMATURA_CORDOLO& a = *armatura;
   const auto v = [&a](auto m) { return CampoNellaFinestra(CampiArmaturaCordolo(), a, m); };
@@ -160,12 +168,17 @@ void SezioneCalcestruzzo(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDO
   const auto area = [](double n, double d) {
     return std::isnan(n + d) ? std::numeric_limits<double>::quiet_NaN() : AreaFerri(n, d);
   };
-  ScriviValore(r, "\\par A{\\sub fv}=", area(v(&ARMATURA_CORDOLO::nv), v(&ARMATURA_CORDOLO::dv)), AREA, 2);
-  ScriviValore(r, "\\tab A{\\sub fh}=", area(v(&ARMATURA_CORDOLO::nh), v(&ARMATURA_CORDOLO::dh)), AREA, 2);
-  r.ScriviF("\\tab %s φ%s/%s", r.Inglese() ? "Stirrups" : "Staffe", FormatInUnit(v(&ARMATURA_CORDOLO::dst), LUNG3, 0),
-            FormatInUnit(v(&ARMATURA_CORDOLO::sst), LUNG2, 0));
-  r.ScriviF("\\tab Nbh=%s - Nbv=%s", InteroStampato(v(&ARMATURA_CORDOLO::Nbh)),
-            InteroStampato(v(&ARMATURA_CORDOLO::Nbv)));
+  ScriviValore(r, "\\par A{\\sub fv}=", Dato(area(v(&ARMATURA_CORDOLO::nv), v(&ARMATURA_CORDOLO::dv)), rifiutato),
+               AREA, 2);
+  ScriviValore(r, "\\tab A{\\sub fh}=", Dato(area(v(&ARMATURA_CORDOLO::nh), v(&ARMATURA_CORDOLO::dh)), rifiutato),
+               AREA, 2);
+  r.ScriviF("\\tab %s φ%s/%s", r.Inglese() ? "Stirrups" : "Staffe",
+            FormatInUnit(Dato(v(&ARMATURA_CORDOLO::dst), rifiutato), LUNG3, 0),
+            FormatInUnit(Dato(v(&ARMATURA_CORDOLO::sst), rifiutato), LUNG2, 0));
+  const auto braccia = [&](std::int32_t ARMATURA_CORDOLO::*m) {
+    return rifiutato ? Conteggio(a.*m, true) : InteroStampato(v(m));
+  };
+  r.ScriviF("\\tab Nbh=%s - Nbv=%s", braccia(&ARMATURA_CORDOLO::Nbh), braccia(&ARMATURA_CORDOLO::Nbv));
 }
 
 double ResistenzaTaglio(const ARMATURA_CORDOLO& a, const PianoUltimo& p) {
@@ -203,10 +216,11 @@ void Verifiche(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO& a) {
 void ScriviCordolo(RelazioneQOR& r, int numero, const CORDOLO& c, const ARMATURA_CORDOLO* a) {
   r.Scrivi("\\par ");
   Titolo(r, numero, c);
+  const bool rifiutato = ImpedimentoCordoloInUso(numero - 1).has_value();
   if (c.Materiale != CORDOLO_CA)
-    SezioneAcciaio(r, c);
+    SezioneAcciaio(r, c, rifiutato);
   else
-    SezioneCalcestruzzo(r, c, a);
+    SezioneCalcestruzzo(r, c, a, rifiutato);
   if (a)
     Verifiche(r, c, *a);
   else

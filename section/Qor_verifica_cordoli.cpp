@@ -206,7 +206,9 @@ DOMINIO_NM DominioCordolo(int beam, int piano, int count) {
   SEZIONE_RETTANGOLARE s;
   s.b = p.b;
   s.h = p.h;
-  s.A1 = s.A2 = piano == PIANO_ORIZZONTALE ? AreaFerri(a->nv, a->dv) : AreaFerri(a->nh + 2, a->dh);
+  // The horizontal sides' bars with their two corners, counted as a real:
+  // a stored count may be the largest a whole number holds.
+  s.A1 = s.A2 = piano == PIANO_ORIZZONTALE ? AreaFerri(a->nv, a->dv) : AreaFerri(double(a->nh) + 2, a->dh);
   s.c = OpzioniArmature.copriferro;
   return BuildDominioRettangolare(s, {r.fcd, r.fyd, 0.0}, count);
 }

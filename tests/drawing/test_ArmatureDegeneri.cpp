@@ -70,6 +70,9 @@ TEST(ArmatureDegeneri, EveryViewDrawsSanelyAndEnds) {
       {"no stretches", TipoProva::Pali, [] { ArmaturaParatia.nTratti = 0; }},
       {"tube of no thickness", TipoProva::Micropali, [] { OpzioniArmature.spessoreTubolare = 0; }},
       {"a label side naming no segment", TipoProva::PaliConMuro, [] { for (FERRO_MURO& f : FerriMuro) f.latoQuota = 50; }},
+      // No segment has the least whole number's opposite.
+      {"a label side at the least whole number", TipoProva::PaliConMuro,
+       [] { for (FERRO_MURO& f : FerriMuro) f.latoQuota = INT_MIN; }},
       {"stem bars without vertices", TipoProva::PaliConMuro, [] { for (FERRO_MURO& f : FerriMuro) f.nVertici = 0; }},
       {"distribution spacing 0", TipoProva::PaliConMuro, [] { FerriMuro[2].nTondini = 0; }},
       {"one vertical-side bar, no stirrup spacing", TipoProva::Pali, [] {

@@ -678,6 +678,15 @@ bool PiuGiu(double profondita, double fondo) {
   return std::floor(profondita * 1000 + 0.5) > std::floor(fondo * 1000 + 0.5);
 }
 
+// A beam of the table the wall has: present; the head beam only on a wall
+// of piles, micropiles, a diaphragm, steel or stretches with its switch on
+// and no stem; none on a stem wall before its anchor rows.
+bool CordoloSullaParatia(std::int32_t b) {
+  if (!Cordoli[std::size_t(b)].Presente) return false;
+  if (Tipologia.muro != 0 && FileTiranti.Count() == 0) return false;
+  return b > 0 || (Tipologia.cordolo != 0 && Tipologia.tipo != PARATIA_T && Tipologia.muro == 0);
+}
+
 // The phase windows' rules: an excavation of some depth, no deeper than
 // the wall's height above ground (to a millionth of a metre); a seismic
 // operation's vertical sign under the 2008 and 2018 codes; and the orders
@@ -707,10 +716,10 @@ bool UnaRegolaRifiuta() {
       if (o.azione == AZIONE_RIMOZIONE && dentro <= 0) return true;
     }
   }
-  // The beams present down the table: none above one before it.
+  // The beams standing on the wall down the table: none above one before it.
   for (std::int32_t b = 1; b < Lavoro.nCordoli && std::size_t(b) < Cordoli.size(); ++b)
     for (std::int32_t a = 0; a < b; ++a)
-      if (Cordoli[std::size_t(a)].Presente && Cordoli[std::size_t(b)].Presente &&
+      if (CordoloSullaParatia(a) && CordoloSullaParatia(b) &&
           PiuGiu(Cordoli[std::size_t(a)].Quota, Cordoli[std::size_t(b)].Quota))
         return true;
   return false;
@@ -1330,6 +1339,15 @@ std::vector<Ordine> OrdiniDelleFasi() {
     casi.push_back({n + "a millimetre below the one before",
                     [=] { Cordoli[questo].Quota = Cordoli[prima].Quota + 0.001; }, kCordoli, false});
   }
+  // The head beam switched off stands nowhere: the beam after it is
+  // judged by none before it.
+  if (Lavoro.nCordoli > 1)
+    casi.push_back({"curb 2: above the head beam switched off",
+                    [] {
+                      Tipologia.cordolo = 0;
+                      Cordoli[0].Quota = Cordoli[1].Quota + 0.001;
+                    },
+                    kCordoli, false});
   return casi;
 }
 
