@@ -41,11 +41,18 @@ bool Contabile(double franco, double interasse, double larghezza) {
 
 // Each count's sizes, as the recount takes them.
 bool ElementiContabili() { return Contabile(0, Tipologia.interasse, Tipologia.diametro); }
+// A row's clearance or spacing past its window's range (told on opening)
+// counts nothing: a recount by it would move the count the analysis read
+// and drop the analysis.
 bool TirantiContabili(const FILE_TIRANTI& f) {
   const cTipoTirante* tipo = f.GetTipo();
-  return tipo && Contabile(f.franco, f.interasse, tipo->diametroPerforazione);
+  return tipo && limiti::kFrancoTiranti.Contiene(f.franco) && limiti::kInterasseTiranti.Contiene(f.interasse) &&
+         Contabile(f.franco, f.interasse, tipo->diametroPerforazione);
 }
-bool PuntoniContabili(const cFilePuntoni& p) { return Contabile(p.Franco, p.Interasse, p.Larghezza); }
+bool PuntoniContabili(const cFilePuntoni& p) {
+  return limiti::kFrancoPuntoni.Contiene(p.Franco) && limiti::kInterassePuntoni.Contiene(p.Interasse) &&
+         Contabile(p.Franco, p.Interasse, p.Larghezza);
+}
 // A T wall's panels are typed, not counted: the recount makes the length
 // of them. A count its window could not hold (none, fewer, or past its
 // range) is no wall's: the reader keeps it and lists it.
@@ -54,8 +61,8 @@ bool ElementiTContabili() {
 }
 
 void LunghezzaT(std::vector<ConteggioCambiato>& cambiati) {
-  // A count no wall has makes no length: the stored one stays.
-  if (!ElementiTContabili() || !std::isfinite(Tipologia.larghezzaAla)) return;
+  // A count or a wing no wall has makes no length: the stored one stays.
+  if (!ElementiTContabili() || !limiti::kLarghezzaAla.Contiene(Tipologia.larghezzaAla)) return;
   const double prima = Dimensioni.lunghezza;
   const double dopo = Tipologia.LunghezzaT();
   if (std::fabs(dopo - prima) <= kStessaLunghezza) return;

@@ -149,6 +149,42 @@ TEST_P(LetturaConteggi, AStoredProjectOpensWithItsCountsAsItsDataGiveAndSaysWhat
 
 INSTANTIATE_TEST_SUITE_P(Parti, LetturaConteggi, ::testing::Range(0, kParti));
 
+// A size past its window (told on opening as such) counts nothing: the
+// row keeps its count and the analysis that read it stays; a T wing no
+// window gives makes no length.
+TEST(LetturaConteggi, ASizePastItsWindowKeepsTheCountAndTheAnalysis) {
+  struct Caso {
+    const char* nome;
+    TipoProva muro;
+    std::function<void()> guasta;
+  };
+  const Caso casi[] = {
+      {"anchor clearance 234.5 m", TipoProva::Pali, [] { FileTiranti[0].franco = 234.5; }},
+      {"strut clearance 234.5 m", TipoProva::Pali, [] { FilePuntoni[0].Franco = 234.5; }},
+      {"anchor spacing 0.1 m", TipoProva::Pali, [] { FileTiranti[0].interasse = 0.1; }},
+      {"strut spacing 12 m", TipoProva::Pali, [] { FilePuntoni[0].Interasse = 12; }},
+      {"T wing -123.5 cm", TipoProva::SezioneT, [] { Tipologia.larghezzaAla = -123.5; }},
+      {"T wing 5000 cm", TipoProva::SezioneT, [] { Tipologia.larghezzaAla = 5000; }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ScriptedServices ui;
+    ScopedPlatformServices installati{ui};
+    CostruisciParatiaProva({.tipo = c.muro});
+    c.guasta();
+    const std::int32_t tiranti = FileTiranti.IsEmpty() ? 0 : FileTiranti[0].nTiranti;
+    const std::int32_t puntoni = FilePuntoni.empty() ? 0 : FilePuntoni[0].NumeroPuntoni;
+    const double lunghezza = Dimensioni.lunghezza;
+    ASSERT_TRUE(SalvaERiapriParatiaProva().letto);
+    for (const auto& m : ui.Messages()) EXPECT_FALSE(m.text.starts_with(kIntestazione)) << m.text;
+    EXPECT_EQ(FileTiranti.IsEmpty() ? 0 : FileTiranti[0].nTiranti, tiranti);
+    EXPECT_EQ(FilePuntoni.empty() ? 0 : FilePuntoni[0].NumeroPuntoni, puntoni);
+    EXPECT_EQ(Dimensioni.lunghezza, lunghezza);
+    EXPECT_NE(Lavoro.risultati, 0);
+    RipristinaParatiaProva();
+  }
+}
+
 TEST(RicontaDerivati, RecountsEveryRow) {
   Dimensioni.lunghezza = 10;
   FileTiranti.Clear();

@@ -213,7 +213,9 @@ TEST_P(SupportiLetti, ARowsOrTypesValueIsToldOrListedOnOpeningAndLegalOnesOpenUn
         EXPECT_EQ(Messaggi(ui, kAvvisoLimiti), e == Esito::Detto ? 1 : 0);
         EXPECT_EQ(Messaggi(ui, kAvvisoFasi), e == Esito::DettoFasi ? 1 : 0);
         EXPECT_EQ(Elencati(), 0);
-        BillDeiTiranti(true);
+        // A clearance outside its window vouches no count: the row keeps
+        // its count, unpriced.
+        BillDeiTiranti(!(e == Esito::Detto && c.nome == "anchor clearance"));
       } else {
         EXPECT_GE(Elencati(), 1);
         if (c.nome.rfind("anchor", 0) == 0) BillDeiTiranti(false);
