@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <limits>
@@ -28,12 +29,14 @@
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
+#include "model/Quantita.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
 #include "model/Vincolo.h"
 #include "model/Zu_files.h"
 #include "platform/ScriptedServices.h"
@@ -120,6 +123,20 @@ TEST(SondaSalvataggioEstremi, DISABLED_WhatIsSavedComesBackAndStays) {
       {"ag -3", TipoProva::Pali, [] { OpzioniSisma[1].AgSLUms = -3; }},
       {"analysis kind 9", TipoProva::Pali, [] { OpzioniAnalisi.tipoAnalisi = 9; }},
       {"code edition 99", TipoProva::Pali, [] { Lavoro.normativa = 99; }},
+      {"told? stem cover 1e12", TipoProva::PaliConMuro, [] { OpzioniArmature.copriferroMuro = 1e12; }},
+      {"told? anchor level 1e12", TipoProva::Pali, [] { FileTiranti[0].quota = 1e12; }},
+      {"told? wall load level 1e12", TipoProva::Pali, [] { for (CARICO& c : CarichiParatia) c.p1.y = 1e12; }},
+      {"told? T web nan", TipoProva::SezioneT, [] { Tipologia.spessoreAnima = kNaNSalva; }},
+      {"told? T cover 1e12", TipoProva::SezioneT, [] { OpzioniArmature.copriferro = 1e12; }},
+      {"told? stem bar d 1e12", TipoProva::PaliConMuro, [] { AggiungiFerriMuro(); FerriMuro[0].diametro = 1e12; }},
+      {"told? stem bar vertex nan", TipoProva::PaliConMuro, [] { AggiungiFerriMuro(); FerriMuro[0].vertici[0].x = kNaNSalva; }},
+      {"told? total height 1e12", TipoProva::Pali, [] { Dimensioni.altezzaTotale = 1e12; }},
+      {"told? beam height -1e300", TipoProva::Pali, [] { Cordoli[0].Altezza = -1e300; }},
+      {"told? water downhill 1e12", TipoProva::Pali, [] { Falda.profonditaValle = 1e12; }},
+      {"told? layer Kw nan", TipoProva::Pali, [] { Superfici[0].KwMonte = kNaNSalva; }},
+      {"told? phase profile vertex nan", TipoProva::Pali, [] { ProfiliFase[0].Get(0).x = kNaNSalva; }},
+      {"told? total height 20 beside 3+9", TipoProva::Pali, [] { Dimensioni.altezzaTotale = 20; }},
+      {"told? total embedment 50", TipoProva::Pali, [] { Dimensioni.infissioneTotale = 50; }},
       {"wall type 99", TipoProva::Pali, [] { Tipologia.tipo = 99; }},
   };
   const char* solo = std::getenv("SONDA_CASO");
@@ -141,12 +158,51 @@ TEST(SondaSalvataggioEstremi, DISABLED_WhatIsSavedComesBackAndStays) {
     const std::vector<std::uint8_t> riletto = ProjectBytes();
     std::cout << "CASE " << c.nome << ": saved " << r1.salvato << " read " << r1.letto << ", again " << r2.salvato
               << " " << r2.letto << ", results " << Lavoro.risultati << "/" << Lavoro.risultatiArmature << "\n";
-    if (const std::string d = PrimaDifferenza(scritto, letto); !d.empty()) std::cout << "  read back differs: " << d << "\n";
+    if (const std::string d = PrimaDifferenza(scritto, letto); !d.empty()) {
+      std::cout << "  read back differs: " << d << "\n";
+      if (const char* f = std::getenv("SONDA_BYTES")) {
+        std::ofstream(std::string(f) + ".a", std::ios::binary).write(reinterpret_cast<const char*>(scritto.data()), std::streamsize(scritto.size()));
+        std::ofstream(std::string(f) + ".b", std::ios::binary).write(reinterpret_cast<const char*>(letto.data()), std::streamsize(letto.size()));
+      }
+    }
     if (const std::string d = PrimaDifferenza(letto, riletto); !d.empty()) std::cout << "  second save differs: " << d << "\n";
     for (std::size_t k = 0; k < cartella.ui.Messages().size(); ++k)
       std::cout << (k < detti ? "  told: " : "  told again: ") << cartella.ui.Messages()[k].text.substr(0, 300) << "\n";
     RipristinaParatiaProva();
   }
+}
+
+}  // namespace test_sonda_salvataggio_estremi
+
+namespace test_sonda_salvataggio_estremi {
+
+// In a check project every window sets the wall's total length to the
+// height above ground plus the embedment. A file that holds another total
+// (20 m beside 3 + 9 m, each in its range) must be told on opening; today it
+// opens untold, the bill measures the piles on the stored total, and the
+// steps' null points are rebuilt from it when the results are read.
+TEST(SondaSalvataggioEstremi, DISABLED_ATotalLengthNoWindowMakesIsTold) {
+  risultati_prova::ControlliAllaLettura controlli;
+  CartellaProgetto cartella;
+  CostruisciParatiaProva({});
+  ASSERT_EQ(Lavoro.tipoProblema, PROBLEMA_VERIFICA);
+  const double somma = Dimensioni.altezzaFuoriTerra + Dimensioni.infissione;
+  ASSERT_NEAR(Dimensioni.altezzaTotale, somma, 1e-9);
+  QUANTITA_PARATIA prima;
+  CalcolaQuantitaParatia(prima);
+  Dimensioni.altezzaTotale = 20;
+  AllocRisultatiVerifiche();
+  VerificheMuroDelModello();
+  RunVerifiche();
+  const std::vector<std::uint8_t> scritto = ProjectBytes();
+  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
+  ASSERT_TRUE(r.salvato && r.letto);
+  QUANTITA_PARATIA dopo;
+  CalcolaQuantitaParatia(dopo);
+  EXPECT_FALSE(cartella.ui.Messages().empty()) << "a total length of 20 m beside " << somma << " m opens untold";
+  EXPECT_NEAR(dopo.VolumeTotale, prima.VolumeTotale, 1e-6) << "the bill measures the piles on the stored total";
+  EXPECT_EQ(PrimaDifferenza(scritto, ProjectBytes()), "") << "the stored steps are rewritten on reading";
+  RipristinaParatiaProva();
 }
 
 }  // namespace test_sonda_salvataggio_estremi
