@@ -244,3 +244,67 @@ TEST(SondaEstremiDisegni, DISABLED_Sonda) {
 }
 
 }  // namespace test_sonda_estremi_disegni
+
+namespace test_sonda_estremi_disegni {
+
+// The calls of one drawing on the project as it stands.
+std::size_t Chiamate(const Disegno& d) {
+  Registrazione r;
+  d(r.ctx);
+  return r.canvas.Calls().size();
+}
+
+// A stored value past its window's range (told on opening, kept) sets how
+// many things a drawing draws: the pressure and deformed-shape diagrams draw
+// a metre line and its label down to the wall's stored length, the stem's
+// reinforcement view lays dots and hooks along a plinth its stored cover
+// turns inside out. At the values of the sweep they never end (and the
+// metre lines' levels overflow); here, at values that still end, the count
+// of calls the stored value sets.
+TEST(SondaEstremiDisegni, DISABLED_AStoredSizeSetsNoCountOfThingsDrawn) {
+  SetDecimalSeparator('.');
+  ScriptedServices ui;
+  const ScopedPlatformServices servizi(ui);
+  const struct {
+    const char* nome;
+    TipoProva tipo;
+    std::function<void()> guasta;
+    std::function<std::size_t()> disegna;
+  } casi[] = {
+      {"embedment 1e5 m, pressures", TipoProva::Pali, [] { Dimensioni.infissione = 1e5; },
+       [] {
+         QorDisegnaRisultati d(1);
+         return Chiamate(Diagrammi(d, 4, 1));
+       }},
+      {"embedment 1e5 m, a stress resultant alone", TipoProva::Pali, [] { Dimensioni.infissione = 1e5; },
+       [] {
+         QorDisegnaRisultati d(1);
+         d.Sollecitazione = DIAGRAMMA_MOMENTO;
+         return Chiamate(Diagrammi(d, 3, 1));
+       }},
+      {"stem cover 1e5 cm, stem reinforcement", TipoProva::PaliConMuro,
+       [] { OpzioniArmature.copriferroMuro = 1e5; },
+       [] {
+         const armature_prova::FontSimboli font;
+         DisegnaArmature a(true);
+         return Chiamate(armature_prova::VistaArmMuro(a, font));
+       }},
+  };
+  for (const auto& c : casi) {
+    std::size_t prima = 0, dopo = 0;
+    {
+      ParatiaProva progetto(c.tipo);
+      AggiungiFerriMuro();
+      prima = c.disegna();
+    }
+    {
+      ParatiaProva progetto(c.tipo);
+      AggiungiFerriMuro();
+      c.guasta();
+      dopo = c.disegna();
+    }
+    EXPECT_LE(dopo, 4 * prima + 200) << c.nome << ": " << dopo << " calls against " << prima;
+  }
+}
+
+}  // namespace test_sonda_estremi_disegni
