@@ -289,6 +289,9 @@ TEST(SondaEstremiDisegni, DISABLED_AStoredSizeSetsNoCountOfThingsDrawn) {
          DisegnaArmature a(true);
          return Chiamate(armature_prova::VistaArmMuro(a, font));
        }},
+      {"a wall load 1e5 m long, input view", TipoProva::Pali,
+       [] { for (CARICO& c : CarichiParatia) if (c.tipo != CARICO_CONCENTRATO) c.p2.y = -1e5; },
+       [] { return Chiamate(Input(0, -1)); }},
   };
   for (const auto& c : casi) {
     std::size_t prima = 0, dopo = 0;
