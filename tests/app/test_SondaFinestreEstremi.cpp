@@ -82,7 +82,7 @@ class SondaFinestre : public GraficaTest {
       for (QLabel* l : w->findChildren<QLabel*>()) t.insert(finestra + ": " + l->text().toStdString());
       for (QLineEdit* l : w->findChildren<QLineEdit*>()) t.insert(finestra + ": " + l->text().toStdString());
       for (ZUGrid* z : w->findChildren<ZUGrid*>())
-        for (int r = 0; r < z->RowCount() && r < 400; ++r)
+        for (int r = 1; r <= z->DataRowCount() && r < 400; ++r)
           for (int c = 1; c <= z->ColumnCount(); ++c)
             t.insert(finestra + "/" + z->objectName().toStdString() + ": " + z->CellText(c, r).toStdString());
     }
