@@ -195,6 +195,11 @@ const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni();
 // which its panels make) and lies outside that window's range, NaN
 // included: opening tells it, and nothing is counted or priced over it.
 bool LunghezzaFuoriFinestra();
+// Whether a check project's total height is not its height above ground
+// plus its embedment (within the window's rounding, NaN included), as no
+// window writes it: opening tells it, and nothing is measured over it. In
+// design the analysis sets the two apart: never.
+bool AltezzaTotaleIncoerente();
 // A ground profile's vertex, uphill or downhill (a phase's as downhill).
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeMonte();
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeValle();
@@ -239,6 +244,9 @@ std::vector<RegolaInfranta> RegoleCaricoParatia(const CARICO& c);
 // load across the wall, its ends coinciding or reversed (to the
 // millimetre), a load off the ground profiles.
 std::vector<RegolaInfranta> RegoleCaricoProfilo(const CARICO& c);
+// What a check project's heights break (AltezzaTotaleIncoerente), when
+// each is a number (one that is not is told as a value).
+std::vector<RegolaInfranta> RegoleDimensioni();
 
 // Appends to `v` the fields of `r` that it reads and that lie outside their
 // ranges (NaN included), each named "<it> - <field>".

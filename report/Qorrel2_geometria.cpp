@@ -20,6 +20,7 @@
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/Puntoni.h"
+#include "model/Quantita.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "report/Gestionerelazione_tabella.h"
@@ -80,7 +81,7 @@ void RigheComuni(RelazioneQOR& r, VarianteComune variante) {
     RigaValore(r, en ? "\\par Penetration depth" : "\\par Profondità di infissione", Dimensioni.infissione, LUNG1);
     const char* totaleEn =
         variante == VarianteComune::Pali ? "\\par Total sheet-pile wall height" : "\\par Total wall height";
-    RigaValore(r, en ? totaleEn : "\\par Altezza totale della paratia", Dimensioni.altezzaTotale, LUNG1);
+    RigaValore(r, en ? totaleEn : "\\par Altezza totale della paratia", AltezzaTotaleMisurata(), LUNG1);
   }
   const char* lunghezzaEn =
       variante == VarianteComune::AcciaioMetro ? "\\par Total wall length " : "\\par Wall length";

@@ -13,6 +13,7 @@
 #include "model/Estremi.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/Quantita.h"
 #include "model/Risultati.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
@@ -335,7 +336,7 @@ void LunghezzeParatia(RelazioneQOR& r) {
                   Dimensioni.infissioneTotale);
   }
   RigaLunghezza(r, en ? "\\par Sheet-pile wall total height" : "\\par Altezza totale della paratia",
-                Dimensioni.altezzaTotale);
+                AltezzaTotaleMisurata());
   r.EndTab();
 }
 

@@ -19,7 +19,7 @@ namespace test_sonda_undo_estremi {
 using Esito = TUndo::Esito;
 constexpr double kNaNUndo = std::numeric_limits<double>::quiet_NaN();
 
-TEST(SondaUndoEstremi, DISABLED_AStoredNaNLeavesTheUndoWorking) {
+TEST(SondaUndoEstremi, AStoredNaNLeavesTheUndoWorking) {
   const struct {
     const char* nome;
     std::function<void()> guasta;

@@ -3,11 +3,13 @@
 // what the file holds (it only tells): the project the file gives back
 // must be the one saved, byte for byte, and a second save must write the
 // same file; nothing may be dropped or rewritten silently. Prints, per
-// case, what was told and where the bytes first differ.
+// case, what was told and where the bytes first differ. The total-length
+// case below runs with the suite.
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -178,10 +180,10 @@ namespace test_sonda_salvataggio_estremi {
 
 // In a check project every window sets the wall's total length to the
 // height above ground plus the embedment. A file that holds another total
-// (20 m beside 3 + 9 m, each in its range) must be told on opening; today it
-// opens untold, the bill measures the piles on the stored total, and the
-// steps' null points are rebuilt from it when the results are read.
-TEST(SondaSalvataggioEstremi, DISABLED_ATotalLengthNoWindowMakesIsTold) {
+// (20 m beside 7 + 5 m, each in its range) is told on opening, the bill
+// measures nothing over it, and reading the results rewrites no stored
+// step (the null points were rebuilt from the total into the file).
+TEST(SondaSalvataggioEstremi, ATotalLengthNoWindowMakesIsTold) {
   risultati_prova::ControlliAllaLettura controlli;
   CartellaProgetto cartella;
   CostruisciParatiaProva({});
@@ -200,7 +202,8 @@ TEST(SondaSalvataggioEstremi, DISABLED_ATotalLengthNoWindowMakesIsTold) {
   QUANTITA_PARATIA dopo;
   CalcolaQuantitaParatia(dopo);
   EXPECT_FALSE(cartella.ui.Messages().empty()) << "a total length of 20 m beside " << somma << " m opens untold";
-  EXPECT_NEAR(dopo.VolumeTotale, prima.VolumeTotale, 1e-6) << "the bill measures the piles on the stored total";
+  EXPECT_TRUE(std::isfinite(prima.VolumeTotale));
+  EXPECT_TRUE(std::isnan(dopo.VolumeTotale)) << "the bill measures the piles on the stored total";
   EXPECT_EQ(PrimaDifferenza(scritto, ProjectBytes()), "") << "the stored steps are rewritten on reading";
   RipristinaParatiaProva();
 }
