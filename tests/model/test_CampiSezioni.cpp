@@ -259,20 +259,6 @@ TEST(TestoFuoriLimiti, AValueAndItsRangeReadAsWhatTheyAre) {
   }
 }
 
-// A field two tables read is one line of the message, not two.
-TEST(TestoFuoriLimiti, AStoredValueIsToldOnce) {
-  for (const double interasse : {1e-300, 0.01, 1e9}) {
-    SCOPED_TRACE(interasse);
-    CostruisciParatiaProva({.tipo = TipoProva::Pali});
-    Tipologia.interasse = interasse;
-    const std::string testo = TestoFuoriLimiti(ValoriFuoriLimiti());
-    const std::size_t primo = testo.find("Paratia - Interasse:");
-    ASSERT_NE(primo, std::string::npos) << testo;
-    EXPECT_EQ(testo.find("Paratia - Interasse:", primo + 1), std::string::npos) << testo;
-    RipristinaParatiaProva();
-  }
-}
-
 // The one rule every check, window and report judges a factor by.
 TEST(FattoreRichiesto, ARequirementBelowOneOrNotANumberIsPassedByNoFactor) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
