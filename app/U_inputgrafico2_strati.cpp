@@ -3,6 +3,7 @@
 // and the soil of a layer assigned by a click inside it.
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -261,14 +262,21 @@ void AssegnaTerreno(TfrmInputGrafico& w, const cPoint2D& p) {
   // Both sides at once only where they hold one soil: accepted untouched,
   // the dialog leaves a layer with two soils as it is.
   std::int32_t stesso = copia.TerrenoMonte == copia.TerrenoValle ? 1 : 0;
-  std::int32_t numero = (lato == 0 ? copia.TerrenoMonte : copia.TerrenoValle) + 1;
+  // The dialog counts soils from 1. A stored index past any list (told on
+  // opening) is shown as it stands and, left so, kept as stored: never
+  // moved by one past the integers.
+  const std::int32_t stored = lato == 0 ? copia.TerrenoMonte : copia.TerrenoValle;
+  const std::int32_t mostrato = stored < std::numeric_limits<std::int32_t>::max() ? stored + 1 : stored;
+  std::int32_t numero = mostrato;
   w.DisegnaSuperficie(nullptr, copia, true);
   // The soils given; whether the layer changed.
   const auto assegna = [&] {
     cSUPERFICIE* s = Superficie(strato);
     if (!s) return false;
-    if (stesso || lato == 0) s->TerrenoMonte = numero - 1;
-    if (stesso || lato == 1) s->TerrenoValle = numero - 1;
+    const std::int32_t indice =
+        numero == mostrato ? stored : numero > std::numeric_limits<std::int32_t>::min() ? numero - 1 : numero;
+    if (stesso || lato == 0) s->TerrenoMonte = indice;
+    if (stesso || lato == 1) s->TerrenoValle = indice;
     return StoredForm(*s) != StoredForm(copia);
   };
   // With the water loads the layers no longer match: tried at the Accetta.

@@ -1,10 +1,12 @@
 #include "app/U_undo.h"
 
 #include <algorithm>
-#include <tuple>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "controls/Zu_runner.h"
+#include "foundation/FormaMemorizzata.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
 #include "model/Terreno.h"
@@ -30,10 +32,19 @@ void RimettiFaldeStrati(const std::vector<Lista<FaldaStrato>>& falde) {
 // What is set of a layer, by this window or by the others. Left out: the
 // segments, cuts and downhill flag, which the profiles' rebuild derives,
 // and the label positions, which the drawing places on its own.
-auto Impostato(const cSUPERFICIE& s) {
-  return std::tie(s.Spessore, s.InclinazioneMonte, s.InclinazioneValle, s.KwMonte, s.KwValle,
-                  s.CoeffSpintaLaterale, s.TerrenoMonte, s.TerrenoValle, s.FaldaMonte, s.FaldaValle,
-                  s.PressioneMonte, s.PressioneValle);
+// Compared as the file keeps them, bit for bit: a value stored as NaN (told
+// on opening, kept) equals itself, so it never reads as an edit.
+template <class... T>
+std::vector<std::uint8_t> FormaDi(const T&... campi) {
+  ZuWriter w;
+  (stored_form::Append(w, campi), ...);
+  return w.Take();
+}
+
+std::vector<std::uint8_t> Impostato(const cSUPERFICIE& s) {
+  return FormaDi(s.Spessore, s.InclinazioneMonte, s.InclinazioneValle, s.KwMonte, s.KwValle,
+                 s.CoeffSpintaLaterale, s.TerrenoMonte, s.TerrenoValle, s.FaldaMonte, s.FaldaValle,
+                 s.PressioneMonte, s.PressioneValle);
 }
 
 bool StessiStrati(const Lista<cSUPERFICIE>& a, const Lista<cSUPERFICIE>& b) {
@@ -41,9 +52,10 @@ bool StessiStrati(const Lista<cSUPERFICIE>& a, const Lista<cSUPERFICIE>& b) {
                     [](const cSUPERFICIE& x, const cSUPERFICIE& y) { return Impostato(x) == Impostato(y); });
 }
 
-// Only the vertices: the highlight is the view's.
+// Only the vertices, bit for bit as above: the highlight is the view's.
 bool StessiVertici(const cPolilinea& a, const cPolilinea& b) {
-  return std::equal(a.Points(), a.Points() + a.Count(), b.Points(), b.Points() + b.Count());
+  return std::equal(a.Points(), a.Points() + a.Count(), b.Points(), b.Points() + b.Count(),
+                    [](const cPoint2D& p, const cPoint2D& q) { return StoredForm(p) == StoredForm(q); });
 }
 
 bool StesseFasi(const std::vector<cPolilinea>& a, const std::vector<cPolilinea>& b) {
@@ -156,7 +168,7 @@ unsigned TUndo::Diverse(const Stato& a, const Stato& b) {
   if (StoredForm(a.scale) != StoredForm(b.scale)) parti |= kParteScale;
   // The soils are named by index: a soil deleted or moved since changes
   // what a layer's index would mean once put back.
-  if (!StessiStrati(a.superfici, b.superfici) || a.faldaStrati != b.faldaStrati || a.terreni != b.terreni)
+  if (!StessiStrati(a.superfici, b.superfici) || StoredForm(a.faldaStrati) != StoredForm(b.faldaStrati) || a.terreni != b.terreni)
     parti |= kParteStrati;
   return parti;
 }

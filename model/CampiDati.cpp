@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -410,9 +411,29 @@ bool LunghezzaFuoriFinestra() {
 bool AltezzeNelleFinestre() {
   const std::vector<CampoDato<DIMENSIONI_PARATIA>>& campi = CampiDimensioni();
   // The first is the length in plan, no height.
-  return std::all_of(campi.begin() + 1, campi.end(), [](const CampoDato<DIMENSIONI_PARATIA>& c) {
-    return !c.Usato(Dimensioni) || c.intervallo.Contiene(c.leggi(Dimensioni));
-  });
+  return !AltezzaTotaleIncoerente() &&
+         std::all_of(campi.begin() + 1, campi.end(), [](const CampoDato<DIMENSIONI_PARATIA>& c) {
+           return !c.Usato(Dimensioni) || c.intervallo.Contiene(c.leggi(Dimensioni));
+         });
+}
+
+bool AltezzaTotaleIncoerente() {
+  if (!DatiVerifica()) return false;
+  const DIMENSIONI_PARATIA& d = Dimensioni;
+  // Half the last figure the window shows: a total the window wrote from a
+  // rounded height or embedment still holds.
+  constexpr double kArrotondamento = 0.005;
+  return !(std::fabs(d.altezzaTotale - (d.altezzaFuoriTerra + d.infissione)) <= kArrotondamento);
+}
+
+std::vector<RegolaInfranta> RegoleDimensioni() {
+  const DIMENSIONI_PARATIA& d = Dimensioni;
+  // A height that is no number is told as a value already.
+  if (!std::isfinite(d.altezzaFuoriTerra) || !std::isfinite(d.infissione) || !std::isfinite(d.altezzaTotale) ||
+      !AltezzaTotaleIncoerente())
+    return {};
+  return {{"L'altezza totale non è l'altezza fuori terra più la profondità di infissione",
+           "The total height is not the height above ground plus the embedded height"}};
 }
 
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeMonte() {
@@ -672,6 +693,7 @@ void ElencaFuoriLimitiDati(std::vector<ValoreFuoriLimiti>& v) {
     ElencaCampiDato(v, CampiVincolo(), Vincoli[i], "Vincolo n° " + n, "Constraint n° " + n);
   }
   ElencaCampiDato(v, CampiDimensioni(), Dimensioni, "Paratia", "Wall");
+  ElencaRegole(v, RegoleDimensioni(), "Paratia", "Wall");
   ElencaCampiDato(v, CampiMaterialiParatia(), Materiali, "Materiali paratia", "Wall materials");
   ElencaCampiDato(v, CampiMaterialiCordoli(), Materiali, "Materiali cordoli / muro", "Curb materials");
   ElencaCampiDato(v, CampiScelteMateriali(), Materiali, "Materiali", "Materials");

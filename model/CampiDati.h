@@ -209,9 +209,14 @@ const std::vector<CampoDato<DIMENSIONI_PARATIA>>& CampiDimensioni();
 // included: opening tells it, and nothing is counted or priced over it.
 bool LunghezzaFuoriFinestra();
 // Whether the wall's heights as the project uses them (above ground, the
-// embedment, the total) lie within their windows' ranges: only then has the
-// wall a depth to file.
+// embedment, the total) lie within their windows' ranges and agree with each
+// other: only then has the wall a depth to file.
 bool AltezzeNelleFinestre();
+// Whether a check project's total height is not its height above ground
+// plus its embedment (within the window's rounding, NaN included), as no
+// window writes it: opening tells it, and nothing is measured over it. In
+// design the analysis sets the two apart: never.
+bool AltezzaTotaleIncoerente();
 // A ground profile's vertex, uphill or downhill (a phase's as downhill).
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeMonte();
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeValle();
@@ -256,6 +261,9 @@ std::vector<RegolaInfranta> RegoleCaricoParatia(const CARICO& c);
 // load across the wall, its ends coinciding or reversed (to the
 // millimetre), a load off the ground profiles.
 std::vector<RegolaInfranta> RegoleCaricoProfilo(const CARICO& c);
+// What a check project's heights break (AltezzaTotaleIncoerente), when
+// each is a number (one that is not is told as a value).
+std::vector<RegolaInfranta> RegoleDimensioni();
 
 // Appends to `v` the fields of `r` that it reads and that lie outside their
 // ranges (NaN included), each named "<it> - <field>".

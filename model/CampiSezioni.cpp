@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/FormaMemorizzata.h"
+#include "foundation/Zu_formato.h"
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Armatura.h"
@@ -610,6 +612,41 @@ void ElencaArmatura(std::vector<ValoreFuoriLimiti>& v) {
 
 }  // namespace
 
+namespace {
+
+// A stored value as the message shows it: where the window's decimals would
+// show a value it is not (1e-300 as "0.00", 0.0499 beside a minimum of
+// 0.05), to as many figures as tell it apart.
+std::string TestoValoreFuori(const ValoreFuoriLimiti& v) {
+  const std::string t = FormatInUnit(v.valore, v.unita, v.decimali);
+  const bool confuso = (v.valore != 0.0 && t == FormatInUnit(0.0, v.unita, v.decimali)) ||
+                       t == FormatInUnit(v.minimo, v.unita, v.decimali) ||
+                       t == FormatInUnit(v.massimo, v.unita, v.decimali);
+  if (!confuso || !Stampabile(v.valore)) return t;
+  double mostrato = v.valore;
+  if (v.unita == ANGOLI)
+    ConvertAngle(mostrato, 1);
+  else
+    mostrato /= GetUnitFactor(v.unita, v.decimali, nullptr);
+  return FormatGeneral(mostrato, 15);
+}
+
+// The window's range, or, where another stored value leaves none (a maximum
+// that follows a height stored below zero), what it is.
+std::string TestoIntervallo(const ValoreFuoriLimiti& v) {
+  if (v.minimo <= v.massimo)
+    return " (" + FormatInUnit(v.minimo, v.unita, v.decimali) + " - " + FormatInUnit(v.massimo, v.unita, v.decimali) +
+           " " + UnitSymbol(v.unita) + ")";
+  return InLingua(" (nessun valore ammesso con gli altri dati del progetto)",
+                  " (no value is allowed with the project's other data)");
+}
+
+bool StessaVoce(const ValoreFuoriLimiti& a, const ValoreFuoriLimiti& b) {
+  return a.it == b.it && a.regola == b.regola && StoredForm(a.valore) == StoredForm(b.valore);
+}
+
+}  // namespace
+
 std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti() {
   std::vector<ValoreFuoriLimiti> v;
   Elenca(v, CampiParatia(), Tipologia, "Paratia", "Wall");
@@ -652,6 +689,11 @@ std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti() {
   ElencaOpzioni(v, CampiPrezzi(), 2);
   ElencaFuoriLimitiDati(v);
   ElencaFuoriLimitiOpzioni(v);
+  // A field two tables read (a section's and a type's) is told once.
+  for (std::size_t i = v.size(); i-- > 1;)
+    if (std::any_of(v.begin(), v.begin() + std::ptrdiff_t(i),
+                    [&](const ValoreFuoriLimiti& w) { return StessaVoce(w, v[i]); }))
+      v.erase(v.begin() + std::ptrdiff_t(i));
   return v;
 }
 
@@ -669,9 +711,7 @@ std::string TestoFuoriLimiti(const std::vector<ValoreFuoriLimiti>& valori) {
     // Appended piece by piece: GCC 12 warns, wrongly, on a literal joined
     // to a temporary string here.
     for (const std::string& pezzo :
-         {std::string("\n"), InLingua(v.it, v.en), std::string(": "), FormatInUnit(v.valore, v.unita, v.decimali),
-          std::string(" ("), FormatInUnit(v.minimo, v.unita, v.decimali), std::string(" - "),
-          FormatInUnit(v.massimo, v.unita, v.decimali), std::string(" "), UnitSymbol(v.unita), std::string(")")})
+         {std::string("\n"), InLingua(v.it, v.en), std::string(": "), TestoValoreFuori(v), TestoIntervallo(v)})
       testo += pezzo;
   }
   return testo;

@@ -219,13 +219,14 @@ void PassoVerifica(std::size_t s) {
   if (s < DiagrammiCarichi.size()) PuntiDiagramma(s, DiagrammiCarichi[s], p.NumeroPuntiCarichi);
   std::size_t n = 0;
   const std::optional<double> zero = PressioniVerifica(s, n);
+  // Derived beside the stored fields: a save right after opening writes
+  // back the bytes it read.
   if (zero) {
-    p.QuotaNullo = *zero * 0.01;
+    p.nulloDerivato = *zero * 0.01;
     VistaRisultati.QuotaNulloLavoro = *zero;
   } else {
-    p.QuotaNullo = Dimensioni.altezzaTotale;
+    p.nulloDerivato = Dimensioni.altezzaTotale;
   }
-  p.ProfonditaNullo = p.QuotaNullo - p.AltezzaScavo;
   std::int32_t& minimo = NodoMinPasso[DIAGRAMMA_PRESSIONI][s];
   if (minimo >= 0 && std::size_t(minimo) + 1 < n)
     p.ProfonditaMinimo = RisPressioni[s][std::size_t(minimo)].Quota * 0.01 - p.AltezzaScavo;

@@ -47,7 +47,7 @@ double AreaTubo(double De, double s) {
 double AcciaioTratti() {
   double acciaio = 0;
   double sopra = 0;
-  const double Lw = Dimensioni.altezzaTotale;
+  const double Lw = AltezzaTotaleMisurata();
   const std::int32_t n = TrattiParatia.Count();
   for (std::int32_t i = 0; i < n; ++i) {
     const cTrattoParatia& t = TrattiParatia[i];
@@ -307,6 +307,10 @@ void QuantitaFila(QUANTITA_PARATIA& q, std::int32_t fila, const FILE_TIRANTI& f,
 
 }  // namespace
 
+double AltezzaTotaleMisurata() {
+  return AltezzaTotaleIncoerente() ? kNonCalcolabile : Dimensioni.altezzaTotale;
+}
+
 double LunghezzaInPianta() {
   const double l = Dimensioni.lunghezza;
   return std::isfinite(l) && l > 0 && !LunghezzaFuoriFinestra() ? l : kNonCalcolabile;
@@ -314,7 +318,7 @@ double LunghezzaInPianta() {
 
 double LunghezzaElementi() {
   if (ImpedimentoLunghezzaElementi()) return kNonCalcolabile;
-  return Dimensioni.altezzaTotale - AltezzaInTesta(GetCordolo(0));
+  return AltezzaTotaleMisurata() - AltezzaInTesta(GetCordolo(0));
 }
 
 double AcciaioMuroMetro() {
@@ -350,7 +354,7 @@ void QUANTITA_PARATIA::AddAcciaioDiametro(double d, double peso) {
 void CalcolaQuantitaParatia(QUANTITA_PARATIA& q) {
   q = QUANTITA_PARATIA();
   const TIPOLOGIA_PARATIA& t = Tipologia;
-  const double Lw = Dimensioni.altezzaTotale;
+  const double Lw = AltezzaTotaleMisurata();
   // Every wall type is drilled for its anchors, a steel or generic one too.
   Anchors(q);
   if (t.tipo == PARATIA_ACCIAIO || t.tipo == PARATIA_GENERICA) {

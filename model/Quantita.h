@@ -26,6 +26,10 @@ struct MISURA_PARATIA {
 // outside its window's range (LunghezzaFuoriFinestra), so that nothing
 // measured over it is a negative or false quantity.
 double LunghezzaInPianta();
+// The wall's total height (m) as the bill and the report state it; NaN when
+// a check project's stored total is not its height above ground plus its
+// embedment (AltezzaTotaleIncoerente), as no window writes it.
+double AltezzaTotaleMisurata();
 // Length (m) of the wall's elements (piles, micropiles): the wall's height
 // less what stands on them (AltezzaInTesta, SezioneCostruibile.h); NaN when
 // that leaves them no length.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,13 +91,18 @@ struct PASSO_ANALISI {
   double Controspinta = 0;
   double QuotaControspinta = 0;
   double QuotaRiferimento = 0;  // m, 112
-  // Rewritten after reading by the result extremes for a check project: the
-  // level (m below the top) where the net pressure first changes sign, that
-  // level below AltezzaScavo, and the level of the least pressure below
+  // As the file holds them. For a check project the result extremes derive
+  // the first two after reading (nulloDerivato) and the third is rewritten:
+  // the level (m below the top) where the net pressure first changes sign,
+  // that level below AltezzaScavo, and the level of the least pressure below
   // AltezzaScavo. For a design project they are the engine's.
   double QuotaNullo = 0;        // 128
   double ProfonditaNullo = 0;   // 136
   double ProfonditaMinimo = 0;  // 152
+  // The null point's level (m below the top) the result extremes derived
+  // for a check step; not stored, so that reading and saving leave the
+  // file's QuotaNullo and ProfonditaNullo as they were.
+  std::optional<double> nulloDerivato;
   std::int32_t NumeroPuntiDiagramma = 0;  // 184
   std::int32_t NumeroNodi = 0;
   // Their sum plus 1 is the number of displacement records of the step.
@@ -139,7 +145,9 @@ struct PASSO_ANALISI {
   // stored double of ProfonditaNullo) and the inversion point (152, that of
   // ProfonditaMinimo).
   double ProfonditaPuntoNullo() const { return Motore120; }
-  double ProfonditaCentroRotazione() const { return ProfonditaNullo; }
+  double ProfonditaCentroRotazione() const {
+    return nulloDerivato ? *nulloDerivato - AltezzaScavo : ProfonditaNullo;
+  }
   double ProfonditaInversione() const { return ProfonditaMinimo; }
   // The same points in m below the top of the wall: the reference of every
   // window, report table and drawing.

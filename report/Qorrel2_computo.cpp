@@ -213,13 +213,13 @@ void ComputoAcciaio(RelazioneQOR& r, QUANTITA_PARATIA& q) {
   if (perElemento) {
     r.Scrivi("\\par\\par {\\b \\ul Quantità per il singolo profilato}");
     r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", MisuraSezione(Tipologia.area));
-    r.ScriviF("\\par Profondità\\tab ml\\tab %.2f", Dimensioni.altezzaTotale);
+    r.ScriviF("\\par Profondità\\tab ml\\tab %.2f", AltezzaTotaleMisurata());
     r.ScriviF("\\par Peso\\tab Kg\\tab %.2f", acciaio.elemento);
     r.ScriviF("\\par Numero di profilati\\tab \\tab %s", TestoConteggio(ElementiContati()));
   }
   r.Scrivi("\\par\\par {\\b \\ul Quantità per metro lineare di larghezza}");
   if (perMetro) r.ScriviF("\\par Area della sezione\\tab cm{\\super 2}\\tab %.2f", MisuraSezione(Tipologia.area));
-  r.ScriviF("\\par Profondità\\tab ml\\tab %.2f", Dimensioni.altezzaTotale);
+  r.ScriviF("\\par Profondità\\tab ml\\tab %.2f", AltezzaTotaleMisurata());
   r.ScriviF("\\par Peso\\tab Kg\\tab %.2f", acciaio.metro);
   r.Scrivi("\\par\\par {\\b \\ul Computo delle quantità per tutta la paratia}");
   // A generic wall weighs what its stretches' own material weighs: not steel.

@@ -22,6 +22,7 @@
 #include "model/Inviluppi.h"
 #include "model/Materiali.h"
 #include "model/Puntoni.h"
+#include "model/Quantita.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "report/Gestionerelazione_tabella.h"
@@ -94,7 +95,7 @@ void RigheComuni(RelazioneQOR& r, VarianteComune variante) {
     const char* totaleEn =
         variante == VarianteComune::Pali ? "\\par Total sheet-pile wall height" : "\\par Total wall height";
     RigaValore(r, en ? totaleEn : "\\par Altezza totale della paratia",
-               DimensioneStampata("Altezza totale", Dimensioni.altezzaTotale), LUNG1);
+               DimensioneStampata("Altezza totale", AltezzaTotaleMisurata()), LUNG1);
   }
   const char* lunghezzaEn =
       variante == VarianteComune::AcciaioMetro ? "\\par Total wall length " : "\\par Wall length";

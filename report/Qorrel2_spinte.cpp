@@ -14,6 +14,7 @@
 #include "model/Estremi.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
+#include "model/Quantita.h"
 #include "model/Risultati.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
@@ -340,7 +341,7 @@ void LunghezzeParatia(RelazioneQOR& r) {
                   "Profondità di infissione totale", Dimensioni.infissioneTotale);
   }
   RigaLunghezza(r, en ? "\\par Sheet-pile wall total height" : "\\par Altezza totale della paratia", "Altezza totale",
-                Dimensioni.altezzaTotale);
+                AltezzaTotaleMisurata());
   r.EndTab();
 }
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <tuple>
 
 #include "drawing/Coordinate.h"
@@ -615,6 +616,28 @@ TEST_F(Strati, AssigningSoils) {
   Clic({500, 100});
   EXPECT_EQ(registro.Conta("assegnaTerreno"), dialoghi);
   Immutato(prima);
+}
+
+// A soil index a file holds past any list (told on opening) is offered as it
+// stands and, accepted untouched, kept: the count from 1 never runs past the
+// integers, and another soil chosen is taken as any.
+TEST_F(Strati, AStoredSoilIndexPastTheIntegersIsKeptWhenLeftAlone) {
+  Strumento(OP_ASSEGNA);
+  Superfici[1].TerrenoMonte = std::numeric_limits<std::int32_t>::max();
+  registro.suTerreno = [](std::int32_t& stesso, std::int32_t&) { stesso = 0; };
+  const std::vector<std::uint8_t> prima = Byte();
+  Accetta();
+  Clic({500, -500});
+  EXPECT_EQ(registro.numeroRicevuto, std::numeric_limits<std::int32_t>::max());
+  Immutato(prima);
+  registro.suTerreno = [](std::int32_t& stesso, std::int32_t& numero) {
+    stesso = 0;
+    numero = 2;
+  };
+  Accetta();
+  Clic({500, -500});
+  EXPECT_EQ(Superfici[1].TerrenoMonte, 1);
+  UnaVolta();
 }
 
 // ---- Annulla ---------------------------------------------------------------------------------------------

@@ -472,6 +472,8 @@ TEST_F(Risultati, EachArrowAndLevelComesFromItsOwnStoredField) {
   for (std::size_t o = 16; o < 184; o += 8) ImpostaMotore(p, o, valore(o));
   for (std::size_t o = 216; o < 288; o += 8) ImpostaMotore(p, o, valore(o));
   for (std::size_t o : {296, 304, 720, 728, 744, 752, 760, 768}) ImpostaMotore(p, o, valore(o));
+  // As the file holds it, not as reading derived it from the pressures.
+  p.nulloDerivato.reset();
   const double h = p.AltezzaScavo;
   const std::string fase = ") [fase " + std::to_string(kPasso + 1) + "]";
 

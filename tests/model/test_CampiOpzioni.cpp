@@ -693,6 +693,12 @@ bool CordoloSullaParatia(std::int32_t b) {
 // the phases and beam windows keep, in time and down the wall.
 bool UnaRegolaRifiuta() {
   const bool ntc = Lavoro.normativa == NORMATIVA_NTC2008 || Lavoro.normativa == NORMATIVA_NTC2018;
+  // A checked wall's total is its height above ground plus its embedment,
+  // as the windows write it (to the half centimetre they round to).
+  const DIMENSIONI_PARATIA& d = Dimensioni;
+  if (Lavoro.tipoProblema == PROBLEMA_VERIFICA &&
+      !(std::fabs(d.altezzaTotale - d.altezzaFuoriTerra - d.infissione) <= 0.005))
+    return true;
   for (const REC_FASE& o : OperazioniFase) {
     if (o.tipo == FASE_SCAVO && o.hScavo == 0) return true;
     if (o.tipo == FASE_SCAVO && !(o.hScavo <= Dimensioni.altezzaFuoriTerra + 1e-6)) return true;
@@ -1059,7 +1065,16 @@ TEST(OpzioniLette, TheMessageNamesTheRecordAndTheRangeOrTheWindowsRule) {
        },
        "Paratia - Profondità di infissione totale: -5"},
       {"the total embedment of a checked wall: read by nothing", [] { Dimensioni.infissioneTotale = -5; }, nullptr},
-      {"a total not the sum, within its range: not recounted", [] { Dimensioni.altezzaTotale = 15; }, nullptr},
+      {"a total not the sum, within its range", [] { Dimensioni.altezzaTotale = 15; },
+       "Paratia: L'altezza totale non è l'altezza fuori terra più la profondità di infissione"},
+      {"a total off the sum by less than the window's rounding", [] { Dimensioni.altezzaTotale += 0.004; }, nullptr},
+      {"a total off the sum by a centimetre", [] { Dimensioni.altezzaTotale += 0.01; },
+       "Paratia: L'altezza totale non è"},
+      {"a design's total, which its analysis sets", [] {
+         Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+         Dimensioni.altezzaTotale = 15;
+       },
+       nullptr},
       {"a total height not a number", [] { Dimensioni.altezzaTotale = kNaN; }, "Paratia - Altezza totale"},
       {"a ground load of no condition", [] { CarichiProfilo[0].condizione = 8; },
        "Carico profilo n° 1 - Condizione: 9"},

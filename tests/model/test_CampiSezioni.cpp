@@ -30,6 +30,7 @@
 #include "model/Quantita.h"
 #include "model/StatoModello.h"
 #include "model/Tiranti.h"
+#include "model/Tipologia.h"
 #include "model/U_importa.h"
 #include "model/Zu_files.h"
 #include "platform/ScriptedServices.h"
@@ -224,6 +225,38 @@ TEST(ValoriLetti, EveryOlderDateVersionOfTheTestsWallsOpensUntoldAndPriced) {
       ASSERT_TRUE(prezzo.has_value());
       EXPECT_TRUE(std::isfinite(*prezzo) && *prezzo >= 0);
     }
+}
+
+// The opening message shows a stored value as what it is: one the window's
+// decimals round to a legal-looking figure (1e-300 as "0.00", 0.04999 as
+// its minimum 0.05) to as many figures as tell it apart, and a range whose
+// maximum follows another stored value that leaves none (a height above
+// ground of -3 gave "(0.00 - -3.00 m)") as no range.
+TEST(TestoFuoriLimiti, AValueAndItsRangeReadAsWhatTheyAre) {
+  struct Caso {
+    const char* nome;
+    double valore, minimo, massimo;
+    const char* atteso;    // what the line holds
+    const char* escluso;   // what it never holds
+  };
+  const Caso casi[] = {
+      {"a spacing of 1e-300", 1e-300, 0.05, 9.9, "X: 1E-300 (0.05 - 9.90 m)", ": 0.00 ("},
+      {"just below the minimum", 0.0499999, 0.05, 9.9, "X: 0.0499999 (0.05 - 9.90 m)", ": 0.05 ("},
+      {"just above the maximum", 9.9000001, 0.05, 9.9, "X: 9.9000001 (0.05 - 9.90 m)", ": 9.90 ("},
+      {"zero itself", 0.0, 0.05, 9.9, "X: 0.00 (0.05 - 9.90 m)", nullptr},
+      {"plainly outside", 12.5, 0.05, 9.9, "X: 12.50 (0.05 - 9.90 m)", nullptr},
+      {"a range another value leaves empty", 2.0, 0.0, -3.0, "X: 2.00 (nessun valore ammesso", "- -3.00"},
+      {"a range not a number", 2.0, 0.0, std::numeric_limits<double>::quiet_NaN(), "X: 2.00 (nessun valore ammesso",
+       nullptr},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const std::string testo = TestoFuoriLimiti({{"X", "X", c.valore, c.minimo, c.massimo, LUNG1, 2, {}, {}}});
+    EXPECT_NE(testo.find(c.atteso), std::string::npos) << testo;
+    if (c.escluso) {
+      EXPECT_EQ(testo.find(c.escluso), std::string::npos) << testo;
+    }
+  }
 }
 
 // The one rule every check, window and report judges a factor by.

@@ -99,8 +99,8 @@ TEST_F(Estremi, CheckStepZeroLevelAndDisplacements) {
   EXPECT_EQ(NodoMinPasso[DIAGRAMMA_PRESSIONI][0], -1);
   EXPECT_EQ(p.ProfonditaMinimo, 42);
   // 200 - 0.1 x (300 - 200) / (-0.1 - 0.1) = 250 cm.
-  EXPECT_NEAR(p.QuotaNullo, 2.5, kEps);
-  EXPECT_NEAR(p.ProfonditaNullo, 0.5, kEps);
+  EXPECT_NEAR(p.QuotaCentroRotazione(), 2.5, kEps);
+  EXPECT_NEAR(p.ProfonditaCentroRotazione(), 0.5, kEps);
   EXPECT_NEAR(VistaRisultati.QuotaNulloLavoro, 250, kEps);
   EXPECT_EQ(MaxPasso[DIAGRAMMA_SPOSTAMENTI][0], 0.5);
   EXPECT_EQ(NodoMinPasso[DIAGRAMMA_SPOSTAMENTI][0], -1) << "displacements all positive";
@@ -113,10 +113,15 @@ TEST_F(Estremi, CheckStepWithoutSignChangeAndAnInnerMinimum) {
   const std::int32_t k = r_.AggiungiPasso();
   PASSO_ANALISI& p = r_.Passo(k);
   p.AltezzaScavo = 2.0;
+  // What the file holds stays for the file: the null point is derived beside it.
+  p.QuotaNullo = 99;
+  p.ProfonditaNullo = 98;
   r_.Pressioni(k, {{100, 0.2}, {200, 0.05}, {300, 0.1}});
   CalcolaEstremiPassi();
-  EXPECT_EQ(p.QuotaNullo, 7);
-  EXPECT_EQ(p.ProfonditaNullo, 5);
+  EXPECT_EQ(p.QuotaCentroRotazione(), 7);
+  EXPECT_EQ(p.ProfonditaCentroRotazione(), 5);
+  EXPECT_EQ(p.QuotaNullo, 99);
+  EXPECT_EQ(p.ProfonditaNullo, 98);
   EXPECT_EQ(VistaRisultati.QuotaNulloLavoro, -1.0);
   EXPECT_EQ(NodoMinPasso[DIAGRAMMA_PRESSIONI][0], 1);
   EXPECT_NEAR(p.ProfonditaMinimo, 0.0, kEps);

@@ -138,6 +138,40 @@ TEST(Computo, AWallOfNoLengthInPlanHasNoCostPerMetreAndNoInfinity) {
     }
 }
 
+// A checked wall whose file holds a total height no window writes (20 m
+// beside 7 + 5 m, each in its range) was priced on the stored total
+// (183.37 m³ of concrete for 106.96) and printed 20 m beside 7 and 5: the
+// bill measures nothing over it and the report's total lines print "--".
+// A total off the sum by less than the window's rounding, or a design's,
+// which its analysis sets, measures as it stands.
+TEST(Computo, ATotalHeightNoWindowWritesMeasuresNothing) {
+  static const std::regex negativo(R"(\t-\d)");
+  static const std::regex nonNumero(R"(nan|inf)", std::regex::icase);
+  for (const TipoProva tipo : kTipiProva) {
+    SCOPED_TRACE(int(tipo));
+    ParatiaProva progetto(tipo);
+    const std::string sano = Computo();
+    Dimensioni.altezzaTotale = 20;
+    const std::string testo = Computo();
+    EXPECT_TRUE(Contiene(sano, "Costo totale dell'opera\tEuro\t"));
+    EXPECT_TRUE(NonContiene(sano, "Costo totale dell'opera\tEuro\t--"));
+    EXPECT_TRUE(Contiene(testo, "Costo totale dell'opera\tEuro\t--")) << testo;
+    EXPECT_FALSE(std::regex_search(testo, negativo)) << testo;
+    EXPECT_FALSE(std::regex_search(testo, nonNumero)) << testo;
+    const std::string geometria = Testo([](RelazioneQOR& r) { r.StampaGeometria(1); }, false);
+    EXPECT_TRUE(Contiene(geometria, "Altezza totale della paratia\t--\t[m]")) << geometria;
+    const std::string spinte = Piano(Scritto([](RelazioneQOR& r) { r.ScriviAnalisiParatia(); }, false));
+    EXPECT_TRUE(Contiene(spinte, "Altezza totale della paratia\t--\t[m]")) << spinte;
+    // Within the window's rounding.
+    Dimensioni.altezzaTotale = Dimensioni.altezzaFuoriTerra + Dimensioni.infissione + 0.004;
+    EXPECT_TRUE(NonContiene(Computo(), "Costo totale dell'opera\tEuro\t--"));
+    // A design's total.
+    Lavoro.tipoProblema = PROBLEMA_PROGETTO;
+    Dimensioni.altezzaTotale = 20;
+    EXPECT_TRUE(NonContiene(Computo(), "Costo totale dell'opera\tEuro\t--"));
+  }
+}
+
 // A diaphragm 0.80 m thick and 20 m long, 12 m high under an 80 cm head
 // beam: panels 11.20 m deep, 8.96 m³ of excavation a metre, 179.20 m³ in
 // all, priced by the cubic metre; 9.60 and 192 with the beam switched off.

@@ -66,6 +66,8 @@ TEST_F(FinestreRelazione, CharacteristicPointsFromTheSameReference) {
       ImpostaMotore(p, 120, 2.0);   // below the excavation bottom
       ImpostaMotore(p, 136, 5.0);
       ImpostaMotore(p, 152, 0.5);
+      // As the file holds it, not as reading derived it from the pressures.
+      p.nulloDerivato.reset();
     }
     const std::vector<std::vector<std::string>> righe = Righe([](RelazioneQOR& r) { r.ScriviPuntiCaratteristici(); });
     ASSERT_EQ(righe.size(), PassiAnalisi.size());
