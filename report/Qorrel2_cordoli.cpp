@@ -3,12 +3,15 @@
 // check method. RelazioneQOR member (Qorrel2.h).
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "foundation/Zu_unita.h"
+#include "model/CampiSezioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
@@ -134,7 +137,7 @@ void Titolo(RelazioneQOR& r, int numero, const CORDOLO& c) {
   const bool acciaio = c.Materiale != CORDOLO_CA;
   const std::string_view tipo =
       acciaio ? (en ? "Steel curb" : "Cordolo in acciaio") : (en ? "Concrete curb" : "Cordolo in c.a.");
-  const std::string x = FormatInUnit(c.Quota, LUNG1, 2);
+  const std::string x = FormatInUnit(CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Quota), LUNG1, 2);
   if (en)
     r.ScriviF("\\par {\\ul \\b Curb N° %2d (X=%s %s) (%s)} ", numero, x, UnitSymbol(LUNG1), tipo);
   else
@@ -142,21 +145,27 @@ void Titolo(RelazioneQOR& r, int numero, const CORDOLO& c) {
 }
 
 void SezioneAcciaio(RelazioneQOR& r, const CORDOLO& c) {
-  ScriviValore(r, "\\par A=", c.Area, AREA, 2);
-  ScriviValore(r, "\\tab W=", c.ModuloResistenza, WRES, 2);
+  ScriviValore(r, "\\par A=", CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Area), AREA, 2);
+  ScriviValore(r, "\\tab W=", CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::ModuloResistenza), WRES, 2);
 }
 
 // The bars come with the beam's record.
 void SezioneCalcestruzzo(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO* armatura) {
-  ScriviValore(r, "\\par B=", c.Base, LUNG2, 2);
-  ScriviValore(r, "\\tab H=", c.Altezza, LUNG2, 2);
+  ScriviValore(r, "\\par B=", CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Base), LUNG2, 2);
+  ScriviValore(r, "\\tab H=", CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Altezza), LUNG2, 2);
   if (!armatura) return;
   const ARMATURA_CORDOLO& a = *armatura;
-  ScriviValore(r, "\\par A{\\sub fv}=", AreaFerri(a.nv, a.dv), AREA, 2);
-  ScriviValore(r, "\\tab A{\\sub fh}=", AreaFerri(a.nh, a.dh), AREA, 2);
-  r.ScriviF("\\tab %s φ%s/%s", r.Inglese() ? "Stirrups" : "Staffe", FormatInUnit(a.dst, LUNG3, 0),
-            FormatInUnit(a.sst, LUNG2, 0));
-  r.ScriviF("\\tab Nbh=%d - Nbv=%d", a.Nbh, a.Nbv);
+  const auto v = [&a](auto m) { return CampoNellaFinestra(CampiArmaturaCordolo(), a, m); };
+  // A bar area is "--" when its count or diameter is.
+  const auto area = [](double n, double d) {
+    return std::isnan(n + d) ? std::numeric_limits<double>::quiet_NaN() : AreaFerri(n, d);
+  };
+  ScriviValore(r, "\\par A{\\sub fv}=", area(v(&ARMATURA_CORDOLO::nv), v(&ARMATURA_CORDOLO::dv)), AREA, 2);
+  ScriviValore(r, "\\tab A{\\sub fh}=", area(v(&ARMATURA_CORDOLO::nh), v(&ARMATURA_CORDOLO::dh)), AREA, 2);
+  r.ScriviF("\\tab %s φ%s/%s", r.Inglese() ? "Stirrups" : "Staffe", FormatInUnit(v(&ARMATURA_CORDOLO::dst), LUNG3, 0),
+            FormatInUnit(v(&ARMATURA_CORDOLO::sst), LUNG2, 0));
+  r.ScriviF("\\tab Nbh=%s - Nbv=%s", InteroStampato(v(&ARMATURA_CORDOLO::Nbh)),
+            InteroStampato(v(&ARMATURA_CORDOLO::Nbv)));
 }
 
 double ResistenzaTaglio(const ARMATURA_CORDOLO& a, const PianoUltimo& p) {
