@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "drawing/Didascalie.h"
+#include "drawing/DisegnoTerreno.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Datimuro.h"
