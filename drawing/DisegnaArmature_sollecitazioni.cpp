@@ -176,8 +176,9 @@ void DisegnaArmature::DrawValoriInviluppo(ZU_Dxf* dxf, int r) {
     LayerArmatura(kLayerTesto);
     dxf->TextOut(XLt, SaturatingAdd(zero.cy / 2, SaturatingNeg(R(100 * d))), FormatInUnit(d, LUNG1, 2));
     LayerArmatura(kLayerLineeQuota);
-    dxf->Line(T(area.Left), SaturatingNeg(R(100 * d)), SaturatingAdd(T(area.Left), m), SaturatingNeg(R(100 * d)));
-    dxf->Line(T(area.Right), SaturatingNeg(R(100 * d)), SaturatingAdd(T(area.Right), SaturatingNeg(m)), SaturatingNeg(R(100 * d)));
+    const int y = SaturatingNeg(R(100 * d));
+    dxf->Line(T(area.Left), y, SaturatingAdd(T(area.Left), m), y);
+    dxf->Line(T(area.Right), y, SaturatingAdd(T(area.Right), SaturatingNeg(m)), y);
   }
   LayerArmatura(kLayerTesto);
   dxf->TextOut(XLt, zero.cy / 2 - R(100 * HD), FormatInUnit(HD, LUNG1, 2));

@@ -168,7 +168,8 @@ void DrawLegendaTiranti(ZU_Dxf* ctx) {
     if (!spostata) continue;
     y += h;
     const int xl = RoundToInt(1.02 * L0(), 1.0);
-    ctx->Line(xl, y, RoundToInt(0.2 * L0(), 1.0), SaturatingNeg(RoundToInt(0.5 * L0() * TanGradi(f.inclinazione) + 100 * f.quota, 1.0)));
+    ctx->Line(xl, y, RoundToInt(0.2 * L0(), 1.0),
+              SaturatingNeg(RoundToInt(0.5 * L0() * TanGradi(f.inclinazione) + 100 * f.quota, 1.0)));
     ctx->Line(xl, y + h / 2, xl, y - h / 2);
   }
   UsaFontVista(ctx, 3);

@@ -105,7 +105,8 @@ void QuoteFronte(ZU_Dxf* ctx, double lw) {
     Catena(ctx, {{0, 0}, {0, SaturatingNeg(RoundToInt(c->Altezza, 1.0))}}, 0, -O().distQuoteVertSuccessive);
   }
   if (tipo >= PARATIA_SETTO && tipo <= PARATIA_GENERICA)
-    Catena(ctx, {{0, 0}, {RoundToInt(100 * L(), 1.0), 0}}, 1, SaturatingNeg(RoundToInt(100 * lw, 1.0)) - O().distQuoteOrizzontali);
+    Catena(ctx, {{0, 0}, {RoundToInt(100 * L(), 1.0), 0}}, 1,
+           SaturatingNeg(RoundToInt(100 * lw, 1.0)) - O().distQuoteOrizzontali);
 }
 
 // Every row takes the alignment; with more rows, staggering means every
@@ -156,7 +157,8 @@ void QuotePali(ZU_Dxf* ctx, std::vector<cPoint2D> c1, const std::vector<cPoint2D
 
 void RettangoloCordolo(ZU_Dxf* ctx, const CORDOLO& c, double sopra, double sotto) {
   SetBrushColor(ctx, c.Materiale == CORDOLO_ACCIAIO ? kColoreStrutturaAcciaio : kColoreCordoloCA);
-  ctx->Rectangle(0, SaturatingNeg(RoundToInt(sotto, 1.0)), RoundToInt(100 * L(), 1.0), SaturatingNeg(RoundToInt(sopra, 1.0)));
+  ctx->Rectangle(0, SaturatingNeg(RoundToInt(sotto, 1.0)), RoundToInt(100 * L(), 1.0),
+                 SaturatingNeg(RoundToInt(sopra, 1.0)));
 }
 
 }  // namespace

@@ -348,7 +348,8 @@ TEST(SondaEstremiDisegni, AStoredValuePastItsRangeDrawsBoundedAndSaysNothingFals
       {"T cover", TipoProva::SezioneT, [](double v) { OpzioniArmature.copriferro = v; }},
       {"stem cover", TipoProva::PaliConMuro, [](double v) { OpzioniArmature.copriferroMuro = v; }},
       {"stem bar d", TipoProva::PaliConMuro, [](double v) { if (!FerriMuro.empty()) FerriMuro[0].diametro = v; }},
-      {"stem bar vertex", TipoProva::PaliConMuro, [](double v) { if (!FerriMuro.empty()) FerriMuro[0].vertici[0].x = v; }},
+      {"stem bar vertex", TipoProva::PaliConMuro,
+       [](double v) { if (!FerriMuro.empty()) FerriMuro[0].vertici[0].x = v; }},
       {"water uphill", TipoProva::Pali, [](double v) { Falda.profonditaMonte = v; }},
       {"water downhill", TipoProva::Pali, [](double v) { Falda.profonditaValle = v; }},
       {"wall load point", TipoProva::Pali, [](double v) { for (CARICO& c : CarichiParatia) c.p1.y = v; }},
@@ -378,7 +379,8 @@ TEST(SondaEstremiDisegni, AStoredValuePastItsRangeDrawsBoundedAndSaysNothingFals
         c.guasta(v);
         for (const auto& [nome, m] : TuttiIDisegni()) {
           const Misura& mb = b[nome];
-          if (m.chiamate > 4 * mb.chiamate + 200) o << "  " << nome << ": " << m.chiamate << " calls against " << mb.chiamate << "\n";
+          if (m.chiamate > 4 * mb.chiamate + 200)
+            o << "  " << nome << ": " << m.chiamate << " calls against " << mb.chiamate << "\n";
           for (const std::string& t : m.saturati) o << "  " << nome << " writes \"" << t << "\"\n";
         }
         const std::string r = o.str();
