@@ -110,7 +110,7 @@ void DisegnaArmature::LoadTratti() {
     if (!s) continue;
     const cPoint2D& t = ArmaturaParatia.tratti[std::size_t(s->tratto)];
     s->SetQuote(t.x, t.y);
-    s->posY = -RoundToInt((t.x + t.y) / 2, 1);
+    s->posY = SaturatingNeg(RoundToInt((t.x + t.y) / 2, 1));
     xFineSezioni = std::max(xFineSezioni, s->posX + 4 * larghezzaSezione);
   }
   const double dx = xFineSezioni - XDiagrammi();

@@ -22,6 +22,7 @@
 #include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/CampiSezioni.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
@@ -69,10 +70,11 @@ cPoligono Interno(cPoligono p, cPoint2D v) {
 bool HaSpazio(const cPoligono& interno) { return interno.Count() >= 4 && interno.Area() > 0; }
 
 // The dots along side da-a of the outline inside the cover, `passo` apart;
-// none where the cover leaves no room.
+// none where the cover leaves no room, nor for a cover no window gives (a
+// damaged file's, which may turn the outline out to any size).
 cPolilinea Lato(const cPoligono& p, int da, int a, double passo) {
   cPolilinea l;
-  if (!HaSpazio(p)) return l;
+  if (!HaSpazio(p) || !limiti::kCopriferro.Contiene(OpzioniArmature.copriferroMuro)) return l;
   l.Add(*p.Get(da));
   l.Add(*p.Get(a));
   l.Subdivide(passo, false);
@@ -226,7 +228,9 @@ void DisegnaArmature::DrawQuoteFerroMuro(ZU_Dxf* dxf, const cPoint2D* p, const F
   // least whole number too, whose opposite no int holds.
   const std::int64_t lato = std::abs(std::int64_t(f.latoQuota));
   const int k = lato < n ? int(lato) : n;
-  const int s0 = R(f.diametro / 10);
+  // The labels stand a bar's thickness off it; a diameter no window gives
+  // moves them by none.
+  const int s0 = limiti::kDiametroFerroMuro.Contiene(f.diametro) ? R(f.diametro / 10) : 0;
   LayerArmatura(kLayerTesto);
   SetBkMode(dxf, TRANSPARENT);
   SetTextAlign(dxf, TA_CENTER | TA_TOP);
@@ -265,7 +269,9 @@ void DisegnaArmature::DrawQuoteFerroMuro(ZU_Dxf* dxf, const cPoint2D* p, const F
   for (int i = 0; i + 1 < n; ++i) {
     const double Li = (p[i + 1] - p[i]).Length();
     if (Li < 1) continue;
-    const std::string t = Stampabile(Li) ? std::to_string(R(Li)) : kNumeroNonCalcolabile;
+    // A length past what a whole number holds (a damaged vertex's) is none.
+    const std::int32_t l = R(Li);
+    const std::string t = Stampabile(Li) && l != INT32_MAX ? std::to_string(l) : kNumeroNonCalcolabile;
     const int girato = RuotaFontQuota(dxf, p[i], p[i + 1], f.bloccato, f.latoQuota, font.quoteParziali);
     const TSize c = TextExtent(dxf, t);
     const int m = std::max(s0, c.cy / 10);
@@ -299,7 +305,7 @@ int RuotaFontQuota(ZU_Dxf* dxf, cPoint2D P, cPoint2D Q, int fisso, int lato, con
       gira(h > 900 && h < 1800);
       if (lato > 0) gira((h > 0 && h < 900) || (h > -1800 && h < -900));
     }
-    escapement = int(std::trunc(h));
+    escapement = TruncInt(h);
   }
   if (dxf && font) SetCanvasFont(dxf->Canvas, escapement, font);
   return girato;

@@ -113,12 +113,12 @@ double DisegnaArmature::DrawDiagramma(ZU_Dxf* dxf, double* x, int r, double h) {
     B = ultimo ? 100 * ultimo->Y : 0.0;
   }
   const double YT = -altezzaMuro * S();
-  rettangoliSollecitazioni[std::size_t(r)].Init(XL, YT, XR, -R(B));
+  rettangoliSollecitazioni[std::size_t(r)].Init(XL, YT, XR, SaturatingNeg(R(B)));
   DrawAsseDiagramma(dxf, X);
   LayerArmatura(kLayerSezione);
   SetPen(dxf, clBlack, psSolid, 0, 1);
   SetBrush(dxf, TColor(VistaArmature.ColoreSfondoDiagrammi), bsSolid, 1);
-  cPoligono(XL, YT, XR, -R(B)).Draw(dxf, 1, cPoint2D());
+  cPoligono(XL, YT, XR, SaturatingNeg(R(B))).Draw(dxf, 1, cPoint2D());
   const int primoPasso = passo == -1 ? 0 : passo;
   const int ultimoPasso = passo == -1 ? int(NumeroPassiMemorizzati()) - 1 : passo;
   for (int i = primoPasso; i <= ultimoPasso; ++i) {
@@ -131,7 +131,7 @@ double DisegnaArmature::DrawDiagramma(ZU_Dxf* dxf, double* x, int r, double h) {
       const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
       if (n) poligono.Add(cPoint2D(ValoreDiagramma(i, r, j, h), R(-100 * n->Y)));
     }
-    poligono.Add(cPoint2D(0, -R(B)));
+    poligono.Add(cPoint2D(0, SaturatingNeg(R(B))));
     poligono.Add(cPoint2D(0, YT));
     SetPen(dxf, TColor(VistaArmature.ColoreDiagrammi), psSolid, 1, 0);
     SetBrush(dxf, TColor(VistaArmature.ColoreDiagrammi), bsHorizontal, 0);
@@ -145,7 +145,7 @@ double DisegnaArmature::DrawDiagramma(ZU_Dxf* dxf, double* x, int r, double h) {
     else
       DrawValoriPasso(dxf, passo, r, X);
   }
-  *x = XR + R(lunghezza * 100 / 10);
+  *x = SaturatingAdd(XR, R(lunghezza * 100 / 10));
   SetPenColor(dxf, clBlack);
   return XR;
 }
@@ -174,10 +174,11 @@ void DisegnaArmature::DrawValoriInviluppo(ZU_Dxf* dxf, int r) {
   for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) {
     const double d = PassiAnalisi[k].AltezzaScavo;
     LayerArmatura(kLayerTesto);
-    dxf->TextOut(XLt, zero.cy / 2 - R(100 * d), FormatInUnit(d, LUNG1, 2));
+    dxf->TextOut(XLt, SaturatingAdd(zero.cy / 2, SaturatingNeg(R(100 * d))), FormatInUnit(d, LUNG1, 2));
     LayerArmatura(kLayerLineeQuota);
-    dxf->Line(T(area.Left), -R(100 * d), T(area.Left) + m, -R(100 * d));
-    dxf->Line(T(area.Right), -R(100 * d), T(area.Right) - m, -R(100 * d));
+    const int y = SaturatingNeg(R(100 * d));
+    dxf->Line(T(area.Left), y, SaturatingAdd(T(area.Left), m), y);
+    dxf->Line(T(area.Right), y, SaturatingAdd(T(area.Right), SaturatingNeg(m)), y);
   }
   LayerArmatura(kLayerTesto);
   dxf->TextOut(XLt, zero.cy / 2 - R(100 * HD), FormatInUnit(HD, LUNG1, 2));
@@ -239,7 +240,7 @@ void DisegnaArmature::DrawValoriPasso(ZU_Dxf* dxf, int s, int r, double X) {
       if (riferimentoMinimo) xr = std::max(xr, *riferimentoMinimo + scosta + alto);
     }
     dxf->TextOut(xr, T(t1 / 2.0 - altezzaMuro * S()), v);
-    const int yn = -R(100 * nodo->Y);
+    const int yn = SaturatingNeg(R(100 * nodo->Y));
     const double bordo = massimo ? area.Right : area.Left;
     LayerArmatura(kLayerLineeQuota);
     dxf->Line(T(X), yn, T(bordo), yn);

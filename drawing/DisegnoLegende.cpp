@@ -11,6 +11,7 @@
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_quota.h"
 #include "foundation/Zu_unita.h"
+#include "foundation/Zu_utility.h"
 #include "model/Conteggi.h"
 #include "model/Conversioni.h"
 #include "model/Cordoli.h"
@@ -156,7 +157,8 @@ void DrawLegendaTiranti(ZU_Dxf* ctx) {
   for (int i = 0; i < FileTiranti.Count(); ++i) {
     const FILE_TIRANTI& f = FileTiranti[i];
     const cTipoTirante* tipo = f.GetTipo();
-    int y = -RoundToInt(TanGradi(f.inclinazione) * L0() + 100 * f.quota, 1.0);
+    // Within the canvas's range: the rows below step it by their heights.
+    int y = Tronca(SaturatingNeg(RoundToInt(TanGradi(f.inclinazione) * L0() + 100 * f.quota, 1.0)));
     const bool spostata = PosizionaEtichettaTirante(&y, bottoms.data(), tops.data(), i, h);
     tops[std::size_t(i)] = y + h;
     ctx->TextOut(x, y, PrimaRigaTirante(f, tipo));
@@ -166,7 +168,8 @@ void DrawLegendaTiranti(ZU_Dxf* ctx) {
     if (!spostata) continue;
     y += h;
     const int xl = RoundToInt(1.02 * L0(), 1.0);
-    ctx->Line(xl, y, RoundToInt(0.2 * L0(), 1.0), -RoundToInt(0.5 * L0() * TanGradi(f.inclinazione) + 100 * f.quota, 1.0));
+    ctx->Line(xl, y, RoundToInt(0.2 * L0(), 1.0),
+              SaturatingNeg(RoundToInt(0.5 * L0() * TanGradi(f.inclinazione) + 100 * f.quota, 1.0)));
     ctx->Line(xl, y + h / 2, xl, y - h / 2);
   }
   UsaFontVista(ctx, 3);

@@ -1,12 +1,16 @@
 #include "drawing/DisegnoPianta.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "drawing/DisegnoPalo.h"
 #include "drawing/DisegnoParatia.h"
 #include "drawing/Disegno_comune.h"
 #include "foundation/Zu_quota.h"
+#include "foundation/Zu_utility.h"
+#include "model/CampiDati.h"
 #include "model/Conteggi.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -82,19 +86,27 @@ void PaliFronte(ZU_Dxf* ctx, double lw) {
   DrawPiantaPali(ctx, lw);
 }
 
+// The level (drawing units) a height of the wall's dimensions table marks:
+// NaN for a stored one its window does not give, which the chain prints "--".
+double LivelloFronte(std::string_view it, double metri) {
+  const double m = DatoNellaFinestra(CampiDimensioni(), Dimensioni, it, metri);
+  return std::isnan(m) ? m : SaturatingNeg(RoundToInt(100 * m, 1.0));
+}
+
 void QuoteFronte(ZU_Dxf* ctx, double lw) {
-  std::vector<cPoint2D> altezze{{0, 0}, {0, -RoundToInt(100 * Dimensioni.altezzaFuoriTerra, 1.0)}};
-  if (LunghezzaNota()) altezze.emplace_back(0, -RoundToInt(100 * Dimensioni.altezzaTotale, 1.0));
+  std::vector<cPoint2D> altezze{{0, 0}, {0, LivelloFronte("Altezza fuori terra", Dimensioni.altezzaFuoriTerra)}};
+  if (LunghezzaNota()) altezze.emplace_back(0, LivelloFronte("Altezza totale", Dimensioni.altezzaTotale));
   Catena(ctx, altezze, 0, -O().distQuoteVerticali);
   const int tipo = Tipologia.tipo;
   if (ConMuro()) {
     Catena(ctx, {{0, 0}, {0, -Muro.altezza * S()}, {0, -(Muro.altezza + Muro.altezzaFondazione) * S()}}, 0,
            -O().distQuoteVertSuccessive);
   } else if (const CORDOLO* c = CordoloInUso(0); c && tipo >= PARATIA_PALI && tipo <= PARATIA_SETTO) {
-    Catena(ctx, {{0, 0}, {0, -RoundToInt(c->Altezza, 1.0)}}, 0, -O().distQuoteVertSuccessive);
+    Catena(ctx, {{0, 0}, {0, SaturatingNeg(RoundToInt(c->Altezza, 1.0))}}, 0, -O().distQuoteVertSuccessive);
   }
   if (tipo >= PARATIA_SETTO && tipo <= PARATIA_GENERICA)
-    Catena(ctx, {{0, 0}, {RoundToInt(100 * L(), 1.0), 0}}, 1, -RoundToInt(100 * lw, 1.0) - O().distQuoteOrizzontali);
+    Catena(ctx, {{0, 0}, {RoundToInt(100 * L(), 1.0), 0}}, 1,
+           SaturatingNeg(RoundToInt(100 * lw, 1.0)) - O().distQuoteOrizzontali);
 }
 
 // Every row takes the alignment; with more rows, staggering means every
@@ -145,7 +157,8 @@ void QuotePali(ZU_Dxf* ctx, std::vector<cPoint2D> c1, const std::vector<cPoint2D
 
 void RettangoloCordolo(ZU_Dxf* ctx, const CORDOLO& c, double sopra, double sotto) {
   SetBrushColor(ctx, c.Materiale == CORDOLO_ACCIAIO ? kColoreStrutturaAcciaio : kColoreCordoloCA);
-  ctx->Rectangle(0, -RoundToInt(sotto, 1.0), RoundToInt(100 * L(), 1.0), -RoundToInt(sopra, 1.0));
+  ctx->Rectangle(0, SaturatingNeg(RoundToInt(sotto, 1.0)), RoundToInt(100 * L(), 1.0),
+                 SaturatingNeg(RoundToInt(sopra, 1.0)));
 }
 
 }  // namespace
@@ -293,7 +306,7 @@ void DrawPiantaSezioneT(ZU_Dxf* ctx, double lw) {
   const double B = t.larghezzaAla, hf = t.spessoreAla, bw = t.spessoreAnima, Ht = t.altezzaT;
   const std::int32_t n = ElementiDisegnabili(t.nElementi);
   const double x0 = 50 * L() - ((n - 1) * B + bw) / 2;
-  const int yb = -RoundToInt(100 * lw, 1.0);
+  const int yb = SaturatingNeg(RoundToInt(100 * lw, 1.0));
   const TPenStyle stile = PenStyle(ctx);
   SetPen(ctx, RGB(0, 0, 0), stile, 1, 0);
   for (std::int32_t k = 0; k < n; ++k)

@@ -11,6 +11,8 @@
 #include "foundation/Zu_formato.h"
 #include "foundation/Zu_quota.h"
 #include "foundation/Zu_unita.h"
+#include "foundation/Zu_utility.h"
+#include "model/CampiDati.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Opzioni.h"
@@ -125,11 +127,15 @@ struct Etichetta {
   std::string riga3;
 };
 
+// The values as the report's soil table prints them: "--" for one its
+// window does not give (a damaged file's), never the stored figure.
 Etichetta TestiTerreno(const TERRENOBASE& t) {
+  const auto v = [&t](const char* etichetta, double x) { return DatoNellaFinestra(CampiTerreno(), t, etichetta, x); };
   return {t.nome,
-          "__S g=__S" + FormatInUnit(t.gamma, PESO, 0) + " " + UnitSymbol(PESO) + " c=" +
-              FormatInUnit(t.c, PRESS1, 2) + " " + UnitSymbol(PRESS1),
-          "__S f=__S" + FormatInUnit(t.phi, UDIM, 1) + " ° __S d=__S" + FormatInUnit(t.delta, UDIM, 0) + " °"};
+          "__S g=__S" + FormatInUnit(v("Peso di volume", t.gamma), PESO, 0) + " " + UnitSymbol(PESO) + " c=" +
+              FormatInUnit(v("Coesione", t.c), PRESS1, 2) + " " + UnitSymbol(PRESS1),
+          "__S f=__S" + FormatInUnit(v("Angolo d'attrito", t.phi), UDIM, 1) + " ° __S d=__S" +
+              FormatInUnit(v("Angolo d'attrito terreno-paratia", t.delta), UDIM, 0) + " °"};
 }
 
 // The box a label's three lines fill (drawing units, y up), each line `h`
@@ -406,8 +412,9 @@ void DrawFalda(ZU_Dxf* dxf, int step) {
     SetPenColor(dxf, penna);
     return;
   }
-  const int yM = -RoundToInt(f->monte * S(), 1.0);
-  const int yV = -RoundToInt(f->valle * S(), 1.0);
+  // Within the canvas's range: the symbol's strokes step down from them.
+  const int yM = Tronca(SaturatingNeg(RoundToInt(f->monte * S(), 1.0)));
+  const int yV = Tronca(SaturatingNeg(RoundToInt(f->valle * S(), 1.0)));
   dxf->LineR({0.0, -f->monte}, {6.0, -f->monte}, S());
   for (int i = 0; i < 8; ++i) dxf->Line(260 + 5 * i, yM - 5 * i, 340 - 5 * i, yM - 5 * i);
   dxf->LineR({-5.0, -f->valle}, {0.0, -f->valle}, S());

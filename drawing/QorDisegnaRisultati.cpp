@@ -165,7 +165,7 @@ void QorDisegnaRisultati::CalcolaScale() {
 
 void QorDisegnaRisultati::DrawCornice(ZU_Dxf* ctx, int k, int x1, int x2, int profondita) {
   TZURect& r = Rettangoli[std::size_t(k)];
-  r.Init(x1, 0, x2, -profondita);
+  r.Init(x1, 0, x2, SaturatingNeg(profondita));
   SetBrush(ctx, TColor(VistaRisultati.ColoriDiagrammi[std::size_t(k)]), bsSolid, 0);
   r.Draw(ctx, 1.0, 0);
 }
@@ -254,7 +254,8 @@ void QorDisegnaRisultati::DrawScalaQuote(ZU_Dxf* ctx, int k) {
   SetTextAlign(ctx, TA_RIGHT);
   const TSize e = TextExtent(ctx, "0");
   const TZURect& r = Rettangoli[std::size_t(k)];
-  const std::int32_t ultimo = RoundInt(AltezzaTotaleParete() - 0.5);
+  // H + D rounded half down: a toe at a whole metre plus a half has no line there.
+  const std::int32_t ultimo = std::min(MetriSegnati(), RoundInt(AltezzaTotaleParete() - 0.5));
   for (std::int32_t i = 1; i <= ultimo; ++i) {
     ctx->Line(Tronca(r.Left), -100 * i, Tronca(r.Right), -100 * i);
     ctx->TextOutValue(Tronca(r.Left - e.cx), -100 * i + e.cy / 2, i, 1, LUNG1);

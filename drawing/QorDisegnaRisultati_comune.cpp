@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "foundation/Zu_utility.h"
+#include "model/CampiDati.h"
 #include "model/Dati.h"
 #include "model/Inviluppi.h"
 #include "model/RisultatiPassi.h"
@@ -15,6 +17,24 @@ constexpr std::array<TipoUnita, NUMERO_DIAGRAMMI> kUnita = {MOMENTO, FORZA1, FOR
 double LunghezzaParete() { return Dimensioni.altezzaTotale; }
 
 double AltezzaTotaleParete() { return Dimensioni.altezzaFuoriTerra + Dimensioni.infissione; }
+
+namespace {
+
+// The deepest toe the height and embedment windows give together (m).
+constexpr double kProfonditaMassima = limiti::kAltezzaFuoriTerra.massimo + limiti::kInfissione.massimo;
+
+}  // namespace
+
+std::int32_t MetriSegnati() {
+  const double h = AltezzaTotaleParete();
+  if (!(h >= 0 && h <= kProfonditaMassima)) return 0;
+  return RoundInt(h);
+}
+
+bool PareteDisegnabile() {
+  const double L = LunghezzaParete(), h = AltezzaTotaleParete();
+  return L > 0 && L <= kProfonditaMassima && h >= 0 && h <= kProfonditaMassima;
+}
 
 TipoUnita UnitaDiagramma(int k) {
   return k >= 0 && k < NUMERO_DIAGRAMMI ? kUnita[std::size_t(k)] : UDIM;

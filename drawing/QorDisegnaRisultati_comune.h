@@ -15,6 +15,14 @@ inline constexpr double kQuotaTitoli = 100.0;
 double LunghezzaParete();
 // Depth of the toe, H + D (m).
 double AltezzaTotaleParete();
+// The whole metres down to the toe that the diagrams mark with a line each
+// (H + D rounded): none for a depth the height and embedment windows never
+// give together, which a damaged file may store.
+std::int32_t MetriSegnati();
+// Whether the wall's stored length and depth are ones the windows give: the
+// diagrams are laid out and scaled on them, and a damaged file's (told on
+// opening) would put them past any canvas. Without, the diagrams draw nothing.
+bool PareteDisegnabile();
 // The unit of the values of diagram kind k, and the decimals of its step extremes.
 TipoUnita UnitaDiagramma(int k);
 int DecimaliEstremi(int k);

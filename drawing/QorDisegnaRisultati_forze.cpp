@@ -78,7 +78,7 @@ int QorDisegnaRisultati::DrawForza(ZU_Dxf* ctx, std::int32_t passo, double scala
                                    double fattore) {
   const int x0 = 10 * verso;
   const int m = verso * std::max(RoundInt(std::fabs(valore) * scala * fattore), kFrecciaMinima);
-  const int y = -RoundInt(100 * quota);
+  const int y = SaturatingNeg(RoundInt(100 * quota));
   ctx->Line(x0, y, x0 + m, y);
   ctx->Line(x0, y, 20 * verso, y + 5);
   ctx->Line(x0, y, 20 * verso, y - 5);
@@ -93,7 +93,7 @@ int QorDisegnaRisultati::DrawForza(ZU_Dxf* ctx, std::int32_t passo, double scala
 }
 
 void QorDisegnaRisultati::DrawForze(ZU_Dxf* ctx) {
-  if (!ctx) return;
+  if (!ctx || !PareteDisegnabile()) return;
   const int meta = RoundInt(100 * LunghezzaParete()) / 2;
   const std::vector<std::int32_t> passi = PassiDisegnati();
   double massima = 0;

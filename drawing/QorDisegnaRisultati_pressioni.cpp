@@ -78,8 +78,8 @@ void QorDisegnaRisultati::DrawCurvaDeformata(ZU_Dxf* ctx, std::int32_t i) {
   for (std::int32_t j = 0; j < segmenti; ++j) {
     const std::optional<double> q1 = QuotaNodo(j), q2 = QuotaNodo(j + 1);
     if (!q1 || !q2) break;
-    const int x1 = RoundInt(Spostamento(i, j) * s), y1 = -RoundInt(*q1);
-    ctx->Line(x1, y1, RoundInt(Spostamento(i, j + 1) * s), -RoundInt(*q2));
+    const int x1 = RoundInt(Spostamento(i, j) * s), y1 = SaturatingNeg(RoundInt(*q1));
+    ctx->Line(x1, y1, RoundInt(Spostamento(i, j + 1) * s), SaturatingNeg(RoundInt(*q2)));
     if (Inviluppo() || j < c1) continue;
     const std::int64_t m = std::int64_t(j) - c1 + molle - p->NumeroMolleRamo2();
     if (m < 0 || m >= molle || !RisPressioni[std::size_t(i)][std::size_t(m)].Plasticizzata) continue;
@@ -91,7 +91,7 @@ void QorDisegnaRisultati::DrawCurvaDeformata(ZU_Dxf* ctx, std::int32_t i) {
 }
 
 void QorDisegnaRisultati::DrawDeformata(ZU_Dxf* ctx, const std::int32_t* passo) {
-  if (!ctx || !Verifica()) return;
+  if (!ctx || !Verifica() || !PareteDisegnabile()) return;
   PassoDisegnato guardia(*this, passo);
   const TColor penna = PenColor(ctx), pennello = BrushColor(ctx);
   CalcolaScale();
@@ -181,7 +181,7 @@ void QorDisegnaRisultati::DrawLivelliPressioni(ZU_Dxf* ctx, int molle) {
 }
 
 void QorDisegnaRisultati::DrawPressioni(ZU_Dxf* ctx, int molle, const std::int32_t* passo) {
-  if (!ctx) return;
+  if (!ctx || !PareteDisegnabile()) return;
   PassoDisegnato guardia(*this, passo);
   const int k = DIAGRAMMA_PRESSIONI;
   const int profondita = RoundInt(100 * (Inviluppo() ? AltezzaTotaleParete() : ProfonditaPasso(Passo)));

@@ -88,23 +88,25 @@ std::optional<ValoreDisegnato> EstremoDisegnato(const std::vector<std::int32_t>&
 
 void QorDisegnaRisultati::GetAscisseNodo(std::int32_t passo, int k, int x0, std::int32_t j, std::int32_t sottoMuro,
                                          int* x1, int* x2, double scala) const {
-  *x1 = x0 + RoundInt(Valore(passo, k, j) * Fattore(SingoloPalo, sottoMuro, j) * scala);
-  *x2 = x0 + RoundInt(Valore(passo, k, j + 1) * Fattore(SingoloPalo, sottoMuro, j + 1) * scala);
+  *x1 = SaturatingAdd(x0, RoundInt(Valore(passo, k, j) * Fattore(SingoloPalo, sottoMuro, j) * scala));
+  *x2 = SaturatingAdd(x0, RoundInt(Valore(passo, k, j + 1) * Fattore(SingoloPalo, sottoMuro, j + 1) * scala));
 }
 
 void QorDisegnaRisultati::DrawQuoteInviluppo(ZU_Dxf* ctx, int k, int x0) {
   const TZURect& r = Rettangoli[std::size_t(k)];
-  const int n = RoundInt(AltezzaTotaleParete());
+  // The level ticks are as long as the wall is deep in metres, within a
+  // sound wall's depth.
+  const int n = MetriSegnati();
   UsaFontVista(ctx, 3);
   SetBrush(ctx, BrushColor(ctx), bsClear, 0);
   const TSize e = TextExtent(ctx, "0");
   SetTextAlign(ctx, TA_RIGHT);
   const int q = Tronca(r.Left - e.cx);
   const auto livello = [&](double z) {
-    const int y = -RoundInt(100 * z);
-    ctx->TextOut(q, e.cy / 2 + y, FormatInUnit(z, LUNG1, 2));
-    ctx->Line(Tronca(r.Left), y, Tronca(r.Left) + n, y);
-    ctx->Line(Tronca(r.Right), y, Tronca(r.Right) - n, y);
+    const int y = SaturatingNeg(RoundInt(100 * z));
+    ctx->TextOut(q, SaturatingAdd(e.cy / 2, y), FormatInUnit(z, LUNG1, 2));
+    ctx->Line(Tronca(r.Left), y, SaturatingAdd(Tronca(r.Left), n), y);
+    ctx->Line(Tronca(r.Right), y, SaturatingAdd(Tronca(r.Right), -n), y);
   };
   for (std::int32_t i : PassiDisegnati()) livello(GetPasso(i)->AltezzaScavo);
   livello(AltezzaTotaleParete());
@@ -148,7 +150,7 @@ void QorDisegnaRisultati::DrawQuotePasso(ZU_Dxf* ctx, std::int32_t passo, int k,
   std::vector<std::string> livelli;
   for (double z : {0.0, H, AltezzaTotaleParete()}) {
     livelli.push_back(FormatInUnit(z, LUNG1, 2));
-    ctx->TextOut(q, -RoundInt(100 * z), livelli.back());
+    ctx->TextOut(q, SaturatingNeg(RoundInt(100 * z)), livelli.back());
   }
   // The extreme's value above the frame at its abscissa, turned, the
   // largest right of it and the smallest left, so that neither meets the
@@ -161,7 +163,7 @@ void QorDisegnaRisultati::DrawQuotePasso(ZU_Dxf* ctx, std::int32_t passo, int k,
     const std::optional<ValoreDisegnato> v = EstremoDisegnato({passo}, k, destra, SingoloPalo);
     if (!v) return;
     const double z = Profondita(passo, v->nodo);
-    const int y = -RoundInt(100 * z);
+    const int y = SaturatingNeg(RoundInt(100 * z));
     UsaFontVista(ctx, 4, -900);
     SetTextAlign(ctx, TA_LEFT);
     const std::string valore = FormatInUnit(v->valore, UnitaDiagramma(k), 0);
@@ -169,15 +171,15 @@ void QorDisegnaRisultati::DrawQuotePasso(ZU_Dxf* ctx, std::int32_t passo, int k,
     // Turned a quarter clockwise, the text's cell lies left of its
     // reference point and below it.
     const int scosta = std::max(ev.cy / 4, 1);
-    const int x = x0 + RoundInt(v->valore * s);
-    ctx->TextOut(destra ? x + scosta + ev.cy : x - scosta, scosta + ev.cx, valore);
+    const int x = SaturatingAdd(x0, RoundInt(v->valore * s));
+    ctx->TextOut(SaturatingAdd(x, destra ? scosta + ev.cy : -scosta), scosta + ev.cx, valore);
     ctx->Line(x0, y, Tronca(destra ? r.Right : r.Left), y);
     UsaFontVista(ctx, 4);
     const std::string quota = FormatInUnit(z, LUNG1, 2);
     if (std::find(livelli.begin(), livelli.end(), quota) != livelli.end()) return;
     SetTextAlign(ctx, destra ? TA_LEFT : TA_RIGHT);
     const TSize eq = TextExtent(ctx, quota);
-    ctx->TextOut(Tronca(destra ? r.Right + eq.cx : r.Left - eq.cx), eq.cy / 2 + y, quota);
+    ctx->TextOut(Tronca(destra ? r.Right + eq.cx : r.Left - eq.cx), SaturatingAdd(eq.cy / 2, y), quota);
   };
   if (const std::optional<EstremoPasso> massimo = MassimoPasso(k, passo)) estremo(*massimo, true);
   if (const std::optional<EstremoPasso> minimo = MinimoPasso(k, passo)) estremo(*minimo, false);
@@ -189,7 +191,7 @@ void QorDisegnaRisultati::DrawQuotePasso(ZU_Dxf* ctx, std::int32_t passo, int k,
 void QorDisegnaRisultati::DrawValoriSollecitazione(ZU_Dxf* ctx, int k, int x0) {
   const TZURect& r = Rettangoli[std::size_t(k)];
   const double s = Scala[std::size_t(k)];
-  for (std::int32_t i = 1; i < RoundInt(AltezzaTotaleParete()); ++i)
+  for (std::int32_t i = 1; i < MetriSegnati(); ++i)
     ctx->Line(Tronca(r.Left), -100 * i, Tronca(r.Right), -100 * i);
   const double massimo = MassimoGlobale(k), minimo = MinimoGlobale(k);
   const double g = 0.2 * std::max(std::fabs(massimo), std::fabs(minimo));
@@ -212,9 +214,9 @@ void QorDisegnaRisultati::DrawValoriSollecitazione(ZU_Dxf* ctx, int k, int x0) {
 
 int QorDisegnaRisultati::DrawSollecitazione(ZU_Dxf* ctx, int* x0, int k, double scala) {
   const int sinistra = RoundInt(std::fabs(std::min(0.0, MinimoGlobale(k))) * scala);
-  const int destra = *x0 + RoundInt(std::fabs(MassimoGlobale(k)) * scala);
+  const int destra = SaturatingAdd(*x0, RoundInt(std::fabs(MassimoGlobale(k)) * scala));
   const double d = 100 * (Inviluppo() ? AltezzaTotaleParete() : ProfonditaPasso(Passo));
-  DrawCornice(ctx, k, *x0 - sinistra, destra, RoundInt(d));
+  DrawCornice(ctx, k, SaturatingAdd(*x0, -sinistra), destra, RoundInt(d));
   DrawAsse(ctx, *x0);
   DrawUnita(ctx, k);
   SetPenWidth(ctx, 0);
@@ -226,8 +228,8 @@ int QorDisegnaRisultati::DrawSollecitazione(ZU_Dxf* ctx, int* x0, int k, double 
     for (std::int32_t j = 0; j + 1 < NumeroNodi(i); ++j) {
       int x1 = 0, x2 = 0;
       GetAscisseNodo(i, k, *x0, j, sottoMuro, &x1, &x2, scala);
-      const int y1 = -RoundInt(100 * Profondita(i, j));
-      ctx->Line(x1, y1, x2, -RoundInt(100 * Profondita(i, j + 1)));
+      const int y1 = SaturatingNeg(RoundInt(100 * Profondita(i, j)));
+      ctx->Line(x1, y1, x2, SaturatingNeg(RoundInt(100 * Profondita(i, j + 1))));
       if (!Inviluppo() && VistaRisultati.LineeDiagrammi) ctx->Line(x1, y1, *x0, y1);
     }
     SetPenColor(ctx, prima);
@@ -243,7 +245,7 @@ int QorDisegnaRisultati::DrawSollecitazione(ZU_Dxf* ctx, int* x0, int k, double 
 }
 
 void QorDisegnaRisultati::DrawSollecitazioni(ZU_Dxf* ctx, double x, const std::int32_t* passo) {
-  if (!ctx) return;
+  if (!ctx || !PareteDisegnabile()) return;
   const bool titoli = !FlagDidascalieRisultati[TITOLO_MOMENTO];
   PassoDisegnato guardia(*this, passo);
   CalcolaScale();

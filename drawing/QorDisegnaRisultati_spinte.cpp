@@ -118,7 +118,7 @@ void QorDisegnaRisultati::DrawLivelloSpinte(ZU_Dxf* ctx, double quota, double x)
   UsaFontVista(ctx, 3);
   SetBkMode(ctx, TRANSPARENT);
   SetTextAlign(ctx, TA_BOTTOM);
-  const int y = -RoundInt(S() * quota);
+  const int y = SaturatingNeg(RoundInt(S() * quota));
   ctx->Line(0, y, RoundInt(S() * x), y);
   const std::string testo = TestoLunghezza(quota);
   ctx->TextOut(Tronca(S() * x + TextExtent(ctx, testo).cy / 2), y, testo);
@@ -175,7 +175,7 @@ void QorDisegnaRisultati::DrawSpintePasso(ZU_Dxf* ctx, std::int32_t i) {
 }
 
 void QorDisegnaRisultati::DrawSpinte(ZU_Dxf* ctx, const std::int32_t* passo) {
-  if (!ctx) return;
+  if (!ctx || !PareteDisegnabile()) return;
   PassoDisegnato guardia(*this, passo);
   double xr = 0;
   SetBrush(ctx, kColoreFondo, bsSolid, 1);

@@ -10,6 +10,7 @@
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
 #include "model/CampiOpzioni.h"
+#include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/OpzioniSLE.h"
 #include "model/Tipologia.h"
@@ -41,6 +42,19 @@ int LarghezzaElemento() {
   }
 }
 
+// Whether the element's stored width is one its window gives: a damaged
+// file's is drawn saturated, and its dimension says nothing of it.
+bool LarghezzaNellaFinestra() {
+  using P = TIPOLOGIA_PARATIA;
+  switch (Tipologia.tipo) {
+    case PARATIA_PALI:
+    case PARATIA_MICROPALI: return !std::isnan(CampoNellaFinestra(CampiParatia(), Tipologia, &P::diametro));
+    case PARATIA_SETTO: return !std::isnan(CampoNellaFinestra(CampiParatia(), Tipologia, &P::spessore));
+    case PARATIA_T: return !std::isnan(CampoNellaFinestra(CampiParatia(), Tipologia, &P::altezzaT));
+    default: return true;
+  }
+}
+
 int PartiInUso() {
   switch (Tipologia.tipo) {
     case PARATIA_PALI: return 5;
@@ -68,7 +82,7 @@ std::vector<cPoint2D> PosizioniFerriT(double x, double y, double W, double s, do
                            y + A / 2 * s - c * s - rb};
   for (double q : quote) p.emplace_back(X0, q);
   const int altri = n - 4;
-  const int t = NumeroMassimoFerri((quote[2] - quote[1] + 2 * rb) / s, d1, c, 0) - 2;
+  const int t = SaturatingAdd(NumeroMassimoFerri((quote[2] - quote[1] + 2 * rb) / s, d1, c, 0), -2);
   // The web takes at most what fits and never more than the bars left.
   int u = std::clamp(int(std::trunc(std::min<double>(RoundToInt(altri / 2.0, 1), t))), 0, altri);
   int r = altri - u;
@@ -91,7 +105,10 @@ std::vector<cPoint2D> PosizioniFerriT(double x, double y, double W, double s, do
 
 int NumeroMassimoFerri(double lunghezza, double d, double c, int k) {
   const double spazio = d > 20 ? 0.1 * d : 2.0;
-  return int(std::trunc((lunghezza - 2 * c * k) / (0.1 * d + spazio)));
+  // A bar and its gap that take no room (a diameter of -20 mm) fit none.
+  const double passo = 0.1 * d + spazio;
+  if (!(passo > 0)) return 0;
+  return TruncInt((lunghezza - 2 * c * k) / passo);
 }
 
 SezioneParatia::SezioneParatia(int tratto_, int xOffset, const FontArmature* font)
@@ -109,7 +126,7 @@ SezioneParatia::SezioneParatia(int tratto_, int xOffset, const FontArmature* fon
   }
   copriferro = OpzioniArmature.copriferro;
   SetQuote(a.tratti[k].x, a.tratti[k].y);
-  posY = -R((quotaMin + quotaMax) / 2);
+  posY = SaturatingNeg(R((quotaMin + quotaMax) / 2));
   PrendiScala();
   posX = T(xOffset + larghezzaElemento * scala);
 }
@@ -182,7 +199,7 @@ void SezioneParatia::Draw(ZU_Dxf* dxf, int mode) {
 
 void SezioneParatia::DrawQuotaLarghezza(ZU_Dxf* dxf) {
   const double x = posX, y = posY, hw = MezzaLarghezza(), hh = MezzaAltezza();
-  const std::string testo = NumeroFisso(2 * hw / scala, 0);
+  const std::string testo = LarghezzaNellaFinestra() ? NumeroFisso(2 * hw / scala, 0) : kNumeroNonCalcolabile;
   UsaFontVista(dxf, 3);
   SetTextAlign(dxf, TA_BOTTOM | TA_CENTER);
   SetBkMode(dxf, TRANSPARENT);

@@ -174,17 +174,17 @@ void LengthText(const QuotaLine& q, const std::string& text, double length, cons
   const bool turned = size.cx > length;
   if (turned && q.horizontal) {
     SetCanvasFont(&canvas, -kQuarterTurn * q.direction, q.font);
-    mx += size.cy / 2;
+    mx = SaturatingAdd(mx, size.cy / 2);
     canvas.SetTextAlign(kAlignAcross);
   } else if (turned) {
     SetCanvasFont(&canvas, 0, q.font);
-    my -= size.cy / 2;
+    my = SaturatingAdd(my, -size.cy / 2);
     canvas.SetTextAlign(kAlignBeside);
   }
   if (q.horizontal)
-    my += size.cy / 10;
+    my = SaturatingAdd(my, size.cy / 10);
   else
-    mx -= size.cy / 10;
+    mx = SaturatingAdd(mx, -size.cy / 10);
   q.ctx->TextOut(mx, my, text, 0);
   if (turned) {
     SetCanvasFont(&canvas, q.lineEscapement, q.font);
@@ -214,7 +214,9 @@ std::vector<LengthLabel> LengthLabels(std::vector<cPoint2D> V, int axis, TipoUni
   std::vector<LengthLabel> labels;
   for (std::size_t i = 0; i + 1 < V.size(); ++i) {
     const double length = V[i + 1][axis] - V[i][axis];
-    if (length >= kNoLength)
+    // A point that is not a number (a size no window gives) marks its
+    // intervals "--".
+    if (length >= kNoLength || std::isnan(length))
       labels.push_back({int(i), length,
                         Stampabile(length) ? FormatMostrato(k * length / factor / scale, kDigits, shown)
                                            : kNumeroNonCalcolabile});

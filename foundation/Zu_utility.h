@@ -127,6 +127,10 @@ inline std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
   return s > INT32_MAX ? INT32_MAX : s < INT32_MIN ? INT32_MIN : std::int32_t(s);
 }
 
+// -a kept within int32: INT32_MIN, which a saturated coordinate may be, gives
+// INT32_MAX.
+inline std::int32_t SaturatingNeg(std::int32_t a) { return a == INT32_MIN ? INT32_MAX : -a; }
+
 // Steps i back cyclically over 0..n-1 (from 0 to n - 1) and returns it; -1 when n is 0.
 std::int32_t PrevIndex(std::int32_t& i, std::int32_t n);
 // Steps i forward cyclically ((i + 1) mod n; -1 steps to 0) and returns it; -1 when n is 0.

@@ -590,6 +590,20 @@ const std::vector<CampoSezione<OPZIONI_ARMATURE>>& CampiOpzioniScelte() {
 namespace {
 
 // The stretches in use of a wall that has them, and every option.
+// A stem bar's shape has no range of its own (the stem's outline bounds it),
+// but a vertex that is not a number draws and measures nothing.
+void ElencaVerticiFerroMuro(std::vector<ValoreFuoriLimiti>& v, const FERRO_MURO& f, const std::string& it,
+                            const std::string& en) {
+  const int n = std::clamp(f.nVertici, 0, FERRO_MURO::kMaxVertici);
+  for (int j = 0; j < n; ++j) {
+    const cPoint2D& p = f.vertici[std::size_t(j)];
+    if (std::isfinite(p.x) && std::isfinite(p.y)) continue;
+    const std::string k = std::to_string(j + 1);
+    v.push_back({it + " - Vertice " + k, en + " - Vertex " + k, std::isfinite(p.x) ? p.y : p.x, 0, 0, LUNG1, 2,
+                 "Coordinata non numerica", "Coordinate not a number"});
+  }
+}
+
 void ElencaArmatura(std::vector<ValoreFuoriLimiti>& v) {
   if (ArmaturaDelTipo()) {
     const int n = std::clamp(ArmaturaParatia.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
@@ -682,6 +696,7 @@ std::vector<ValoreFuoriLimiti> ValoriFuoriLimiti() {
     for (std::size_t i = 0; i < n; ++i) {
       const std::string k = std::to_string(i + 1);
       Elenca(v, CampiFerroMuro(), FerriMuro[i], "Ferro del muro n° " + k, "Stem bar n° " + k);
+      ElencaVerticiFerroMuro(v, FerriMuro[i], "Ferro del muro n° " + k, "Stem bar n° " + k);
     }
   }
   ElencaArmatura(v);

@@ -9,6 +9,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
+#include "model/CampiDati.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
@@ -61,7 +62,7 @@ double Riferimento(double r) { return r >= 1 ? r : 1.0; }
 
 int LunghezzaFreccia(double valore, double riferimento) {
   const double l = RoundInt(std::fabs(valore) / riferimento * kLunghezzaRiferimento);
-  return int(std::min(l, Dimensioni.altezzaTotale * ScalaDisegno * kFrazioneAltezzaMassima));
+  return TruncInt(std::min(l, Dimensioni.altezzaTotale * ScalaDisegno * kFrazioneAltezzaMassima));
 }
 
 void Freccia(ZU_Dxf* ctx, const cPoint2D& coda, int lunghezza, double gradi) {
@@ -274,7 +275,10 @@ double CARICO::DrawDistribuito(ZU_Dxf* ctx, int testo, int evidenzia) {
   if (!marcato) {
     const double S = P1.y - P2.y;
     const double pendenza = S != 0 ? (q1 - q2) / S : 0.0;
-    const int n = RoundInt(S / kPassoFrecce) + 1;
+    // A load longer than any wall (a damaged file's ends) keeps its outline
+    // and has no arrows, which would be numberless.
+    const bool misurato = std::fabs(p1.y - p2.y) <= limiti::kAltezzaTotale.massimo;
+    const int n = misurato ? RoundInt(S / kPassoFrecce) + 1 : 0;
     for (int i = 0; i < n; ++i) {
       const double yi = P2.y + i * (S / n);
       const double qi = q2 + i * (S / n) * pendenza;

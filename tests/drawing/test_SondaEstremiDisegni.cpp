@@ -33,6 +33,7 @@
 #include "drawing/VistaGrafica.h"
 #include "foundation/Zu_formato.h"
 #include "model/Armatura.h"
+#include "model/CampiSezioni.h"
 #include "model/Carico.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -64,6 +65,7 @@ struct Misura {
   std::size_t chiamate = 0;
   int lontani = 0;
   std::vector<std::string> illeggibili;
+  std::vector<std::string> saturati;
   double secondi = 0;
 };
 
@@ -71,6 +73,14 @@ bool TestoIllegibile(const std::string& testo) {
   static const std::regex illeggibile(R"((^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)|[0-9][eE][-+]?[0-9]|[0-9]{13}|-2147483648)",
                                       std::regex::icase);
   return std::regex_search(testo, illeggibile);
+}
+
+// A text a drawing writes that says nothing: a saturated coordinate printed
+// as a size, or a number that is none.
+bool TestoSaturato(const std::string& testo) {
+  static const std::regex vuoto(R"((^|[^0-9])-?214748364[78]([^0-9]|$)|(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$))",
+                                std::regex::icase);
+  return std::regex_search(testo, vuoto);
 }
 
 Misura Misurata(const Disegno& d) {
@@ -86,8 +96,10 @@ Misura Misurata(const Disegno& d) {
     lontano |= std::abs(c.reference.x) > 10000000 || std::abs(c.reference.y) > 10000000;
     m.lontani += lontano;
   }
-  for (const std::string& t : r.Testi())
+  for (const std::string& t : r.Testi()) {
     if (TestoIllegibile(t)) m.illeggibili.push_back(t);
+    if (TestoSaturato(t)) m.saturati.push_back(t);
+  }
   return m;
 }
 
@@ -254,14 +266,13 @@ std::size_t Chiamate(const Disegno& d) {
   return r.canvas.Calls().size();
 }
 
-// A stored value past its window's range (told on opening, kept) sets how
-// many things a drawing draws: the pressure and deformed-shape diagrams draw
-// a metre line and its label down to the wall's stored length, the stem's
+// A stored value past its window's range (told on opening, kept) sets no
+// count of things drawn: the pressure and deformed-shape diagrams draw a
+// metre line and its label down to the wall's stored length, the stem's
 // reinforcement view lays dots and hooks along a plinth its stored cover
-// turns inside out. At the values of the sweep they never end (and the
-// metre lines' levels overflow); here, at values that still end, the count
-// of calls the stored value sets.
-TEST(SondaEstremiDisegni, DISABLED_AStoredSizeSetsNoCountOfThingsDrawn) {
+// turns inside out, a wall load an arrow every 30 cm of its stored extent.
+// Values that end however long they take, so that the count itself shows.
+TEST(SondaEstremiDisegni, AStoredSizeSetsNoCountOfThingsDrawn) {
   SetDecimalSeparator('.');
   ScriptedServices ui;
   const ScopedPlatformServices servizi(ui);
@@ -289,6 +300,13 @@ TEST(SondaEstremiDisegni, DISABLED_AStoredSizeSetsNoCountOfThingsDrawn) {
          DisegnaArmature a(true);
          return Chiamate(armature_prova::VistaArmMuro(a, font));
        }},
+      {"stem cover -1e4 cm, stem reinforcement", TipoProva::PaliConMuro,
+       [] { OpzioniArmature.copriferroMuro = -1e4; },
+       [] {
+         const armature_prova::FontSimboli font;
+         DisegnaArmature a(true);
+         return Chiamate(armature_prova::VistaArmMuro(a, font));
+       }},
       {"a wall load 1e5 m long, input view", TipoProva::Pali,
        [] { for (CARICO& c : CarichiParatia) if (c.tipo != CARICO_CONCENTRATO) c.p2.y = -1e5; },
        [] { return Chiamate(Input(0, -1)); }},
@@ -308,6 +326,128 @@ TEST(SondaEstremiDisegni, DISABLED_AStoredSizeSetsNoCountOfThingsDrawn) {
     }
     EXPECT_LE(dopo, 4 * prima + 200) << c.nome << ": " << dopo << " calls against " << prima;
   }
+}
+
+// The same at the values a damaged file may hold (not finite, huge,
+// negative), through every view: each drawing ends with a count of calls
+// near the sound wall's and writes no saturated coordinate as a size. Each
+// case in a child of its own, so that a drawing that never ends is told
+// (and, under the sanitizers, undefined behaviour stops the child).
+TEST(SondaEstremiDisegni, AStoredValuePastItsRangeDrawsBoundedAndSaysNothingFalse) {
+  SetDecimalSeparator('.');
+  ScriptedServices ui;
+  const ScopedPlatformServices servizi(ui);
+  const CasoSonda casi[] = {
+      {"embedment", TipoProva::Pali, [](double v) { Dimensioni.infissione = v; }},
+      {"exposed height", TipoProva::Pali, [](double v) { Dimensioni.altezzaFuoriTerra = v; }},
+      {"total height", TipoProva::Pali, [](double v) { Dimensioni.altezzaTotale = v; }},
+      {"anchor level", TipoProva::Pali, [](double v) { FileTiranti[0].quota = v; }},
+      {"diaphragm thickness", TipoProva::Setto, [](double v) { Tipologia.spessore = v; }},
+      {"T web", TipoProva::SezioneT, [](double v) { Tipologia.spessoreAnima = v; }},
+      {"T bar d", TipoProva::SezioneT, [](double v) { ArmaturaParatia.diametro[0] = v; }},
+      {"T cover", TipoProva::SezioneT, [](double v) { OpzioniArmature.copriferro = v; }},
+      {"stem cover", TipoProva::PaliConMuro, [](double v) { OpzioniArmature.copriferroMuro = v; }},
+      {"stem bar d", TipoProva::PaliConMuro, [](double v) { if (!FerriMuro.empty()) FerriMuro[0].diametro = v; }},
+      {"stem bar vertex", TipoProva::PaliConMuro,
+       [](double v) { if (!FerriMuro.empty()) FerriMuro[0].vertici[0].x = v; }},
+      {"water uphill", TipoProva::Pali, [](double v) { Falda.profonditaMonte = v; }},
+      {"water downhill", TipoProva::Pali, [](double v) { Falda.profonditaValle = v; }},
+      {"wall load point", TipoProva::Pali, [](double v) { for (CARICO& c : CarichiParatia) c.p1.y = v; }},
+  };
+  std::map<std::string, Misura> base[std::size(kTipiProva)];
+  for (const CasoSonda& c : casi) {
+    std::map<std::string, Misura>& b = base[std::size_t(c.tipo)];
+    if (b.empty()) {
+      ParatiaProva progetto(c.tipo);
+      AggiungiFerriMuro();
+      AggiungiArmatureCordoli();
+      b = TuttiIDisegni();
+    }
+    for (double v : {kNaNSonda, 1e300, -1e300, kInfSonda, 1e12, -1e9, -20.0}) {
+      int tubo[2];
+      ASSERT_EQ(pipe(tubo), 0);
+      std::cout << std::flush;
+      const pid_t figlio = fork();
+      ASSERT_GE(figlio, 0);
+      if (figlio == 0) {
+        close(tubo[0]);
+        alarm(120);
+        std::ostringstream o;
+        ParatiaProva progetto(c.tipo);
+        AggiungiFerriMuro();
+        AggiungiArmatureCordoli();
+        c.guasta(v);
+        for (const auto& [nome, m] : TuttiIDisegni()) {
+          const Misura& mb = b[nome];
+          if (m.chiamate > 4 * mb.chiamate + 200)
+            o << "  " << nome << ": " << m.chiamate << " calls against " << mb.chiamate << "\n";
+          for (const std::string& t : m.saturati) o << "  " << nome << " writes \"" << t << "\"\n";
+        }
+        const std::string r = o.str();
+        const ssize_t scritti = write(tubo[1], r.data(), r.size());
+        std::_Exit(scritti == ssize_t(r.size()) && r.empty() ? 0 : 1);
+      }
+      close(tubo[1]);
+      std::string uscita;
+      char buf[4096];
+      for (ssize_t k; (k = read(tubo[0], buf, sizeof buf)) > 0;) uscita.append(buf, std::size_t(k));
+      close(tubo[0]);
+      int stato = 0;
+      waitpid(figlio, &stato, 0);
+      EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0)
+          << c.nome << " = " << v
+          << (WIFSIGNALED(stato) ? " stopped by signal " + std::to_string(WTERMSIG(stato)) : std::string()) << "\n"
+          << uscita;
+    }
+  }
+}
+
+// The soils' labels print what the report's soil table prints: a value no
+// window gives as "--", never the stored figure a signed drawing would show.
+TEST(SondaEstremiDisegni, ASoilLabelPrintsAValueNoWindowGivesAsNothing) {
+  SetDecimalSeparator('.');
+  ScriptedServices ui;
+  const ScopedPlatformServices servizi(ui);
+  ParatiaProva progetto(TipoProva::Pali);
+  const auto testi = [] {
+    Registrazione r;
+    Registra(r, Vista(kProfilo, 1));
+    std::string tutti;
+    for (const std::string& t : r.Testi()) tutti += t + "\n";
+    return tutti;
+  };
+  const std::string sano = testi();
+  ASSERT_NE(sano.find(" kg/mc c="), std::string::npos) << sano;
+  EXPECT_EQ(sano.find("--"), std::string::npos) << sano;
+  for (int i = 0; i < Terreni.Count(); ++i) {
+    Terreni[i].gamma = -1800;
+    Terreni[i].c = kNaNSonda;
+    Terreni[i].phi = 120;
+    Terreni[i].delta = -5;
+  }
+  const std::string guasto = testi();
+  // Each label's lines come as the symbol and the values after it.
+  EXPECT_NE(guasto.find("\n-- kg/mc c=-- kg/cmq\n"), std::string::npos) << guasto;
+  EXPECT_NE(guasto.find("\n-- ° \n"), std::string::npos) << guasto;
+  EXPECT_NE(guasto.find("\n-- °\n"), std::string::npos) << guasto;
+  for (const char* figura : {"-1800", "120.0", "-5 °"}) EXPECT_EQ(guasto.find(figura), std::string::npos) << figura;
+}
+
+// A stem bar's vertex that is not a number is told on opening, with the
+// values past their ranges; a finite one, however placed, is the bar's shape.
+TEST(SondaEstremiDisegni, AStemBarsVertexNotANumberIsTold) {
+  SetDecimalSeparator('.');
+  ScriptedServices ui;
+  const ScopedPlatformServices servizi(ui);
+  ParatiaProva progetto(TipoProva::PaliConMuro);
+  AggiungiFerriMuro();
+  ASSERT_FALSE(FerriMuro.empty());
+  EXPECT_EQ(TestoFuoriLimiti(ValoriFuoriLimiti()), "");
+  FerriMuro[0].vertici[1].y = 1e3;
+  EXPECT_EQ(TestoFuoriLimiti(ValoriFuoriLimiti()), "");
+  FerriMuro[0].vertici[1].y = kNaNSonda;
+  const std::string testo = TestoFuoriLimiti(ValoriFuoriLimiti());
+  EXPECT_NE(testo.find("Ferro del muro n° 1 - Vertice 2: Coordinata non numerica"), std::string::npos) << testo;
 }
 
 }  // namespace test_sonda_estremi_disegni
