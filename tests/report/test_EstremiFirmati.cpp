@@ -427,25 +427,22 @@ TEST(EstremiFirmati, AWallLengthPastItsWindowPricesNothing) {
     EXPECT_FALSE(std::regex_search(l, enorme)) << l;
 }
 
-// The anchors of all rows are summed past what one row's count holds:
-// eleven rows counted two hundred million each (a spacing of 1e-300 m,
-// the most the counting rule gives) total their sum, never a 32-bit wrap.
-TEST(EstremiFirmati, AnchorsOfManyRowsSumPastA32BitCount) {
+// Rows whose spacing lies past its window (1e-300 m would count two
+// hundred million anchors a row, past 32 bits over eleven rows) are not
+// counted by it: each keeps its count, and the bill prices no anchor.
+TEST(EstremiFirmati, AnchorRowsSpacedPastTheirWindowAreNeitherRecountedNorPriced) {
   ParatiaProva paratia(TipoProva::Pali);
   ASSERT_GT(FileTiranti.Count(), 0);
-  FileTiranti[0].interasse = 1e-300;
   const FILE_TIRANTI fila = FileTiranti[0];
   while (FileTiranti.Count() < 11) FileTiranti.Add(fila);
   for (FILE_TIRANTI& f : FileTiranti) f.interasse = 1e-300;
   RicontaDerivati();
-  std::int64_t somma = 0;
-  for (const FILE_TIRANTI& f : FileTiranti) somma += f.nTiranti;
-  ASSERT_GT(somma, std::int64_t(kMassimoEstremi)) << "no proof: the rows do not pass 32 bits";
+  for (const FILE_TIRANTI& f : FileTiranti) EXPECT_EQ(f.nTiranti, fila.nTiranti);
   QUANTITA_PARATIA q;
   CalcolaQuantitaParatia(q);
-  EXPECT_EQ(std::int64_t(q.NumeroTiranti), somma);
+  const std::optional<double> prezzo = CalcolaQuantitaTiranti(q);
+  EXPECT_FALSE(prezzo.has_value() && std::isfinite(*prezzo));
 }
-
 
 // The filing's value on the line that starts with `etichetta` (after its
 // last tab).
