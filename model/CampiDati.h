@@ -15,7 +15,9 @@
 // cohesions and stresses kg/cm2, depths and coordinates m, forces kg,
 // distributed loads kg/m2.
 
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/CampiSezioni.h"
@@ -159,6 +161,17 @@ struct CampoDato {
 
   bool Usato(const R& r) const { return !usato || usato(r); }
 };
+
+// `v`, the value of `r` the entry of `campi` labelled `it` reads, as a
+// document's data tables print it: NaN when that entry, in use for `r`,
+// holds it outside its range; as it is when no entry in use has the label.
+template <class R>
+double DatoNellaFinestra(const std::vector<CampoDato<R>>& campi, const R& r, std::string_view it, double v) {
+  for (const CampoDato<R>& c : campi)
+    if (it == c.it && c.Usato(r))
+      return c.intervallo.Contiene(c.leggi(r)) ? v : std::numeric_limits<double>::quiet_NaN();
+  return v;
+}
 
 // A soil of the list, all three sets.
 const std::vector<CampoDato<TERRENOBASE>>& CampiTerreno();

@@ -204,6 +204,10 @@ bool Intervallo::Contiene(double v) const {
          v <= alto + kArrotondamento * std::max(1.0, std::fabs(alto));
 }
 
+double NellaFinestra(double v, const Intervallo& r) {
+  return r.Contiene(v) ? v : std::numeric_limits<double>::quiet_NaN();
+}
+
 template <class R>
 void CampoSezione<R>::Scrivi(R& r, double v) const {
   if (const auto* d = std::get_if<double R::*>(&campo)) {

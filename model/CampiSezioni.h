@@ -47,6 +47,11 @@ struct Intervallo {
   bool Contiene(double v) const;
 };
 
+// `v` when `r` holds it, NaN otherwise: what a document's data tables print
+// of a stored value, so that one no window gives prints "--" (the value
+// stays in the model and the file, and opening tells it).
+double NellaFinestra(double v, const Intervallo& r);
+
 // The stem's full width at its base (m): the plinth window's lower limit of
 // the plinth's width.
 double LarghezzaMinimaFondazione();
@@ -191,6 +196,21 @@ struct CampoSezione {
   // Whether v lies past the most a section can have (massimoCostruibile).
   bool OltreIlCostruibile(double v) const;
 };
+
+// Field `m` of `r` as a document's data tables print it: NellaFinestra by
+// the range of the entry of `campi` that names it, the one in use for `r`
+// where several do (a field no entry names, as it is).
+template <class R, class M>
+double CampoNellaFinestra(const std::vector<CampoSezione<R>>& campi, const R& r, M R::*m) {
+  const CampoSezione<R>* campo = nullptr;
+  for (const CampoSezione<R>& c : campi) {
+    const auto* p = std::get_if<M R::*>(&c.campo);
+    if (!p || *p != m) continue;
+    if (c.Usato(r)) return NellaFinestra(double(r.*m), c.intervallo);
+    if (!campo) campo = &c;
+  }
+  return campo ? NellaFinestra(double(r.*m), campo->intervallo) : double(r.*m);
+}
 
 // The wall's own section (piles, micropiles, diaphragm, T, steel); which
 // fields a wall uses follows its type and, for steel, whether it is given

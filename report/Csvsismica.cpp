@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -17,9 +18,9 @@
 #include "model/Materiali.h"
 #include "model/Opzioni.h"
 #include "model/Risultati.h"
-#include "model/SezioneCostruibile.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
 #include "model/Terreno.h"
@@ -252,9 +253,17 @@ std::string CsvProfiloGeo() {
   double qb = 0.0;
   double qs = 0.0;
   CalcolaResistenzePalo(&qb, &qs);
-  t.Riga(FormatND("%d;%.2f;%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", 1, -Dimensioni.altezzaTotale,
-                 OpzioniPortanza.modalitaEsecutiva != 0 ? 1 : 2, 2, CorrelazionePali.classe + 1, 0.0, 0.0, qb, qs,
-                 qs, 0.0, CorrelazionePali.xi3, CorrelazionePali.xi4, CalcolaKwMedio() * kDaN));
+  // The mean modulus follows from the wall's length and the layers' thicknesses
+  // and moduli: "N.D." when one of them is no value its window gives.
+  bool strati = true;
+  for (const cSUPERFICIE& s : Superfici)
+    strati = strati && !std::isnan(DatoNellaFinestra(CampiStrato(), s, "Spessore", s.Spessore) +
+                                   DatoNellaFinestra(CampiStrato(), s, "Kw monte", s.KwMonte));
+  const double altezza = DatoNellaFinestra(CampiDimensioni(), Dimensioni, "Altezza totale", Dimensioni.altezzaTotale);
+  const double kw = strati && !std::isnan(altezza) ? CalcolaKwMedio() * kDaN : std::numeric_limits<double>::quiet_NaN();
+  t.Riga(FormatND("%d;%.2f;%d;%d;%d;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f;%.2f", 1, -altezza,
+                  OpzioniPortanza.modalitaEsecutiva != 0 ? 1 : 2, 2, CorrelazionePali.classe + 1, 0.0, 0.0, qb, qs, qs,
+                  0.0, CorrelazionePali.xi3, CorrelazionePali.xi4, kw));
   return t.Testo();
 }
 
@@ -266,9 +275,11 @@ std::string CsvTerreni() {
   const double kh = OpzioniSisma[1].GetKh(2) * 0.01;
   const double kv = kh * OpzioniSisma[1].RapportoVH;
   const double theta = std::atan(DividiOZero(kh, 1.0 + kv));
+  // A layer's depth is the sum of the thicknesses down to it: "N.D." from a
+  // thickness no window gives on.
   double z = 0.0;
   for (std::int32_t i = 0; i < Superfici.Count(); ++i) {
-    z += Superfici[i].Spessore;
+    z += DatoNellaFinestra(CampiStrato(), Superfici[i], "Spessore", Superfici[i].Spessore);
     const TERRENOBASE* terreno = TerrenoStrato(Superfici[i]);
     t.Riga(terreno ? RigaTerrenoCsv(i, z, *terreno, beta, theta) : RigaSenzaTerrenoCsv(i, z));
   }

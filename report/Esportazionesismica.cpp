@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -15,8 +16,9 @@
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
 #include "model/CampiDati.h"
-#include "model/Carico.h"
+#include "model/CampiOpzioni.h"
 #include "model/CarichiCondizioni.h"
+#include "model/Carico.h"
 #include "model/Condizione.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -35,8 +37,8 @@
 #include "model/SezioneCostruibile.h"
 #include "model/Sisma.h"
 #include "model/Superficie.h"
-#include "model/Tiranti.h"
 #include "model/Tipologia.h"
+#include "model/Tiranti.h"
 #include "model/U_defcombinazioni.h"
 #include "model/U_quaketab.h"
 #include "model/Vincolo.h"
@@ -160,6 +162,19 @@ std::optional<double> Se(bool presente, double valore) {
   return presente ? std::optional<double>(valore) : std::nullopt;
 }
 
+// A stored field as the filing files it: NaN ("N.D.") outside its window's
+// range.
+template <class M>
+double SezioneDepositata(M TIPOLOGIA_PARATIA::*m) {
+  return CampoNellaFinestra(CampiParatia(), Tipologia, m);
+}
+double OpzioneDepositata(double OPZIONI_ARMATURE::*m) {
+  return CampoNellaFinestra(CampiOpzioniParatia(), OpzioniArmature, m);
+}
+double DimensioneDepositata(const char* etichetta, double v) {
+  return DatoNellaFinestra(CampiDimensioni(), Dimensioni, etichetta, v);
+}
+
 // Whether the wall's own section can be built: one that cannot (its rule,
 // SezioneCostruibile.h) files none of its sizes, spacings or properties.
 bool SezioneCostruibile() { return !ImpedimentoParatia(); }
@@ -169,15 +184,16 @@ void StampaFormaSezione(RelazioneQOR& r) {
   const bool costruibile = SezioneCostruibile();
   if (Tipologia.tipo == PARATIA_PALI) {
     r.Scrivi("\\tab Circolare");
-    RigaValore(r, "\\par\\tab\\tab Diametro dei pali [cm]", Se(costruibile, Tipologia.diametro));
+    RigaValore(r, "\\par\\tab\\tab Diametro dei pali [cm]",
+               Se(costruibile, SezioneDepositata(&TIPOLOGIA_PARATIA::diametro)));
     return;
   }
   if (Tipologia.tipo == PARATIA_MICROPALI) {
     r.Scrivi("\\tab Anulare");
     RigaValore(r, "\\par\\tab\\tab Diametro esterno dei pali [cm]",
-               Se(costruibile, OpzioniArmature.diametroTubolare * 0.1));
+               Se(costruibile, OpzioneDepositata(&OPZIONI_ARMATURE::diametroTubolare) * 0.1));
     RigaValore(r, "\\par\\tab\\tab Spessore della sezione [cm]",
-               Se(costruibile, OpzioniArmature.spessoreTubolare * 0.1));
+               Se(costruibile, OpzioneDepositata(&OPZIONI_ARMATURE::spessoreTubolare) * 0.1));
     return;
   }
   r.Scrivi("\\tab Altra forma");
@@ -220,8 +236,10 @@ void StampaCordoloSismica(RelazioneQOR& r) {
   // filing the defaults of a beam the wall does not have, or a steel beam
   // as concrete with grades of tables the filing does not write for it.
   const CORDOLO* c = CordoloCalcestruzzo();
-  RigaValore(r, "\\par\\tab\\tab Altezza della trave di coronamento [cm]", Se(c, c ? c->Altezza : 0.0));
-  RigaValore(r, "\\par\\tab\\tab Larghezza della trave di coronamento [cm]", Se(c, c ? c->Base : 0.0));
+  RigaValore(r, "\\par\\tab\\tab Altezza della trave di coronamento [cm]",
+             Se(c, c ? CampoNellaFinestra(CampiCordolo(), *c, &CORDOLO::Altezza) : 0.0));
+  RigaValore(r, "\\par\\tab\\tab Larghezza della trave di coronamento [cm]",
+             Se(c, c ? CampoNellaFinestra(CampiCordolo(), *c, &CORDOLO::Base) : 0.0));
   const std::string cls =
       "\\par\\tab\\tab Identificatore del materiale strutturale riportato nella tabella dei calcestruzzi\\tab ";
   const std::string barre =
@@ -258,8 +276,9 @@ void StampaTiranti(RelazioneQOR& r) {
   for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
     const FILE_TIRANTI& f = FileTiranti[i];
     const std::optional<double> libera = LunghezzaLibera(i);
-    t.WriteRiga(r, FormatND("%.2f#%.2f#%s#%.2f", f.quota, f.interasse, libera ? FormatND("%.2f", *libera) : kND,
-                           f.inclinazione));
+    const auto v = [&f](double FILE_TIRANTI::*m) { return CampoNellaFinestra(CampiFilaTiranti(), f, m); };
+    t.WriteRiga(r, FormatND("%.2f#%.2f#%s#%.2f", f.quota, v(&FILE_TIRANTI::interasse),
+                            libera ? FormatND("%.2f", *libera) : kND, v(&FILE_TIRANTI::inclinazione)));
   }
   t.EndTabella(r);
   r.Scrivi("\\par\\tab\\tab\\tab Y, Quota relativa del punto di ancoraggio dei tiranti sul paramento [m]");
@@ -275,7 +294,11 @@ void StampaPuntoniSismica(RelazioneQOR& r) {
   t.SetLarghezze({15, 15});
   t.WriteTestata(r, "Y#I");
   t.WriteUnita(r, "[m]#[m]");
-  for (const cFilePuntoni& f : FilePuntoni) t.WriteRiga(r, FormatND("%.2f#%.2f", f.Profondita(), f.Interasse));
+  for (const cFilePuntoni& f : FilePuntoni) {
+    const bool ordinata = limiti::kOrdinataPuntoni.Contiene(f.Ordinata);
+    t.WriteRiga(r, FormatND("%.2f#%.2f", ordinata ? f.Profondita() : std::numeric_limits<double>::quiet_NaN(),
+                            CampoNellaFinestra(CampiPuntone(), f, &cFilePuntoni::Interasse)));
+  }
   t.EndTabella(r);
   r.Scrivi("\\par\\tab\\tab\\tab Y, Quota relativa del punto di contrasto sul paramento [m]");
   r.Scrivi("\\par\\tab\\tab\\tab I, Interasse dei contrasti [m]");
@@ -283,16 +306,19 @@ void StampaPuntoniSismica(RelazioneQOR& r) {
 
 void StampaConfigurazione(RelazioneQOR& r) {
   r.Scrivi("\\par\\tab {\\ul Configurazione strutturale}");
-  r.ScriviF("\\par\\tab\\tab Altezza del paramento [cm]\\tab %.0f", Dimensioni.altezzaFuoriTerra * 100);
+  r.Scrivi("\\par\\tab\\tab Altezza del paramento [cm]" +
+           FormatND("\\tab %.0f", DimensioneDepositata("Altezza fuori terra", Dimensioni.altezzaFuoriTerra) * 100));
   if (Tipologia.tipo == PARATIA_PALI || Tipologia.tipo == PARATIA_MICROPALI) {
     const bool costruibile = SezioneCostruibile();
-    r.Scrivi("\\par\\tab\\tab Numero di file di pali\\tab " +
-             (costruibile ? FormatND("%d", Tipologia.nFile) : std::string(kND)));
+    r.Scrivi("\\par\\tab\\tab Numero di file di pali\\tab " + (costruibile && limiti::kFile.Contiene(Tipologia.nFile)
+                                                                   ? FormatND("%d", Tipologia.nFile)
+                                                                   : std::string(kND)));
     // One row has no spacing between rows: the one stored is no one's, as
     // for the walls of no piles.
     RigaValore(r, "\\par\\tab\\tab Interasse delle file di pali [cm]",
-               Se(costruibile, Tipologia.nFile > 1 ? Tipologia.interasseFile * 100 : 0.0));
-    RigaValore(r, "\\par\\tab\\tab Interasse dei pali per fila [cm]", Se(costruibile, Tipologia.interasse * 100));
+               Se(costruibile, Tipologia.nFile > 1 ? SezioneDepositata(&TIPOLOGIA_PARATIA::interasseFile) * 100 : 0.0));
+    RigaValore(r, "\\par\\tab\\tab Interasse dei pali per fila [cm]",
+               Se(costruibile, SezioneDepositata(&TIPOLOGIA_PARATIA::interasse) * 100));
   } else {
     r.Scrivi("\\par\\tab\\tab Numero di file di pali\\tab 1");
     r.Scrivi("\\par\\tab\\tab Interasse delle file di pali [cm]\\tab 0.0");
@@ -371,22 +397,27 @@ double CalcolaAzioneUniforme(int tipo, int monte, double psi[3]) {
   for (std::int32_t k = 0; k < NumeroCondizioni(); ++k) {
     const CONDIZIONE* c = GetCondizione(k);
     if (!c || c->tipo != tipo) continue;
-    psi[0] += c->psi0;
-    psi[1] += c->psi1;
-    psi[2] += c->psi2;
+    // A factor or a load no window gives files "N.D." (NaN) for what it enters.
+    psi[0] += DatoNellaFinestra(CampiCondizione(), *c, "ψ0", c->psi0);
+    psi[1] += DatoNellaFinestra(CampiCondizione(), *c, "ψ1", c->psi1);
+    psi[2] += DatoNellaFinestra(CampiCondizione(), *c, "ψ2", c->psi2);
     ++contate;
     Lista<int> carichi;
     GetCarichiCondizione(carichi, k, 1);
     for (std::int32_t j = 0; j < carichi.Count(); ++j) {
       const CARICO& q = CarichiProfilo[carichi[j]];
+      const auto v = [&q](const char* etichetta, double valore) {
+        return DatoNellaFinestra(CampiCaricoProfilo(), q, etichetta, valore);
+      };
       const double x = q.IsConcentrato() ? q.punto.x : (q.p1.x + q.p2.x) / 2;
       if (monte ? x < 0 : x > 0) continue;
       if (lunghezza == 0.0) continue;
       if (q.IsConcentrato()) {
-        somma += q.fy / lunghezza;
+        somma += v("Componente verticale", q.fy) / lunghezza;
       } else {
-        const double media = (q.q1 + q.q2) / 2;
-        somma += cPoint2D{media, media}.Dot(q.p2 - q.p1) / lunghezza;
+        const double media = (v("Valore iniziale", q.q1) + v("Valore finale", q.q2)) / 2;
+        const cPoint2D estremi{v("Ascissa finale", q.p2.x) - v("Ascissa iniziale", q.p1.x), q.p2.y - q.p1.y};
+        somma += cPoint2D{media, media}.Dot(estremi) / lunghezza;
       }
     }
   }
@@ -428,8 +459,10 @@ void RelazioneQOR::StampaLocalizzazione() {
   WriteTitolo("Localizzazione", 2, 1);
   Scrivi("Comune\\tab " + TestoRtf(ParametriSito.Comune));
   Scrivi("\\par {\\b Localizzazione geografica}");
-  ScriviF("\\par\\tab Latitudine\\tab %.6f", ParametriSito.Latitudine);
-  ScriviF("\\par\\tab Longitudine\\tab %.6f", ParametriSito.Longitudine);
+  Scrivi("\\par\\tab Latitudine" +
+         FormatND("\\tab %.6f", DatoNellaFinestra(CampiSito(), ParametriSito, "Latitudine", ParametriSito.Latitudine)));
+  Scrivi("\\par\\tab Longitudine" + FormatND("\\tab %.6f", DatoNellaFinestra(CampiSito(), ParametriSito, "Longitudine",
+                                                                             ParametriSito.Longitudine)));
   EndTab();
 }
 
@@ -487,8 +520,9 @@ void RelazioneQOR::StampaEffettiSito() {
                                                        "\\tab categoria C", "\\tab categoria D",
                                                        "\\tab categoria E"};
     if (o.Sottosuolo >= 0 && o.Sottosuolo < 5) Scrivi(kCategorie[std::size_t(o.Sottosuolo)]);
-    ScriviF("\\par\\tab\\tab\\tab Profondità fondazione [m]\\tab %.2f",
-            Dimensioni.altezzaFuoriTerra + Dimensioni.infissione);
+    Scrivi("\\par\\tab\\tab\\tab Profondità fondazione [m]" +
+           FormatND("\\tab %.2f", DimensioneDepositata("Altezza fuori terra", Dimensioni.altezzaFuoriTerra) +
+                                      DimensioneDepositata("Profondità di infissione", Dimensioni.infissione)));
     if (o.Sottosuolo == SOTTOSUOLO_A) Scrivi("\\par\\tab\\tab\\tab Spessore strato alterato [m]\\tab N.D.");
     Scrivi("\\par\\tab {\\ul Pericolosità sismica}");
     // Seismic data outside their windows give no spectrum to file.
@@ -585,7 +619,7 @@ void RelazioneQOR::StampaProgettazioneSismica() {
 
 void RelazioneQOR::StampaOrganizzazioneStrutturale() {
   const std::string cartella = CartellaTabelle();
-  const double h = Dimensioni.altezzaFuoriTerra;
+  const double h = DimensioneDepositata("Altezza fuori terra", Dimensioni.altezzaFuoriTerra);
   BeginTab(0, {2, 4, 6, 130, -1});
   Scrivi("\\par\\tab {\\ul Organizzazione strutturale}");
   Scrivi("\\par\\tab\\tab {\\i Configurazione fronte attivo}");
@@ -595,7 +629,8 @@ void RelazioneQOR::StampaOrganizzazioneStrutturale() {
   const bool argine = valle && *valle < h;
   if (argine) {
     Scrivi("\\tab SI");
-    ScriviF("\\par\\tab\\tab\\tab Altezza del tirante idraulico a valle dell'opera [m]\\tab %.2f", h - *valle);
+    Scrivi("\\par\\tab\\tab\\tab Altezza del tirante idraulico a valle dell'opera [m]" +
+           FormatND("\\tab %.2f", h - *valle));
   } else {
     // Water at a depth no window takes answers neither way.
     Scrivi(FaldaAttiva() && !valle ? "\\tab N.D." : "\\tab NO");
@@ -610,7 +645,8 @@ void RelazioneQOR::StampaOrganizzazioneStrutturale() {
           PendenzaMediaMonte());
   RigaValore(*this, "\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a monte dell'opera [m]",
              FaldaMonte());
-  ScriviF("\\par\\tab\\tab\\tab Quota relativa del livello del terreno posto a valle dell'opera [m]\\tab %.2f", h);
+  Scrivi("\\par\\tab\\tab\\tab Quota relativa del livello del terreno posto a valle dell'opera [m]" +
+         FormatND("\\tab %.2f", h));
   if (!argine) {
     RigaValore(*this, "\\par\\tab\\tab\\tab Quota relativa del livello di falda stazionario a valle dell'opera [m]",
                valle);
@@ -637,7 +673,8 @@ void StampaVariabili(RelazioneQOR& r, int tipo, int monte, const char* domanda, 
   double psi[3];
   const double azione = CalcolaAzioneUniforme(tipo, monte, psi);
   r.Scrivi(domanda);
-  if (!(azione > 0)) {
+  // An action summed from a value no window gives is there, its size not.
+  if (!(azione > 0) && !std::isnan(azione)) {
     r.Scrivi("\\tab NO");
     return;
   }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "drawing/VistaGrafica.h"
+#include "model/CampiDati.h"
 #include "model/Carico.h"
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
@@ -70,33 +71,52 @@ void TitoloCondizione(RelazioneQOR& r, std::int32_t k, const CONDIZIONE& c) {
                                  Voce(r.Inglese() ? kTipiCondizioneEn : kTipiCondizioneIt, c.tipo), TestoRtf(c.nome));
   std::string t2;
   if (c.IsVariabile())
-    t2 = FormatF("(Ig=%d) [Ψ{\\sub 0}=%.2f - Ψ{\\sub 1}=%.2f - Ψ{\\sub 2}=%.2f]", c.gruppo, c.psi0, c.psi1, c.psi2);
+    t2 = FormatF("(Ig=%s) [Ψ{\\sub 0}=%s - Ψ{\\sub 1}=%s - Ψ{\\sub 2}=%s]",
+                 InteroStampato(DatoNellaFinestra(CampiCondizione(), c, "Indice gruppo di appartenenza", c.gruppo)),
+                 Decimali(DatoNellaFinestra(CampiCondizione(), c, "ψ0", c.psi0), 2),
+                 Decimali(DatoNellaFinestra(CampiCondizione(), c, "ψ1", c.psi1), 2),
+                 Decimali(DatoNellaFinestra(CampiCondizione(), c, "ψ2", c.psi2), 2));
   r.ScriviF("\\par {\\b %s %s}\\par \\par ", t1, t2);
 }
 
 std::string RigaCaricoProfilo(const RelazioneQOR& r, const CARICO& c) {
   const bool en = r.Inglese();
+  const auto v = [&c](const char* etichetta, double x) {
+    return DatoNellaFinestra(CampiCaricoProfilo(), c, etichetta, x);
+  };
   if (c.IsConcentrato())
     return FormatF("%s#X = %s#F{\\sub x} = %s#F{\\sub y} = %s# # ",
                    en ? "Concentrated soil load" : "Carico concentrato sul profilo",
-                   FormatInUnit(c.punto.x, LUNG1, 2), FormatInUnit(c.fx, FORZA1, 0), FormatInUnit(c.fy, FORZA1, 0));
+                   FormatInUnit(v("Ascissa", c.punto.x), LUNG1, 2),
+                   FormatInUnit(v("Componente orizzontale", c.fx), FORZA1, 0),
+                   FormatInUnit(v("Componente verticale", c.fy), FORZA1, 0));
   return FormatF("%s#X{\\sub i} = %s#X{\\sub f} = %s#Q{\\sub i} = %s#Q{\\sub f} = %s# ",
-                 en ? "Distributed soil load" : "Carico distribuito sul profilo", FormatInUnit(c.p1.x, LUNG1, 2),
-                 FormatInUnit(c.p2.x, LUNG1, 2), FormatInUnit(c.q1, QAREA, 0), FormatInUnit(c.q2, QAREA, 0));
+                 en ? "Distributed soil load" : "Carico distribuito sul profilo",
+                 FormatInUnit(v("Ascissa iniziale", c.p1.x), LUNG1, 2),
+                 FormatInUnit(v("Ascissa finale", c.p2.x), LUNG1, 2),
+                 FormatInUnit(v("Valore iniziale", c.q1), QAREA, 0), FormatInUnit(v("Valore finale", c.q2), QAREA, 0));
 }
 
 // Wall levels are ordinates: the rows show depths below the wall head.
 std::string RigaCaricoParatia(const RelazioneQOR& r, const CARICO& c) {
   const bool en = r.Inglese();
+  const auto v = [&c](const char* etichetta, double x) {
+    return DatoNellaFinestra(CampiCaricoParatia(), c, etichetta, x);
+  };
   if (c.IsConcentrato())
     return FormatF("%s#Y=%s#F{\\sub x}=%s#F{\\sub y}=%s#M=%s# ",
                    en ? "Concentrated wall load" : "Carico concentrato sulla paratia",
-                   FormatInUnit(-c.punto.y, LUNG1, 2), FormatInUnit(c.fx, FORZA1, 0), FormatInUnit(c.fy, FORZA1, 0),
-                   FormatInUnit(c.momento, MOMENTO, 0));
-  const double risultante = (c.p1.y - c.p2.y) * (c.q1 + c.q2) * 0.5;
+                   FormatInUnit(-v("Punto di applicazione Y", c.punto.y), LUNG1, 2),
+                   FormatInUnit(v("Componente orizzontale", c.fx), FORZA1, 0),
+                   FormatInUnit(v("Componente verticale", c.fy), FORZA1, 0),
+                   FormatInUnit(v("Momento", c.momento), MOMENTO, 0));
+  const double y1 = v("Ordinata superiore", c.p1.y), y2 = v("Ordinata inferiore", c.p2.y);
+  const double q1 = v("Valore superiore", c.q1), q2 = v("Valore inferiore", c.q2);
+  // NaN, so "--", when one of its values is.
+  const double risultante = (y1 - y2) * (q1 + q2) * 0.5;
   return FormatF("%s#Ys=%s#Y{\\sub i}=%s#V{\\sub s}=%s#V{\\sub i}=%s#R=%s",
-                 en ? "Distributed wall load" : "Carico distribuito sulla paratia", FormatInUnit(-c.p1.y, LUNG1, 2),
-                 FormatInUnit(-c.p2.y, LUNG1, 2), FormatInUnit(c.q1, QAREA, 0), FormatInUnit(c.q2, QAREA, 0),
+                 en ? "Distributed wall load" : "Carico distribuito sulla paratia", FormatInUnit(-y1, LUNG1, 2),
+                 FormatInUnit(-y2, LUNG1, 2), FormatInUnit(q1, QAREA, 0), FormatInUnit(q2, QAREA, 0),
                  FormatInUnit(risultante, FORZA1, 0));
 }
 
@@ -150,6 +170,11 @@ std::string NomeTermine(const cCOMBINAZIONE& c, std::int32_t j) {
   return cond ? TestoRtf(cond->nome) : std::string(kNessunNome);
 }
 
+// Term j's coefficient, "--" for one no window gives.
+std::string CoefficienteTermine(const cCOMBINAZIONE& c, std::int32_t j) {
+  return Decimali(NellaFinestra(c.coefficienti[static_cast<std::size_t>(j)], limiti::kCoeffCombinazione), 2);
+}
+
 void TabellaCoefficienti(RelazioneQOR& r, const cCOMBINAZIONE& c) {
   TABLE tab(0);
   tab.SetColonne(2, "CC", "LR");
@@ -157,7 +182,7 @@ void TabellaCoefficienti(RelazioneQOR& r, const cCOMBINAZIONE& c) {
   tab.WriteTestata(r, r.Inglese() ? "Condition#Partial coeff." : "Condizione#Coeff. part.");
   tab.WriteRiga(r, FormatF("%s#%.2f", r.Inglese() ? "Soil thrust" : "Spinta terreno", 1.0));
   for (std::int32_t j = 0; j < c.NumeroCondizioni(); ++j)
-    tab.WriteRiga(r, FormatF("%s#%.2f", NomeTermine(c, j), c.coefficienti[static_cast<std::size_t>(j)]));
+    tab.WriteRiga(r, FormatF("%s#%s", NomeTermine(c, j), CoefficienteTermine(c, j)));
   tab.EndTabella(r);
 }
 
@@ -184,8 +209,8 @@ void TabellaFattori(RelazioneQOR& r, const cCOMBINAZIONE& c) {
     const std::string gamma = !cond                                 ? std::string(kNessunNome)
                               : !tipoScelto || !condizioneScelta ? std::string("--")
                                                                   : FormatF("%.2f", cond->GetCoeffParziale(t.favorevole, coeff));
-    tab.WriteRiga(r, FormatF("%s#%s#%s#%.2f", NomeTermine(c, j), t.favorevole ? "FAV" : sfavorevole, gamma,
-                             c.coefficienti[static_cast<std::size_t>(j)]));
+    tab.WriteRiga(r, FormatF("%s#%s#%s#%s", NomeTermine(c, j), t.favorevole ? "FAV" : sfavorevole, gamma,
+                             CoefficienteTermine(c, j)));
   }
   tab.EndTabella(r);
 }

@@ -25,6 +25,12 @@ void ScriviLegenda(RelazioneQOR& r, std::string_view didascaliaIt, std::string_v
   r.Scrivi(chiusura);
 }
 
+std::string InteroStampato(double n) {
+  return Stampabile(n) ? std::to_string(static_cast<long long>(n)) : std::string(kNumeroNonCalcolabile);
+}
+
+std::string Decimali(double v, int decimali) { return NumeroFisso(v, decimali); }
+
 void RigaTesto(RelazioneQOR& r, std::string_view etichetta, std::string_view testo) {
   r.ScriviF("%s\\tab %s", etichetta, testo);
 }

@@ -24,6 +24,13 @@ std::string_view Voce(std::span<const char* const> nomi, std::int32_t indice);
 // table, kNessunNome then.
 std::string_view NomeOppureTrattini(std::string_view nome);
 
+// A count or an index as a data table prints it: "--" for NaN (a value its
+// window does not give, NellaFinestra).
+std::string InteroStampato(double n);
+// `v` with `decimali` decimals, "--" for a value that is not Stampabile
+// (NaN from NellaFinestra included).
+std::string Decimali(double v, int decimali);
+
 // A legend line that names no unit.
 inline constexpr int kSenzaUnita = -1;
 

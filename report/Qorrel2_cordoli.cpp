@@ -3,14 +3,15 @@
 // check method. RelazioneQOR member (Qorrel2.h).
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <limits>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "foundation/Zu_unita.h"
+#include "model/CampiSezioni.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
@@ -136,7 +137,7 @@ void Titolo(RelazioneQOR& r, int numero, const CORDOLO& c) {
   const bool acciaio = c.Materiale != CORDOLO_CA;
   const std::string_view tipo =
       acciaio ? (en ? "Steel curb" : "Cordolo in acciaio") : (en ? "Concrete curb" : "Cordolo in c.a.");
-  const std::string x = FormatInUnit(c.Quota, LUNG1, 2);
+  const std::string x = FormatInUnit(CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Quota), LUNG1, 2);
   if (en)
     r.ScriviF("\\par {\\ul \\b Curb N° %2d (X=%s %s) (%s)} ", numero, x, UnitSymbol(LUNG1), tipo);
   else
@@ -144,26 +145,34 @@ void Titolo(RelazioneQOR& r, int numero, const CORDOLO& c) {
 }
 
 // A beam its rule refuses was checked by nothing: its section is stated
-// "--", never the negative area or the absurd count a file may hold.
+// "--", never the negative area or the absurd count a file may hold; a
+// field outside its window is "--" too.
 double Dato(double v, bool rifiutato) { return rifiutato ? std::numeric_limits<double>::quiet_NaN() : v; }
-std::string Conteggio(std::int32_t n, bool rifiutato) { return rifiutato ? FormatInUnit(Dato(0, true), UDIM, 0) : std::to_string(n); }
 
 void SezioneAcciaio(RelazioneQOR& r, const CORDOLO& c, bool rifiutato) {
-  ScriviValore(r, "\\par A=", Dato(c.Area, rifiutato), AREA, 2);
-  ScriviValore(r, "\\tab W=", Dato(c.ModuloResistenza, rifiutato), WRES, 2);
+  ScriviValore(r, "\\par A=", Dato(CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Area), rifiutato), AREA, 2);
+  ScriviValore(r, "\\tab W=", Dato(CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::ModuloResistenza), rifiutato),
+               WRES, 2);
 }
 
 // The bars come with the beam's record.
 void SezioneCalcestruzzo(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDOLO* armatura, bool rifiutato) {
-  ScriviValore(r, "\\par B=", Dato(c.Base, rifiutato), LUNG2, 2);
-  ScriviValore(r, "\\tab H=", Dato(c.Altezza, rifiutato), LUNG2, 2);
+  ScriviValore(r, "\\par B=", Dato(CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Base), rifiutato), LUNG2, 2);
+  ScriviValore(r, "\\tab H=", Dato(CampoNellaFinestra(CampiCordolo(), c, &CORDOLO::Altezza), rifiutato), LUNG2, 2);
   if (!armatura) return;
   const ARMATURA_CORDOLO& a = *armatura;
-  ScriviValore(r, "\\par A{\\sub fv}=", Dato(AreaFerri(a.nv, a.dv), rifiutato), AREA, 2);
-  ScriviValore(r, "\\tab A{\\sub fh}=", Dato(AreaFerri(a.nh, a.dh), rifiutato), AREA, 2);
-  r.ScriviF("\\tab %s φ%s/%s", r.Inglese() ? "Stirrups" : "Staffe", FormatInUnit(Dato(a.dst, rifiutato), LUNG3, 0),
-            FormatInUnit(Dato(a.sst, rifiutato), LUNG2, 0));
-  r.ScriviF("\\tab Nbh=%s - Nbv=%s", Conteggio(a.Nbh, rifiutato), Conteggio(a.Nbv, rifiutato));
+  const auto v = [&a, rifiutato](auto m) { return Dato(CampoNellaFinestra(CampiArmaturaCordolo(), a, m), rifiutato); };
+  // A bar area is "--" when its count or diameter is.
+  const auto area = [](double n, double d) {
+    return std::isnan(n + d) ? std::numeric_limits<double>::quiet_NaN() : AreaFerri(n, d);
+  };
+  ScriviValore(r, "\\par A{\\sub fv}=", area(v(&ARMATURA_CORDOLO::nv), v(&ARMATURA_CORDOLO::dv)), AREA, 2);
+  ScriviValore(r, "\\tab A{\\sub fh}=", area(v(&ARMATURA_CORDOLO::nh), v(&ARMATURA_CORDOLO::dh)), AREA, 2);
+  r.ScriviF("\\tab %s φ%s/%s", r.Inglese() ? "Stirrups" : "Staffe", FormatInUnit(v(&ARMATURA_CORDOLO::dst), LUNG3, 0),
+            FormatInUnit(v(&ARMATURA_CORDOLO::sst), LUNG2, 0));
+  r.ScriviF("\\tab Nbh=%s - Nbv=%s", InteroStampato(v(&ARMATURA_CORDOLO::Nbh)),
+            InteroStampato(v(&ARMATURA_CORDOLO::Nbv)));
+}
 }
 
 double ResistenzaTaglio(const ARMATURA_CORDOLO& a, const PianoUltimo& p) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "drawing/VistaGrafica.h"
 #include "model/Armatura.h"
 #include "model/CampiDati.h"
+#include "model/CampiOpzioni.h"
 #include "model/Conteggi.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -65,6 +67,16 @@ std::string ElementiPerMetro(std::optional<std::int32_t> n) {
   return FormatF("%.2f", *n / Dimensioni.lunghezza);
 }
 
+// A field of the wall's section, or of its dimensions by its label, as the
+// data print it: "--" for a value no window gives.
+template <class M>
+double SezioneStampata(M TIPOLOGIA_PARATIA::*m) {
+  return CampoNellaFinestra(CampiParatia(), Tipologia, m);
+}
+double DimensioneStampata(std::string_view etichetta, double v) {
+  return DatoNellaFinestra(CampiDimensioni(), Dimensioni, etichetta, v);
+}
+
 // Where the lines of one wall type differ from the pile wall's.
 enum class VarianteComune { Pali, Altre, AcciaioMetro, Generica };
 
@@ -75,16 +87,19 @@ void RigheComuni(RelazioneQOR& r, VarianteComune variante) {
   const char* fuoriTerra = en ? "\\par Height above land"
                               : (variante == VarianteComune::Generica ? "\\par \\par Altezza fuori terra"
                                                                       : "\\par Altezza fuori terra");
-  RigaValore(r, fuoriTerra, Dimensioni.altezzaFuoriTerra, LUNG1);
+  RigaValore(r, fuoriTerra, DimensioneStampata("Altezza fuori terra", Dimensioni.altezzaFuoriTerra), LUNG1);
   if (Lavoro.tipoProblema == PROBLEMA_VERIFICA) {
-    RigaValore(r, en ? "\\par Penetration depth" : "\\par Profondità di infissione", Dimensioni.infissione, LUNG1);
+    RigaValore(r, en ? "\\par Penetration depth" : "\\par Profondità di infissione",
+               DimensioneStampata("Profondità di infissione", Dimensioni.infissione), LUNG1);
     const char* totaleEn =
         variante == VarianteComune::Pali ? "\\par Total sheet-pile wall height" : "\\par Total wall height";
-    RigaValore(r, en ? totaleEn : "\\par Altezza totale della paratia", Dimensioni.altezzaTotale, LUNG1);
+    RigaValore(r, en ? totaleEn : "\\par Altezza totale della paratia",
+               DimensioneStampata("Altezza totale", Dimensioni.altezzaTotale), LUNG1);
   }
   const char* lunghezzaEn =
       variante == VarianteComune::AcciaioMetro ? "\\par Total wall length " : "\\par Wall length";
-  RigaValore(r, en ? lunghezzaEn : "\\par Lunghezza paratia", Dimensioni.lunghezza, LUNG1);
+  RigaValore(r, en ? lunghezzaEn : "\\par Lunghezza paratia", DimensioneStampata("Lunghezza", Dimensioni.lunghezza),
+             LUNG1);
   r.Scrivi(en ? "\\par" : "\\par ");
 }
 
@@ -145,10 +160,10 @@ void GeometriaFile(RelazioneQOR& r, const EtichetteFile& e, VarianteComune varia
   r.Scrivi(t.muro ? e.tipoConMuro : e.tipo);
   r.BeginTab(2, {90, 110});
   RigheComuni(r, variante);
-  r.ScriviF("%s\\tab %d", e.file, t.nFile);
-  if (t.nFile > 1) RigaValore(r, e.interasseFile, t.interasseFile, LUNG1);
-  RigaValore(r, e.interasse, t.interasse, LUNG1);
-  RigaValore(r, e.diametro, t.diametro, LUNG2);
+  r.ScriviF("%s\\tab %s", e.file, InteroStampato(SezioneStampata(&TIPOLOGIA_PARATIA::nFile)));
+  if (t.nFile > 1) RigaValore(r, e.interasseFile, SezioneStampata(&TIPOLOGIA_PARATIA::interasseFile), LUNG1);
+  RigaValore(r, e.interasse, SezioneStampata(&TIPOLOGIA_PARATIA::interasse), LUNG1);
+  RigaValore(r, e.diametro, SezioneStampata(&TIPOLOGIA_PARATIA::diametro), LUNG2);
   // The piles start under the stem's plinth, where the bill and the filing
   // measure them from.
   if (t.muro) RigaValore(r, e.ordinataTesta, AltezzaInTesta(GetCordolo(0)), LUNG1);
@@ -157,9 +172,9 @@ void GeometriaFile(RelazioneQOR& r, const EtichetteFile& e, VarianteComune varia
   if (tubolare) {
     const bool en = r.Inglese();
     RigaValore(r, en ? "\\par External tubular diameter" : "\\par Diametro esterno del tubolare",
-               OpzioniArmature.diametroTubolare, LUNG3);
-    RigaValore(r, en ? "\\par Tubular thickness" : "\\par Spessore del tubolare", OpzioniArmature.spessoreTubolare,
-               LUNG3);
+               CampoNellaFinestra(CampiOpzioniParatia(), OpzioniArmature, &OPZIONI_ARMATURE::diametroTubolare), LUNG3);
+    RigaValore(r, en ? "\\par Tubular thickness" : "\\par Spessore del tubolare",
+               CampoNellaFinestra(CampiOpzioniParatia(), OpzioniArmature, &OPZIONI_ARMATURE::spessoreTubolare), LUNG3);
   }
   if (t.muro) r.StampaMuroInTesta();
   r.EndTab();
@@ -202,11 +217,16 @@ void TabellaTratti(RelazioneQOR& r) {
                             UnitLabel(WRES), UnitLabel(MOMENTO), UnitLabel(PRESS1), UnitLabel(PESO)));
   for (std::int32_t i = 0; i < TrattiParatia.Count(); ++i) {
     const cTrattoParatia& s = TrattiParatia[i];
-    tab.WriteRiga(r, FormatF("%d#%s#%s#%s#%s#%s#%.2f#%s#%.2f#%s", i + 1, FormatInUnit(s.AltezzaTratto, LUNG1, 2),
-                             FormatInUnit(s.Area, AREA, 2), FormatInUnit(s.Inerzia, INERZIA, 2),
-                             FormatInUnit(s.ModuloResistenza, WRES, 2), FormatInUnit(s.MomentoUltimo, MOMENTO, 0),
-                             s.FattoreTaglio, FormatInUnit(s.ModuloElastico, PRESS1, 0), s.Poisson,
-                             FormatInUnit(s.Peso, PESO, 2)));
+    const auto v = [&s](double cTrattoParatia::*m) { return CampoNellaFinestra(CampiTratto(), s, m); };
+    tab.WriteRiga(
+        r,
+        FormatF("%d#%s#%s#%s#%s#%s#%s#%s#%s#%s", i + 1, FormatInUnit(v(&cTrattoParatia::AltezzaTratto), LUNG1, 2),
+                FormatInUnit(v(&cTrattoParatia::Area), AREA, 2), FormatInUnit(v(&cTrattoParatia::Inerzia), INERZIA, 2),
+                FormatInUnit(v(&cTrattoParatia::ModuloResistenza), WRES, 2),
+                FormatInUnit(v(&cTrattoParatia::MomentoUltimo), MOMENTO, 0),
+                Decimali(v(&cTrattoParatia::FattoreTaglio), 2),
+                FormatInUnit(v(&cTrattoParatia::ModuloElastico), PRESS1, 0), Decimali(v(&cTrattoParatia::Poisson), 2),
+                FormatInUnit(v(&cTrattoParatia::Peso), PESO, 2)));
   }
   tab.EndTabella(r);
 }
@@ -327,7 +347,8 @@ constexpr RigaLegenda kLegendaTrattiEn[] = {{"\\par γ\\tab Specific weight in "
 void TabellaMaterialeTratti(RelazioneQOR& r) {
   const bool en = r.Inglese();
   const auto materiale = [](const cTrattoParatia& t) {
-    return FormatF("%s#%s", FormatInUnit(t.Peso, PESO, 0), FormatInUnit(t.ModuloElastico, PRESS1, 0));
+    return FormatF("%s#%s", FormatInUnit(CampoNellaFinestra(CampiTratto(), t, &cTrattoParatia::Peso), PESO, 0),
+                   FormatInUnit(CampoNellaFinestra(CampiTratto(), t, &cTrattoParatia::ModuloElastico), PRESS1, 0));
   };
   std::vector<std::string> righe;
   for (const cTrattoParatia& t : TrattiParatia) righe.push_back(materiale(t));
@@ -396,30 +417,33 @@ void RelazioneQOR::StampaGeometriaDiaframma() {
   const bool en = Inglese();
   ApriGeometria(*this, "\\par Tipo paratia: {\\b Paratia in setto di cls armato}",
                 "\\par Type: {\\b Concrete diaphragm}", VarianteComune::Altre);
-  RigaValore(*this, en ? "\\par Sheet wall thickness" : "\\par Spessore della paratia", Tipologia.spessore, LUNG1);
+  RigaValore(*this, en ? "\\par Sheet wall thickness" : "\\par Spessore della paratia",
+             SezioneStampata(&TIPOLOGIA_PARATIA::spessore), LUNG1);
   if (Tipologia.settoContinuo)
-    RigaValore(*this, en ? "\\par Element length" : "\\par Larghezza elemento", Tipologia.lunghezzaElemento, LUNG1);
+    RigaValore(*this, en ? "\\par Element length" : "\\par Larghezza elemento",
+               DatoNellaFinestra(CampiTipoParatia(), Tipologia, "Lunghezza elemento", Tipologia.lunghezzaElemento),
+               LUNG1);
   EndTab();
 }
 
 void RelazioneQOR::StampaGeometriaAcciaioMetro() {
   const bool en = Inglese();
-  const TIPOLOGIA_PARATIA& t = Tipologia;
   ApriGeometria(*this, "\\par Tipo paratia: {\\b Paratia in acciaio con parametri definiti a metro di paratia}",
                 "\\par Type: {\\b Steel wall (with defined parameters for one meter)}", VarianteComune::AcciaioMetro);
-  RigaValore(*this, en ? "\\par Area per linear meter of width" : "\\par Area per metro lineare di larghezza", t.area,
-             AREA);
+  RigaValore(*this, en ? "\\par Area per linear meter of width" : "\\par Area per metro lineare di larghezza",
+             SezioneStampata(&TIPOLOGIA_PARATIA::area), AREA);
   RigaValore(*this, en ? "\\par Inertia per linear meter of width" : "\\par Inerzia per metro lineare di larghezza",
-             t.inerzia, INERZIA);
+             SezioneStampata(&TIPOLOGIA_PARATIA::inerzia), INERZIA);
   RigaValore(*this,
              en ? "\\par Resistance module per linear meter of width"
                 : "\\par Modulo di resistenza per metro lineare di larghezza",
-             t.moduloResistenza, WRES);
+             SezioneStampata(&TIPOLOGIA_PARATIA::moduloResistenza), WRES);
   RigaValore(*this,
              en ? "\\par Ultimate moment of the section per linear meter of width"
                 : "\\par Momento ultimo della sezione per metro lineare di larghezza",
-             t.momentoUltimo, MOMENTO);
-  RigaTesto(*this, en ? "\\par Shear factor" : "\\par Fattore di taglio", FormatF("%.2f", t.fattoreTaglio));
+             SezioneStampata(&TIPOLOGIA_PARATIA::momentoUltimo), MOMENTO);
+  RigaTesto(*this, en ? "\\par Shear factor" : "\\par Fattore di taglio",
+            Decimali(SezioneStampata(&TIPOLOGIA_PARATIA::fattoreTaglio), 2));
   EndTab();
 }
 
@@ -454,22 +478,27 @@ void RelazioneQOR::StampaGeometriaElementoUtente() {
 void RelazioneQOR::StampaElementoAcciaio() {
   const bool en = Inglese();
   const TIPOLOGIA_PARATIA& t = Tipologia;
-  RigaValore(*this, en ? "\\par Base of the element" : "\\par Base del sagomario", t.diametro, LUNG2);
-  RigaValore(*this, en ? "\\par Height of the element" : "\\par Altezza del sagomario", t.altezzaElemento, LUNG2);
-  RigaValore(*this, en ? "\\par Area of the element" : "\\par Area del profilato", t.area, AREA);
-  RigaValore(*this, en ? "\\par Inertia of the element" : "\\par Inerzia del profilato", t.inerzia, INERZIA);
+  RigaValore(*this, en ? "\\par Base of the element" : "\\par Base del sagomario",
+             SezioneStampata(&TIPOLOGIA_PARATIA::diametro), LUNG2);
+  RigaValore(*this, en ? "\\par Height of the element" : "\\par Altezza del sagomario",
+             SezioneStampata(&TIPOLOGIA_PARATIA::altezzaElemento), LUNG2);
+  RigaValore(*this, en ? "\\par Area of the element" : "\\par Area del profilato",
+             SezioneStampata(&TIPOLOGIA_PARATIA::area), AREA);
+  RigaValore(*this, en ? "\\par Inertia of the element" : "\\par Inerzia del profilato",
+             SezioneStampata(&TIPOLOGIA_PARATIA::inerzia), INERZIA);
   RigaValore(*this, en ? "\\par Resistance module of the element" : "\\par Modulo di resistenza del profilato",
-             t.moduloResistenza, WRES);
+             SezioneStampata(&TIPOLOGIA_PARATIA::moduloResistenza), WRES);
   RigaValore(*this, en ? "\\par Ultimate moment of the element" : "\\par Momento ultimo della sezione del profilato",
-             t.momentoUltimo, MOMENTO);
-  RigaTesto(*this, en ? "\\par Shear factor" : "\\par Fattore di taglio", FormatF("%.2f", t.fattoreTaglio));
+             SezioneStampata(&TIPOLOGIA_PARATIA::momentoUltimo), MOMENTO);
+  RigaTesto(*this, en ? "\\par Shear factor" : "\\par Fattore di taglio",
+            Decimali(SezioneStampata(&TIPOLOGIA_PARATIA::fattoreTaglio), 2));
   RigaTesto(*this, en ? "\\par Number of rows of elements" : "\\par Numero di file di profilati",
-            FormatF("%d", t.nFile));
+            InteroStampato(SezioneStampata(&TIPOLOGIA_PARATIA::nFile)));
   if (t.nFile > 1)
     RigaValore(*this, en ? "\\par On-center between rows" : "\\par Interasse fra le file di profilati",
-               t.interasseFile, LUNG1);
+               SezioneStampata(&TIPOLOGIA_PARATIA::interasseFile), LUNG1);
   RigaValore(*this, en ? "\\par On-center between elements in rows" : "\\par Interasse fra i profilati della fila",
-             t.interasse, LUNG1);
+             SezioneStampata(&TIPOLOGIA_PARATIA::interasse), LUNG1);
   RigaTesto(*this, en ? "\\par Total number of elements" : "\\par Numero totale di profilati",
             TestoConteggio(ElementiContati()));
   RigaTesto(*this, en ? "\\par Number of elements per linear meter" : "\\par Numero di profilati per metro lineare",
@@ -478,13 +507,16 @@ void RelazioneQOR::StampaElementoAcciaio() {
 
 void RelazioneQOR::StampaGeometriaSezioneT() {
   const bool en = Inglese();
-  const TIPOLOGIA_PARATIA& t = Tipologia;
   ApriGeometria(*this, "\\par Tipo paratia: {\\b Paratia con sezione a T}", "\\par Type: {\\b T-section wall}",
                 VarianteComune::Altre);
-  RigaValore(*this, en ? "\\par Wing width" : "\\par Larghezza ala", t.larghezzaAla, LUNG2);
-  RigaValore(*this, en ? "\\par Total height" : "\\par Altezza totale", t.altezzaT, LUNG2);
-  RigaValore(*this, en ? "\\par Wing thickness" : "\\par Spessore ala", t.spessoreAla, LUNG2);
-  RigaValore(*this, en ? "\\par Core thickness" : "\\par Spessore anima", t.spessoreAnima, LUNG2);
+  RigaValore(*this, en ? "\\par Wing width" : "\\par Larghezza ala", SezioneStampata(&TIPOLOGIA_PARATIA::larghezzaAla),
+             LUNG2);
+  RigaValore(*this, en ? "\\par Total height" : "\\par Altezza totale", SezioneStampata(&TIPOLOGIA_PARATIA::altezzaT),
+             LUNG2);
+  RigaValore(*this, en ? "\\par Wing thickness" : "\\par Spessore ala",
+             SezioneStampata(&TIPOLOGIA_PARATIA::spessoreAla), LUNG2);
+  RigaValore(*this, en ? "\\par Core thickness" : "\\par Spessore anima",
+             SezioneStampata(&TIPOLOGIA_PARATIA::spessoreAnima), LUNG2);
   RigaTesto(*this, en ? "\\par Number of elements" : "\\par Numero elementi", TestoConteggio(ElementiTContati()));
   EndTab();
 }
@@ -509,19 +541,26 @@ void RelazioneQOR::StampaMuroInTesta() {
   const MURO& muro = Muro;
   const double spessoreBase = ImpedimentoMuro(muro) ? std::numeric_limits<double>::quiet_NaN()
                                                     : muro.GetSpessoreParamento(muro.altezza);
+  const double altezzaTotale = std::isnan(CampoNellaFinestra(CampiMuro(), muro, &MURO::altezza) +
+                                          CampoNellaFinestra(CampiMuro(), muro, &MURO::altezzaFondazione))
+                                   ? std::numeric_limits<double>::quiet_NaN()
+                                   : muro.GetAltezzaTotale();
   Scrivi(en ? "\\par" : "\\par ");
   Scrivi(en ? "\\par {\\i Sheet-pile geometry}" : "\\par {\\i Geometria muro}");
-  RigaValore(*this, en ? "\\par Height of the parament" : "\\par Altezza paramento", muro.altezza, LUNG1);
-  RigaValore(*this, en ? "\\par Thickness at the top" : "\\par Spessore testa paramento", muro.spessoreTesta, LUNG1);
+  RigaValore(*this, en ? "\\par Height of the parament" : "\\par Altezza paramento",
+             CampoNellaFinestra(CampiMuro(), muro, &MURO::altezza), LUNG1);
+  RigaValore(*this, en ? "\\par Thickness at the top" : "\\par Spessore testa paramento",
+             CampoNellaFinestra(CampiMuro(), muro, &MURO::spessoreTesta), LUNG1);
   ScriviF("%s\\tab %s\\tab [°]", en ? "\\par External slope" : "\\par Inclinazione esterna",
-          FormatInUnit(muro.inclinazioneEsterna, UDIM, 3));
+          FormatInUnit(CampoNellaFinestra(CampiMuro(), muro, &MURO::inclinazioneEsterna), UDIM, 3));
   ScriviF("%s\\tab %s\\tab [°]", en ? "\\par Internal slope" : "\\par Inclinazione interna",
-          FormatInUnit(muro.inclinazioneInterna, UDIM, 3));
+          FormatInUnit(CampoNellaFinestra(CampiMuro(), muro, &MURO::inclinazioneInterna), UDIM, 3));
   RigaValore(*this, en ? "\\par Thickness at the bottom" : "\\par Spessore base paramento", spessoreBase, LUNG1);
-  RigaValore(*this, en ? "\\par Foundation width" : "\\par Larghezza fondazione", muro.larghezzaFondazione, LUNG1);
-  RigaValore(*this, en ? "\\par Foundation height" : "\\par Altezza fondazione", muro.altezzaFondazione, LUNG1);
-  RigaValore(*this, en ? "\\par Total height of the wall" : "\\par Altezza totale muro", muro.GetAltezzaTotale(),
-             LUNG1);
+  RigaValore(*this, en ? "\\par Foundation width" : "\\par Larghezza fondazione",
+             CampoNellaFinestra(CampiMuro(), muro, &MURO::larghezzaFondazione), LUNG1);
+  RigaValore(*this, en ? "\\par Foundation height" : "\\par Altezza fondazione",
+             CampoNellaFinestra(CampiMuro(), muro, &MURO::altezzaFondazione), LUNG1);
+  RigaValore(*this, en ? "\\par Total height of the wall" : "\\par Altezza totale muro", altezzaTotale, LUNG1);
   Scrivi(en ? "\\par" : "\\par ");
 }
 

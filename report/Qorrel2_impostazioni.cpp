@@ -6,10 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "foundation/Zu_unita.h"
 #include "model/Armatura.h"
+#include "model/CampiDati.h"
+#include "model/CampiOpzioni.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
@@ -32,6 +35,12 @@
 #include "report/TestoRtf.h"
 
 namespace {
+
+// A stored factor as the settings print it: "--" for one outside its
+// window's range (`v` is the stored value itself, which its table row names).
+std::string FattoreStampato(double& v, int decimali = 2) {
+  return Decimali(FattoreNelSuoIntervallo(v).value_or(std::numeric_limits<double>::quiet_NaN()), decimali);
+}
 
 // Step types whose seismic coefficients fill the two columns of the seismic
 // list: an ultimate (A1-M1) and a service (quasi-permanent) one.
@@ -75,13 +84,13 @@ void TabellaAzioni(RelazioneQOR& r) {
   tab.SetColonne(7, "CCCCCCC", "LLCRRRR");
   tab.SetLarghezze({25, 25, 20, 15, 15, 15, 15});
   tab.WriteTestata(r, en ? "Loads#Effect##A1#A2#A1#A2" : "Carichi#Effetto##A1#A2#A1#A2");
-  const COEFF_PARZIALI& statici = CoeffParziali[0];
-  const COEFF_PARZIALI& sismici = CoeffParziali[1];
+  COEFF_PARZIALI& statici = CoeffParziali[0];
+  COEFF_PARZIALI& sismici = CoeffParziali[1];
   for (int k = 0; k < NUMERO_RIGHE_AZIONI; ++k) {
     const RigaAzioneTesto& t = kRigheAzioni[static_cast<std::size_t>(k)];
-    tab.WriteRiga(r, FormatF("%s#%s#%s#%.2f#%.2f#%.2f#%.2f", en ? t.carichiEn : t.carichiIt,
-                             en ? t.effettoEn : t.effettoIt, t.simbolo, statici.A1(k), statici.A2(k), sismici.A1(k),
-                             sismici.A2(k)));
+    tab.WriteRiga(r, FormatF("%s#%s#%s#%s#%s#%s#%s", en ? t.carichiEn : t.carichiIt, en ? t.effettoEn : t.effettoIt,
+                             t.simbolo, FattoreStampato(statici.A1(k)), FattoreStampato(statici.A2(k)),
+                             FattoreStampato(sismici.A1(k)), FattoreStampato(sismici.A2(k))));
   }
   tab.EndTabella(r);
 }
@@ -111,11 +120,12 @@ void TabellaTerreno(RelazioneQOR& r) {
   tab.SetColonne(6, "CCCCCC", "LCRRRR");
   tab.SetLarghezze({40, 20, 15, 15, 15, 15});
   tab.WriteTestata(r, en ? "Parameters##M1#M2#M1#M2" : "Parametri##M1#M2#M1#M2");
-  const COEFF_PARZIALI& statici = CoeffParziali[0];
-  const COEFF_PARZIALI& sismici = CoeffParziali[1];
+  COEFF_PARZIALI& statici = CoeffParziali[0];
+  COEFF_PARZIALI& sismici = CoeffParziali[1];
   for (const RigaTerrenoTesto& t : kRigheTerreno)
-    tab.WriteRiga(r, FormatF("%s#%s#%.2f#%.2f#%.2f#%.2f", en ? t.en : t.it, t.simbolo, statici.M1(t.riga),
-                             statici.M2(t.riga), sismici.M1(t.riga), sismici.M2(t.riga)));
+    tab.WriteRiga(r, FormatF("%s#%s#%s#%s#%s#%s", en ? t.en : t.it, t.simbolo, FattoreStampato(statici.M1(t.riga)),
+                             FattoreStampato(statici.M2(t.riga)), FattoreStampato(sismici.M1(t.riga)),
+                             FattoreStampato(sismici.M2(t.riga))));
   tab.EndTabella(r);
 }
 
@@ -128,17 +138,16 @@ void BloccoTiranti(RelazioneQOR& r) {
   r.Scrivi(en ? "\\par Partial coefficients γ{\\sub R} anchors"
               : "\\par Coefficienti parziali γ{\\sub R} per le verifiche dei tiranti");
   r.WriteGrassetto(en ? "\\par Resistance\\tab \\tab R3" : "\\par Resistenza\\tab \\tab R3");
-  r.ScriviF("%s\\tab γ{\\sub st}\\tab %s", en ? "\\par Side" : "\\par Laterale",
-            FormatInUnit(CoeffTiranti.gammaRa, UDIM, 2));
+  r.ScriviF("%s\\tab γ{\\sub st}\\tab %s", en ? "\\par Side" : "\\par Laterale", FattoreStampato(CoeffTiranti.gammaRa));
   r.Scrivi("\\par ");
   r.Scrivi("\\par ");
   r.Scrivi(en ? "\\par Coefficients ξ calculation anchors resistance."
               : "\\par Coefficienti di riduzione ξ per la determinazione della resistenza caratteristica dei "
                 "tiranti.");
-  const CORRELAZIONE_TIRANTI& c = CorrelazioneTiranti;
+  CORRELAZIONE_TIRANTI& c = CorrelazioneTiranti;
   r.ScriviF("%s\\tab %s\\tab ξ{\\sub 3}=%s\\tab ξ{\\sub 4}=%s",
             en ? "\\par Investigated verticals number" : "\\par Numero di verticali indagate",
-            Voce(kVerticaliTiranti, c.classe), FormatInUnit(c.xiA3, UDIM, 2), FormatInUnit(c.xiA4, UDIM, 2));
+            Voce(kVerticaliTiranti, c.classe), FattoreStampato(c.xiA3), FattoreStampato(c.xiA4));
   r.EndTab();
 }
 
@@ -258,9 +267,9 @@ void FormuleCemento(RelazioneQOR& r) {
 }
 
 // A label (with its tab) and a factor with 2 decimals.
-void RigaFattore(RelazioneQOR& r, const char* etichetta, double fattore) {
+void RigaFattore(RelazioneQOR& r, const char* etichetta, double& fattore) {
   r.Scrivi(etichetta);
-  r.ScriviF("%.2f", fattore);
+  r.Scrivi(FattoreStampato(fattore));
 }
 
 // The same factors, formulas and symbols in both languages: the checks used
@@ -268,7 +277,7 @@ void RigaFattore(RelazioneQOR& r, const char* etichetta, double fattore) {
 void ProceduraMateriali(RelazioneQOR& r) {
   const bool en = r.Inglese();
   const auto t = [en](const char* it, const char* inglese) { return en ? inglese : it; };
-  const METODO_VERIFICA& m = MetodoVerifica;
+  METODO_VERIFICA& m = MetodoVerifica;
   const std::int32_t tipo = Tipologia.tipo;
   r.Scrivi(t("\\par {\\ul Verifica materiali}: Stato Limite\\par ",
              "\\par {\\ul Material design procedure} : Ultimate Limit State\\par "));
@@ -364,21 +373,26 @@ std::string_view Ambiente(const RelazioneQOR& r, std::int32_t classe) {
   return Voce(r.Inglese() ? kAmbienteNTCEn : kAmbienteNTCIt, classe);
 }
 
+// A serviceability limit as the settings print it, by its label.
+std::string LimiteSLE(const OPZIONI_SLE& o, const char* etichetta, double v) {
+  return Decimali(DatoNellaFinestra(CampiSLE(), o, etichetta, v), 2);
+}
+
 void FessurazioneSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
   const bool en = r.Inglese();
   if (o.AderenzaMigliorata) r.Scrivi(en ? "\\par Improved adhesion type" : "\\par Armatura ad aderenza migliorata");
   if (en) {
     r.Scrivi("\\par {\\ul \\i Cracking verification}");
     r.ScriviF("\\par Reinforcement\\tab %s\\par ", Voce(kSensibilitaEn, o.Sensibilita));
-    r.ScriviF("\\par Crack opening limit\\tab w{\\sub 1} = %.2f", o.W1);
+    r.ScriviF("\\par Crack opening limit\\tab w{\\sub 1} = %s", LimiteSLE(o, "w1", o.W1));
   } else {
     r.Scrivi("\\par ");
     r.Scrivi("\\par {\\ul \\i Verifica a fessurazione}");
     r.ScriviF("\\par Sensibilità delle armature\\tab %s ", Voce(kSensibilitaIt, o.Sensibilita));
-    r.ScriviF("\\par Valori limite delle aperture delle fessure\\tab w{\\sub 1} = %.2f", o.W1);
+    r.ScriviF("\\par Valori limite delle aperture delle fessure\\tab w{\\sub 1} = %s", LimiteSLE(o, "w1", o.W1));
   }
-  r.ScriviF("\\par \\tab w{\\sub 2} = %.2f", o.W2);
-  r.ScriviF("\\par \\tab w{\\sub 3} = %.2f", o.W3);
+  r.ScriviF("\\par \\tab w{\\sub 2} = %s", LimiteSLE(o, "w2", o.W2));
+  r.ScriviF("\\par \\tab w{\\sub 3} = %s", LimiteSLE(o, "w3", o.W3));
   RigaTesto(r, en ? "\\par Cracking method" : "\\par Metodo di calcolo aperture delle fessure",
             Voce(en ? kMetodoFessureEn : kMetodoFessureIt, o.MetodoFessure));
   RigaTesto(r, en ? "\\par Cracking moment calculation" : "\\par Calcolo momento fessurazione",
@@ -390,24 +404,30 @@ void FessurazioneSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
 void TensioniSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
   if (r.Inglese()) {
     r.Scrivi("\\par {\\ul \\i Stress verification}");
-    r.ScriviF("\\par Concrete compressive stress limit and Reinforcement tensile stress limit\\tab rare comb.\\tab "
-              "σ{\\sub c} < %.2f f{\\sub ck}  -  σ{\\sub f} < %.2f f{\\sub yk}",
-              o.SigmaCRara, o.SigmaSRara);
-    r.ScriviF("\\par \\tab almost permanent comb.\\tab σ{\\sub c} < %.2f f{\\sub ck}  -  σ{\\sub f} < %.2f f{\\sub yk}",
-              o.SigmaCQuasiPermanente, o.SigmaSQuasiPermanente);
-    r.ScriviF("\\par \\tab frequently comb.\\tab σ{\\sub c} < %.2f f{\\sub ck}  -  σ{\\sub f} < %.2f f{\\sub yk}",
-              o.SigmaCFrequente, o.SigmaSFrequente);
+    r.ScriviF(
+        "\\par Concrete compressive stress limit and Reinforcement tensile stress limit\\tab rare comb.\\tab "
+        "σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
+        LimiteSLE(o, "Rara - σc < k fck", o.SigmaCRara), LimiteSLE(o, "Rara - σs < k fyk", o.SigmaSRara));
+    r.ScriviF("\\par \\tab almost permanent comb.\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
+              LimiteSLE(o, "Quasi permanente - σc < k fck", o.SigmaCQuasiPermanente),
+              LimiteSLE(o, "Quasi permanente - σs < k fyk", o.SigmaSQuasiPermanente));
+    r.ScriviF("\\par \\tab frequently comb.\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
+              LimiteSLE(o, "Frequente - σc < k fck", o.SigmaCFrequente),
+              LimiteSLE(o, "Frequente - σs < k fyk", o.SigmaSFrequente));
     return;
   }
   r.Scrivi("\\par ");
   r.Scrivi("\\par {\\ul \\i Verifica delle tensioni}");
-  r.ScriviF("\\par Combinazione di carico\\tab Rara\\tab σ{\\sub c} < %.2f f{\\sub ck}  -  σ{\\sub f} < %.2f "
-            "f{\\sub yk}",
-            o.SigmaCRara, o.SigmaSRara);
-  r.ScriviF("\\par \\tab Quasi permanente\\tab σ{\\sub c} < %.2f f{\\sub ck}  -  σ{\\sub f} < %.2f f{\\sub yk}",
-            o.SigmaCQuasiPermanente, o.SigmaSQuasiPermanente);
-  r.ScriviF("\\par \\tab Frequente\\tab σ{\\sub c} < %.2f f{\\sub ck}  -  σ{\\sub f} < %.2f f{\\sub yk}",
-            o.SigmaCFrequente, o.SigmaSFrequente);
+  r.ScriviF(
+      "\\par Combinazione di carico\\tab Rara\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s "
+      "f{\\sub yk}",
+      LimiteSLE(o, "Rara - σc < k fck", o.SigmaCRara), LimiteSLE(o, "Rara - σs < k fyk", o.SigmaSRara));
+  r.ScriviF("\\par \\tab Quasi permanente\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
+            LimiteSLE(o, "Quasi permanente - σc < k fck", o.SigmaCQuasiPermanente),
+            LimiteSLE(o, "Quasi permanente - σs < k fyk", o.SigmaSQuasiPermanente));
+  r.ScriviF("\\par \\tab Frequente\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
+            LimiteSLE(o, "Frequente - σc < k fck", o.SigmaCFrequente),
+            LimiteSLE(o, "Frequente - σs < k fyk", o.SigmaSFrequente));
 }
 
 // ---- analysis settings ----
@@ -431,39 +451,46 @@ constexpr std::array<const char*, 6> kInfluenzaDeltaIt = {
 
 // The safety factor of a design under the 1988/1996 codes.
 void FattoreSicurezza(RelazioneQOR& r) {
-  const OPZIONI_ANALISI& o = OpzioniAnalisi;
+  OPZIONI_ANALISI& o = OpzioniAnalisi;
   const bool en = r.Inglese();
   r.Scrivi(en ? "\\par {\\ul Safety factor}" : "\\par {\\ul Fattore di sicurezza}");
   switch (o.modoSicurezza) {
     case SICUREZZA_INFISSIONE:
       if (en)
-        r.ScriviF("\\par Increase of necessary penetration depth with a safety coefficient equal to %.2f",
-                  o.fattoreInfissione);
+        r.ScriviF("\\par Increase of necessary penetration depth with a safety coefficient equal to %s",
+                  FattoreStampato(o.fattoreInfissione));
       else
-        r.ScriviF("\\par Incremento della profondità di infissione necessaria con il coefficiente di sicurezza pari "
-                  "a %.2f",
-                  o.fattoreInfissione);
+        r.ScriviF(
+            "\\par Incremento della profondità di infissione necessaria con il coefficiente di sicurezza pari "
+            "a %s",
+            FattoreStampato(o.fattoreInfissione));
       break;
     case SICUREZZA_KP:
       if (en)
-        r.ScriviF("\\par Reduction of Kp by a safety factor equal to %.2f", o.fsKp);
+        r.ScriviF("\\par Reduction of Kp by a safety factor equal to %s", FattoreStampato(o.fsKp));
       else
-        r.ScriviF("\\par Riduzione di Kp tramite il coefficiente di sicurezza pari a %.2f", o.fsKp);
+        r.ScriviF("\\par Riduzione di Kp tramite il coefficiente di sicurezza pari a %s", FattoreStampato(o.fsKp));
       break;
     case SICUREZZA_PARAMETRI:
       if (en)
-        r.ScriviF("\\par Reduction of the soil characteristics by the coefficients %.2f (for tanφ) and %.2f (for "
-                  "cohesion)",
-                  o.fsPhi, o.fsC);
+        r.ScriviF(
+            "\\par Reduction of the soil characteristics by the coefficients %s (for tanφ) and %s (for "
+            "cohesion)",
+            FattoreStampato(o.fsPhi), FattoreStampato(o.fsC));
       else
-        r.ScriviF("\\par Riduzione caratteristiche terreno tramite i coefficienti %.2f (per la tanφ) e %.2f (per la "
-                  "coesione)",
-                  o.fsPhi, o.fsC);
+        r.ScriviF(
+            "\\par Riduzione caratteristiche terreno tramite i coefficienti %s (per la tanφ) e %s (per la "
+            "coesione)",
+            FattoreStampato(o.fsPhi), FattoreStampato(o.fsC));
       break;
     default:
       break;
   }
   r.Scrivi("\\par ");
+}
+
+std::string SpostamentoLimite(const OPZIONI_ANALISI& o) {
+  return Decimali(DatoNellaFinestra(CampiOpzioniAnalisi(), o, "Spostamento limite molle", o.spostamentoLimite), 2);
 }
 
 void AnalisiVerificaInglese(RelazioneQOR& r) {
@@ -473,7 +500,7 @@ void AnalisiVerificaInglese(RelazioneQOR& r) {
   r.Scrivi("\\par {\\ul Soil break}");
   if (o.rottura & ROTTURA_PRESSIONE_PASSIVA) r.Scrivi(" Passive pressure");
   if (o.rottura & ROTTURA_SPOSTAMENTO_LIMITE)
-    r.ScriviF(" Limit displacement (limit spring displacement equal to %.2f)", o.spostamentoLimite);
+    r.ScriviF(" Limit displacement (limit spring displacement equal to %s)", SpostamentoLimite(o));
   if (!IsAnalisiFasi() || IsDM88()) return;
   r.Scrivi("\\par \\par {\\ul Analysis settings with stages of construction}");
   if (o.analisiSLE == 1) r.Scrivi("\\par Analysis in services conditions");
@@ -488,7 +515,7 @@ void AnalisiVerificaItaliano(RelazioneQOR& r) {
   r.Scrivi("\\par {\\ul Rottura del terreno:}\\par ");
   if (o.rottura & ROTTURA_PRESSIONE_PASSIVA) r.Scrivi("Pressione passiva\\par ");
   if (o.rottura & ROTTURA_SPOSTAMENTO_LIMITE)
-    r.ScriviF("Spostamento limite (spostamento limite molle pari a %.2f)\\par ", o.spostamentoLimite);
+    r.ScriviF("Spostamento limite (spostamento limite molle pari a %s)\\par ", SpostamentoLimite(o));
   if (Lavoro.normativa == NORMATIVA_NTC2018 && o.riduzioneValle)
     r.Scrivi("\\par \\par Applicata diminuzione quota valle secondo NTC2018 - par 6.5.2.2\\par ");
   if (!IsAnalisiFasi() || IsDM88()) return;
@@ -506,7 +533,9 @@ void StabilitaItaliano(RelazioneQOR& r) {
                                                  : "Metodo:\\tab Metodo di Fellenius\\par ");
   const bool definita = o.passoMaglia != MAGLIA_AUTOMATICA;
   r.ScriviF("Maglia dei centri\\tab Passo maglia {\\b %s}\\par ", definita ? "Definita" : "Automatica");
-  if (definita) r.ScriviF("\\tab Distanza tra i centri\\tab %s\\par ", FormatInUnit(o.passo, LUNG1, 2));
+  if (definita)
+    r.ScriviF("\\tab Distanza tra i centri\\tab %s\\par ",
+              FormatInUnit(DatoNellaFinestra(CampiOpzioniAnalisi(), o, "Passo maglia", o.passo), LUNG1, 2));
   // The resistance the stability check takes, as the user chose it.
   r.ScriviF("Resistenza a taglio paratia\\tab {\\b %s}\\par ",
             o.taglioStabilita == TAGLIO_VRD ? "V{\\sub Rd}" : "τ{\\sub c1}");
@@ -584,9 +613,9 @@ void SitoSismico(RelazioneQOR& r) {
   if (!en) r.BeginTab(0, {50});
   r.Scrivi(t.titolo);
   r.Scrivi(t.latitudine);
-  r.ScriviF("%.6f", s.Latitudine);
+  r.Scrivi(Decimali(DatoNellaFinestra(CampiSito(), s, "Latitudine", s.Latitudine), 6));
   r.Scrivi(t.longitudine);
-  r.ScriviF("%.6f", s.Longitudine);
+  r.Scrivi(Decimali(DatoNellaFinestra(CampiSito(), s, "Longitudine", s.Longitudine), 6));
   r.ScriviF("%s%s%s%s%s%s", t.comune, TestoRtf(s.Comune), t.provincia, TestoRtf(s.Provincia), t.regione,
             TestoRtf(s.Regione));
   r.Scrivi("\\par ");
@@ -623,32 +652,50 @@ std::string GruppoAlfaBeta(const RelazioneQOR& r, double prodotto) {
                  prodotto, basso ? "<" : ">");
 }
 
+std::string IntensitaDM(const OPZIONI_SISMA& o) {
+  return Decimali(DatoNellaFinestra(CampiSisma(), o, "Coefficiente di intensità sismica [%]", o.IntensitaDM), 2);
+}
+
 void ElencoSismico(RelazioneQOR& r) {
   const OPZIONI_SISMA& o = OpzioniSisma[1];
   const bool en = r.Inglese();
+  // Each datum "--" outside its window's range, and what follows from them
+  // (beta, the seismic coefficients) "--" unless all are within theirs.
+  const auto d = [&](const char* etichetta, double v) {
+    return Decimali(DatoNellaFinestra(CampiSisma(), o, etichetta, v), 3);
+  };
+  const bool sani = SismaNelleFinestre(o);
+  const auto derivato = [sani](double v) { return Decimali(sani ? v : std::numeric_limits<double>::quiet_NaN(), 3); };
+  const std::string agSLU = d("Accelerazione al suolo ag SLU [m/s^2]", o.AgSLUms),
+                    agSLE = d("Accelerazione al suolo ag SLE [m/s^2]", o.AgSLEms);
+  const std::string f0SLU = d("F0 SLU", o.F0SLU), f0SLE = d("F0 SLE", o.F0SLE);
+  const std::string tcSLU = d("Tc* SLU", o.TcSLU), tcSLE = d("Tc* SLE", o.TcSLE);
+  const std::string st = d("St", o.St), alfa = d("Coefficiente di riduzione (α)", o.Alfa);
+  const std::string ssSLU = d("Coefficiente stratigrafico Ss SLU", o.SsSLU),
+                    ssSLE = d("Coefficiente stratigrafico Ss SLE", o.SsSLE);
+  const std::string bsSLU = d("βs SLU", o.BetaStabSLU), bsSLE = d("βs SLE", o.BetaStabSLE);
+  const std::string vh =
+      Decimali(DatoNellaFinestra(CampiSisma(), o, "Intensità sismica Verticale/Orizzontale", o.RapportoVH), 2);
   r.BeginTab(2, {120, 150});
   r.WriteGrassetto(en ? "\\par Combinations/Phases\\tab SLU\\tab SLE" : "\\par Combinazioni/Fase\\tab SLU\\tab SLE");
   if (en) {
-    r.ScriviF("\\par Peak Ground Acceleration [m/s^2]\\tab %.3f\\tab %.3f", o.AgSLUms, o.AgSLEms);
-    r.ScriviF("\\par Maximum amplification factor and horizontal spectrum F{\\sub 0}\\tab %.3f\\tab %.3f", o.F0SLU,
-              o.F0SLE);
-    r.ScriviF("\\par Constant velocity starting point Tc*\\tab %.3f\\tab %.3f", o.TcSLU, o.TcSLE);
-    r.ScriviF("\\par Topographical amplification coefficient (St)\\tab %.3f\\tab %.3f", o.St, o.St);
+    r.ScriviF("\\par Peak Ground Acceleration [m/s^2]\\tab %s\\tab %s", agSLU, agSLE);
+    r.ScriviF("\\par Maximum amplification factor and horizontal spectrum F{\\sub 0}\\tab %s\\tab %s", f0SLU, f0SLE);
+    r.ScriviF("\\par Constant velocity starting point Tc*\\tab %s\\tab %s", tcSLU, tcSLE);
+    r.ScriviF("\\par Topographical amplification coefficient (St)\\tab %s\\tab %s", st, st);
     r.ScriviF("\\par Subsoil type\\tab %s", Voce(kSottosuolo, o.Sottosuolo));
-    r.ScriviF("\\par Amplification coefficient for subsoil type (Ss)\\tab %.3f\\tab %.3f", o.SsSLU, o.SsSLE);
-    r.ScriviF("\\par Reduction coefficient for subsoil type (α)\\tab %.3f\\tab %.3f", o.Alfa, o.Alfa);
+    r.ScriviF("\\par Amplification coefficient for subsoil type (Ss)\\tab %s\\tab %s", ssSLU, ssSLE);
+    r.ScriviF("\\par Reduction coefficient for subsoil type (α)\\tab %s\\tab %s", alfa, alfa);
   } else {
-    r.ScriviF("\\par Accelerazione al suolo [m/s^2]\\tab %.3f\\tab %.3f", o.AgSLUms, o.AgSLEms);
-    r.ScriviF("\\par Massimo fattore amplificazione spettro orizzontale F{\\sub 0}\\tab %.3f\\tab %.3f", o.F0SLU,
-              o.F0SLE);
+    r.ScriviF("\\par Accelerazione al suolo [m/s^2]\\tab %s\\tab %s", agSLU, agSLE);
+    r.ScriviF("\\par Massimo fattore amplificazione spettro orizzontale F{\\sub 0}\\tab %s\\tab %s", f0SLU, f0SLE);
     r.Scrivi("\\par Valore di riferimento per la determinazione del periodo di inizio del tratto a velocità "
              "costante");
-    r.ScriviF("\\par dello spettro in accelerazione  Tc* [sec]\\tab %.3f\\tab %.3f", o.TcSLU, o.TcSLE);
-    r.ScriviF("\\par Coefficiente di amplificazione topografica (St)\\tab %.3f\\tab %.3f", o.St, o.St);
+    r.ScriviF("\\par dello spettro in accelerazione  Tc* [sec]\\tab %s\\tab %s", tcSLU, tcSLE);
+    r.ScriviF("\\par Coefficiente di amplificazione topografica (St)\\tab %s\\tab %s", st, st);
     r.ScriviF("\\par Tipo di sottosuolo\\tab %s", Voce(kSottosuolo, o.Sottosuolo));
-    r.ScriviF("\\par Coefficiente di amplificazione per tipo di sottosuolo (Ss)\\tab %.3f\\tab %.3f", o.SsSLU,
-              o.SsSLE);
-    r.ScriviF("\\par Coefficiente di riduzione per tipo di sottosuolo (α)\\tab %.3f\\tab %.3f", o.Alfa, o.Alfa);
+    r.ScriviF("\\par Coefficiente di amplificazione per tipo di sottosuolo (Ss)\\tab %s\\tab %s", ssSLU, ssSLE);
+    r.ScriviF("\\par Coefficiente di riduzione per tipo di sottosuolo (α)\\tab %s\\tab %s", alfa, alfa);
   }
   if (o.Sottosuolo == SOTTOSUOLO_E && Lavoro.normativa == NORMATIVA_NTC2018 && o.SottosuoloAlfa != SOTTOSUOLO_NESSUNO)
     r.ScriviF(en ? FormatoF<std::string_view>("\\par For the coefficient α a subsoil of type %s was assumed")
@@ -656,34 +703,40 @@ void ElencoSismico(RelazioneQOR& r) {
                        "\\par Per la determinazione del coeff. α è stato considerato un sottosuolo di tipo %s"),
               Voce(en ? kSottosuoloAlfaEn : kSottosuoloAlfaIt, o.SottosuoloAlfa - kPrimoSottosuoloAlfa));
   // Us is kept in metres: shown, like its unit label, in the user's length unit.
-  const std::string us = FormatInUnit(o.Us, LUNG1, 3);
+  const std::string us = FormatInUnit(
+      DatoNellaFinestra(CampiSisma(), o, "Spostamento massimo senza riduzione di resistenza Us", o.Us), LUNG1, 3);
   const double beta = o.GetBeta();
   if (en) {
     r.ScriviF("\\par Maximum displacement without resistance reduction Us %s\\tab %s\\tab %s", UnitLabel(LUNG1), us,
               us);
-    r.ScriviF("\\par Reduction coefficient for maximum shift (β)\\tab %.3f\\tab %.3f", beta, beta);
-    r.ScriviF("\\par α β\\tab %s\\tab %s", GruppoAlfaBeta(r, o.Alfa * beta), GruppoAlfaBeta(r, o.Alfa * beta));
+    r.ScriviF("\\par Reduction coefficient for maximum shift (β)\\tab %s\\tab %s", derivato(beta), derivato(beta));
+    r.ScriviF("\\par α β\\tab %s\\tab %s",
+              GruppoAlfaBeta(r, sani ? o.Alfa * beta : std::numeric_limits<double>::quiet_NaN()),
+              GruppoAlfaBeta(r, sani ? o.Alfa * beta : std::numeric_limits<double>::quiet_NaN()));
     r.Scrivi("\\par ");
-    r.ScriviF("\\par Seismic intensity coefficient (percent)\\tab %.3f\\tab %.3f", o.GetKh(kTipoSLU), o.GetKh(kTipoSLE));
-    r.ScriviF("\\par Vertical/horizontal seismic intensity ratio (kv) \\tab %.2f", o.RapportoVH);
+    r.ScriviF("\\par Seismic intensity coefficient (percent)\\tab %s\\tab %s", derivato(o.GetKh(kTipoSLU)),
+              derivato(o.GetKh(kTipoSLE)));
+    r.ScriviF("\\par Vertical/horizontal seismic intensity ratio (kv) \\tab %s", vh);
     r.Scrivi("\\par ");
-    r.ScriviF("\\par Reduction coefficient for Overall stability(β{\\sub s})\\tab %.3f\\tab %.3f", o.BetaStabSLU,
-              o.BetaStabSLE);
-    r.ScriviF("\\par Seismic intensity coefficient for Overall stability[%%]\\tab %.3f\\tab %.3f",
-              o.GetKhStabilita(kTipoSLU), o.GetKhStabilita(kTipoSLE));
+    r.ScriviF("\\par Reduction coefficient for Overall stability(β{\\sub s})\\tab %s\\tab %s", bsSLU, bsSLE);
+    r.ScriviF("\\par Seismic intensity coefficient for Overall stability[%%]\\tab %s\\tab %s",
+              derivato(o.GetKhStabilita(kTipoSLU)), derivato(o.GetKhStabilita(kTipoSLE)));
   } else {
     r.ScriviF("\\par Spostamento massimo senza riduzione di resistenza Us %s\\tab %s\\tab %s", UnitLabel(LUNG1), us,
               us);
-    r.ScriviF("\\par Coefficiente di riduzione per spostamento massimo (β)\\tab %.3f\\tab %.3f", beta, beta);
-    r.ScriviF("\\par Prodotto α β\\tab %s\\tab %s", GruppoAlfaBeta(r, o.Alfa * beta), GruppoAlfaBeta(r, o.Alfa * beta));
+    r.ScriviF("\\par Coefficiente di riduzione per spostamento massimo (β)\\tab %s\\tab %s", derivato(beta),
+              derivato(beta));
+    r.ScriviF("\\par Prodotto α β\\tab %s\\tab %s",
+              GruppoAlfaBeta(r, sani ? o.Alfa * beta : std::numeric_limits<double>::quiet_NaN()),
+              GruppoAlfaBeta(r, sani ? o.Alfa * beta : std::numeric_limits<double>::quiet_NaN()));
     r.Scrivi("\\par ");
-    r.ScriviF("\\par Coefficiente di intensità sismica [%%]\\tab %.3f\\tab %.3f", o.GetKh(kTipoSLU),
-              o.GetKh(kTipoSLE));
-    r.ScriviF("\\par Rapporto intensità sismica verticale/orizzontale (kv)\\tab %.2f", o.RapportoVH);
+    r.ScriviF("\\par Coefficiente di intensità sismica [%%]\\tab %s\\tab %s", derivato(o.GetKh(kTipoSLU)),
+              derivato(o.GetKh(kTipoSLE)));
+    r.ScriviF("\\par Rapporto intensità sismica verticale/orizzontale (kv)\\tab %s", vh);
     r.Scrivi("\\par ");
-    r.ScriviF("\\par Coefficiente di riduzione (β{\\sub s})\\tab %.3f\\tab %.3f", o.BetaStabSLU, o.BetaStabSLE);
-    r.ScriviF("\\par Coefficiente di intensità sismica nella verifica di stabilità [%%]\\tab %.3f\\tab %.3f",
-              o.GetKhStabilita(kTipoSLU), o.GetKhStabilita(kTipoSLE));
+    r.ScriviF("\\par Coefficiente di riduzione (β{\\sub s})\\tab %s\\tab %s", bsSLU, bsSLE);
+    r.ScriviF("\\par Coefficiente di intensità sismica nella verifica di stabilità [%%]\\tab %s\\tab %s",
+              derivato(o.GetKhStabilita(kTipoSLU)), derivato(o.GetKhStabilita(kTipoSLE)));
   }
   if (o.VerticaleSoloStabilita)
     r.Scrivi(en ? "\\par The vertical earthquake is considered in the global stability check only."
@@ -771,10 +824,10 @@ void CapitoliDati::StampaImpostazioniSisma(RelazioneQOR& r, int intestazione, in
   const OPZIONI_SISMA& o = OpzioniSisma[1];
   if (IsDM88()) {
     if (en) {
-      r.ScriviF("\\par Seismic intensity coefficient (percent) %.2f", o.IntensitaDM);
+      r.ScriviF("\\par Seismic intensity coefficient (percent) %s", IntensitaDM(o));
       r.Scrivi("\\par Form of the diagram of triangular seismic increase with lower vertex on the part above ground.");
     } else {
-      r.ScriviF("\\par Coefficiente di intensità sismica (percento) %.2f", o.IntensitaDM);
+      r.ScriviF("\\par Coefficiente di intensità sismica (percento) %s", IntensitaDM(o));
       r.Scrivi("\\par Forma del diagramma di incremento sismico triangolare con vertice in basso sulla parte fuori "
                "terra");
     }
@@ -838,7 +891,10 @@ void RelazioneQOR::StampaCopriferro() {
   if (Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T)
     etichetta = en ? "\\par Concrete cover (to the bar centroid)" : "\\par Copriferro (baricentro armature longitudinali)";
   if (etichetta)
-    ScriviF("%s\\tab %s%s", etichetta, FormatInUnit(OpzioniArmature.copriferro, LUNG2, 2), UnitLabel(LUNG2));
+    ScriviF("%s\\tab %s%s", etichetta,
+            FormatInUnit(CampoNellaFinestra(CampiOpzioniParatia(), OpzioniArmature, &OPZIONI_ARMATURE::copriferro),
+                         LUNG2, 2),
+            UnitLabel(LUNG2));
   EndTab();
   Scrivi("\\par ");
 }
@@ -858,7 +914,10 @@ void RelazioneQOR::StampaImpostazioniPali() {
   Scrivi("Metodo di calcolo della portanza alla laterale\\tab ");
   if (bustamante) {
     Scrivi("Bustamante-Doix\\par ");
-    ScriviF("Metodo di calcolo della portanza alla punta\\tab %.2f %% della portanza laterale\\par ", o.aliquotaPunta);
+    ScriviF("Metodo di calcolo della portanza alla punta\\tab %s %% della portanza laterale\\par ",
+            Decimali(DatoNellaFinestra(CampiOpzioniPortanza(), o,
+                                       "Portanza di punta come aliquota di quella laterale [%]", o.aliquotaPunta),
+                     2));
   } else {
     Scrivi("Integrazione delle tensioni tangenziali (ks σ{\\sub v} tan(δ)+ca)\\par ");
     ScriviF("\\par Correzione angolo di attrito in funzione del tipo di palo (infisso/trivellato)\\tab %s\\par ",

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "drawing/VistaGrafica.h"
+#include "model/CampiDati.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Estremi.h"
@@ -311,20 +312,24 @@ void DescrizioneElementiFiniti(RelazioneQOR& r) {
   }
 }
 
-void RigaLunghezza(RelazioneQOR& r, std::string_view etichetta, double valore) {
-  r.ScriviF("%s\\tab %s\\tab %s", etichetta, FormatInUnit(valore, LUNG1, 2), UnitLabel(LUNG1));
+// One of the wall's lengths, by its field's label: "--" for a stored one no
+// window gives.
+void RigaLunghezza(RelazioneQOR& r, std::string_view etichetta, const char* campo, double valore) {
+  r.ScriviF("%s\\tab %s\\tab %s", etichetta,
+            FormatInUnit(DatoNellaFinestra(CampiDimensioni(), Dimensioni, campo, valore), LUNG1, 2), UnitLabel(LUNG1));
 }
 
 void LunghezzeParatia(RelazioneQOR& r) {
   const bool en = r.Inglese();
   r.BeginTab(2, {100, 120, -1});
   RigaLunghezza(r, en ? "\\par Sheet-pile wall height above land" : "\\par Altezza fuori terra della paratia",
-                Dimensioni.altezzaFuoriTerra);
+                "Altezza fuori terra", Dimensioni.altezzaFuoriTerra);
   if (Lavoro.tipoProblema == PROBLEMA_VERIFICA) {
-    RigaLunghezza(r, en ? "\\par Penetration depth" : "\\par Profondità di infissione", Dimensioni.infissione);
+    RigaLunghezza(r, en ? "\\par Penetration depth" : "\\par Profondità di infissione", "Profondità di infissione",
+                  Dimensioni.infissione);
   } else {
     RigaLunghezza(r, en ? "\\par Necessary penetration depth" : "\\par Profondità di infissione necessaria",
-                  Dimensioni.infissione);
+                  "Profondità di infissione", Dimensioni.infissione);
     if (OpzioniAnalisi.modoSicurezza == SICUREZZA_INFISSIONE) {
       if (en)
         r.ScriviF("\\par Safety coefficient\\tab \\tab %.2f", OpzioniAnalisi.fattoreInfissione);
@@ -332,9 +337,9 @@ void LunghezzeParatia(RelazioneQOR& r) {
         r.ScriviF("\\par Fattore di sicurezza\\tab %.2f", OpzioniAnalisi.fattoreInfissione);
     }
     RigaLunghezza(r, en ? "\\par Total penetration depth" : "\\par Profondità di infissione totale",
-                  Dimensioni.infissioneTotale);
+                  "Profondità di infissione totale", Dimensioni.infissioneTotale);
   }
-  RigaLunghezza(r, en ? "\\par Sheet-pile wall total height" : "\\par Altezza totale della paratia",
+  RigaLunghezza(r, en ? "\\par Sheet-pile wall total height" : "\\par Altezza totale della paratia", "Altezza totale",
                 Dimensioni.altezzaTotale);
   r.EndTab();
 }

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
 
 #include "model/CampiDati.h"
+#include "model/CampiOpzioni.h"
 #include "model/Conteggi.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
@@ -80,12 +82,13 @@ constexpr RigaLegenda kLegendaCordoliEn[] = {{"\\par n°\\tab curb identificatio
                                              {"\\par W\\tab Resistance module of the section in ", WRES}};
 
 std::string RigaCordolo(const RelazioneQOR& r, int numero, const CORDOLO& c) {
-  const std::string y = FormatInUnit(c.Quota, LUNG1, 2);
+  const auto v = [&c](double CORDOLO::*m) { return CampoNellaFinestra(CampiCordolo(), c, m); };
+  const std::string y = FormatInUnit(v(&CORDOLO::Quota), LUNG1, 2);
   if (c.Materiale == CORDOLO_ACCIAIO)
     return FormatF("%d#%s#%s#--#--#%s#%s", numero, y, r.Inglese() ? "Steel" : "Acciaio",
-                   FormatInUnit(c.Area, AREA, 2), FormatInUnit(c.ModuloResistenza, WRES, 2));
+                   FormatInUnit(v(&CORDOLO::Area), AREA, 2), FormatInUnit(v(&CORDOLO::ModuloResistenza), WRES, 2));
   return FormatF("%d#%s#%s#%s#%s#--#--", numero, y, r.Inglese() ? "Concrete" : "Calcestruzzo",
-                 FormatInUnit(c.Base, LUNG2, 2), FormatInUnit(c.Altezza, LUNG2, 2));
+                 FormatInUnit(v(&CORDOLO::Base), LUNG2, 2), FormatInUnit(v(&CORDOLO::Altezza), LUNG2, 2));
 }
 
 constexpr RigaLegenda kLegendaVincoliIt[] = {
@@ -112,16 +115,18 @@ bool HasTirantiElencati() {
 // The lines of the tendon of a type's kind; another kind has none.
 void RigheArmaturaTirante(RelazioneQOR& r, const cTipoTirante& t) {
   const bool en = r.Inglese();
+  const auto v = [&t](auto m) { return CampoNellaFinestra(CampiTipoTirante(), t, m); };
   switch (t.tipo) {
     case TIRANTE_ATTIVO_TREFOLI:
       r.Scrivi(en ? "\\par {\\b Active strand reinforced anchors}" : "\\par {\\b Tiranti attivi armati con trefoli}");
-      RigaValore(r, en ? "\\par Single strand area:" : "\\par Area del singolo trefolo:", t.areaTrefolo, AREA);
+      RigaValore(r, en ? "\\par Single strand area:" : "\\par Area del singolo trefolo:", v(&cTipoTirante::areaTrefolo),
+                 AREA);
       if (en) {
-        r.ScriviF("\\par number of tie-rod strands:\\tab %d", t.nTrefoli);
-        r.ScriviF("\\par Tension loss coefficient:\\tab %.2f", t.coeffCaduta);
+        r.ScriviF("\\par number of tie-rod strands:\\tab %s", InteroStampato(v(&cTipoTirante::nTrefoli)));
+        r.ScriviF("\\par Tension loss coefficient:\\tab %s", Decimali(v(&cTipoTirante::coeffCaduta), 2));
       } else {
-        r.ScriviF("\\par Numero di trefoli del tirante:\\tab %d", t.nTrefoli);
-        r.ScriviF("\\par Coefficiente cadute di tensione:\\tab %.2f", t.coeffCaduta);
+        r.ScriviF("\\par Numero di trefoli del tirante:\\tab %s", InteroStampato(v(&cTipoTirante::nTrefoli)));
+        r.ScriviF("\\par Coefficiente cadute di tensione:\\tab %s", Decimali(v(&cTipoTirante::coeffCaduta), 2));
       }
       if (en)
         r.ScriviF("\\par Correction coefficient ω:\\tab %s", t.correttivo ? "YES" : "NO");
@@ -132,17 +137,20 @@ void RigheArmaturaTirante(RelazioneQOR& r, const cTipoTirante& t) {
       r.Scrivi(en ? "\\par {\\b Passive anchors with standard reinforcements}"
                   : "\\par {\\b Tiranti passivi armati con tondini}");
       if (en)
-        r.ScriviF("\\par Rods number:\\tab %d", t.nTondini);
+        r.ScriviF("\\par Rods number:\\tab %s", InteroStampato(v(&cTipoTirante::nTondini)));
       else
-        r.ScriviF("\\par Numero tondini:\\tab %d", t.nTondini);
-      RigaValore(r, en ? "\\par Rods diameter:" : "\\par Diametro dei tondini:", t.diametroTondini, LUNG3, 0);
+        r.ScriviF("\\par Numero tondini:\\tab %s", InteroStampato(v(&cTipoTirante::nTondini)));
+      RigaValore(r, en ? "\\par Rods diameter:" : "\\par Diametro dei tondini:", v(&cTipoTirante::diametroTondini),
+                 LUNG3, 0);
       break;
     case TIRANTE_PASSIVO_TUBOLARE:
       r.Scrivi(en ? "\\par {\\b Passive anchors with tubular reinforcement}"
                   : "\\par {\\b Tiranti passivi armati con tubolare}");
       RigaValore(r, en ? "\\par External diameter tubular:" : "\\par Diametro esterno del tubolare:",
-                 t.diametroTubolare, LUNG3);
-      RigaValore(r, en ? "\\par Thickness tubular:" : "\\par Spessore del tubolare:", t.spessoreTubolare, LUNG3);
+                 v(&cTipoTirante::diametroTubolare), LUNG3);
+      RigaValore(r,
+                 en ? "\\par Thickness tubular:" : "\\par Spessore del tubolare:", v(&cTipoTirante::spessoreTubolare),
+                 LUNG3);
       break;
     default:
       break;
@@ -151,32 +159,39 @@ void RigheArmaturaTirante(RelazioneQOR& r, const cTipoTirante& t) {
 
 void RigheInterazione(RelazioneQOR& r, const cTipoTirante& t) {
   const bool en = r.Inglese();
+  const auto v = [&t](const char* etichetta, double x) {
+    return DatoNellaFinestra(CampiInterazioneTirante(), t, etichetta, x);
+  };
+  const std::string phi = Decimali(v("Angolo attrito (medio)", t.phiTipo), 2);
+  const std::string phi2 = Decimali(v("Angolo attrito (minimo)", t.phiTipo2), 2);
+  const std::string aliquotaPhi = Decimali(v("Aliquota angolo attrito", t.aliquotaPhi), 2);
+  const std::string aliquotaC = Decimali(v("Aliquota coesione", t.aliquotaC), 2);
   if (t.parametriInterazione == kInterazioneDelTipo) {
     if (en) {
       r.Scrivi("\\par {\\b Soil/anchors interaction parameters were defined in each row}");
-      r.ScriviF("\\par Average anchors-soil friction angle\\tab %.2f\\tab [°]", t.phiTipo);
-      r.ScriviF("\\par Minimum anchors-soil friction angle\\tab %.2f\\tab [°]", t.phiTipo2);
+      r.ScriviF("\\par Average anchors-soil friction angle\\tab %s\\tab [°]", phi);
+      r.ScriviF("\\par Minimum anchors-soil friction angle\\tab %s\\tab [°]", phi2);
     } else {
       r.Scrivi("\\par {\\b I parametri di interazione tiranti-terreno sono stati definiti per ogni fila di tiranti}");
-      r.ScriviF("\\par Angolo di attrito medio tirante-terreno\\tab %.2f\\tab [°]", t.phiTipo);
-      r.ScriviF("\\par Angolo di attrito minimo tirante-terreno\\tab %.2f\\tab [°]", t.phiTipo2);
+      r.ScriviF("\\par Angolo di attrito medio tirante-terreno\\tab %s\\tab [°]", phi);
+      r.ScriviF("\\par Angolo di attrito minimo tirante-terreno\\tab %s\\tab [°]", phi2);
     }
     RigaValore(r, en ? "\\par Average anchors-soil adhesion" : "\\par Adesione media tirante-terreno espresso",
-               t.caTipo, PRESS1);
+               v("Adesione (medio)", t.caTipo), PRESS1);
     RigaValore(r, en ? "\\par Minimum anchors-soil adhesion" : "\\par Adesione minima tirante-terreno espresso",
-               t.caTipo2, PRESS1);
+               v("Adesione (minimo)", t.caTipo2), PRESS1);
     return;
   }
   if (en) {
     r.Scrivi("\\par {\\b Soil/anchors interaction parameters were defined as a percentage of friction angle and "
              "cohesion of the soil slide:}");
-    r.ScriviF("\\par - Friction angle percentage\\tab %.2f %%", t.aliquotaPhi);
-    r.ScriviF("\\par - Cohesion percentage\\tab %.2f %%", t.aliquotaC);
+    r.ScriviF("\\par - Friction angle percentage\\tab %s %%", aliquotaPhi);
+    r.ScriviF("\\par - Cohesion percentage\\tab %s %%", aliquotaC);
   } else {
     r.Scrivi("\\par {\\b I parametri di interazione tiranti-terreno sono stati definiti come percentuale di angolo "
              "di attrito e coesione dello strato:}");
-    r.ScriviF("\\par   - Aliquota angolo di attrito\\tab %.2f\\tab [%%]", t.aliquotaPhi);
-    r.ScriviF("\\par   - Aliquota coesione\\tab %.2f\\tab [%%]", t.aliquotaC);
+    r.ScriviF("\\par   - Aliquota angolo di attrito\\tab %s\\tab [%%]", aliquotaPhi);
+    r.ScriviF("\\par   - Aliquota coesione\\tab %s\\tab [%%]", aliquotaC);
   }
 }
 
@@ -185,8 +200,13 @@ void RigheSuperficie(RelazioneQOR& r, const cTipoTirante& t) {
   RigaTesto(r, en ? "\\par Anchoring surface " : "\\par Superficie di ancoraggio ",
             Voce(en ? kSuperficiEn : kSuperficiIt, t.superficie));
   if (t.superficie != kSuperficieImposta) return;
-  const std::string distanza = FormatInUnit(t.distanzaSuperficie, LUNG1, 2);
-  const std::string angolo = FormatInUnit(t.inclinazioneSuperficie, UDIM, 2);
+  const std::string distanza = FormatInUnit(
+      DatoNellaFinestra(CampiInterazioneTirante(), t, "Distanza superficie di ancoraggio", t.distanzaSuperficie), LUNG1,
+      2);
+  const std::string angolo =
+      FormatInUnit(DatoNellaFinestra(CampiInterazioneTirante(), t, "Inclinazione superficie di ancoraggio",
+                                     t.inclinazioneSuperficie),
+                   UDIM, 2);
   if (en) {
     r.ScriviF("\\par - Horizontal distance of the anchoring surface (from the wall top)\\tab %s %s", distanza,
               UnitLabel(LUNG1));
@@ -236,19 +256,27 @@ constexpr RigaLegenda kLegendaTirantiEn[] = {
     {"\\par Lf\\tab effective foundation length in ", LUNG1},
     {"\\par T\\tab initial stretch in ", FORZA1}};
 
+// A row's count, "--" when `misure` (the sum of the spacing and clearance it
+// is counted by) is NaN: one of them is no value its window gives.
+std::string ConteggioFila(std::optional<std::int32_t> n, double misure) {
+  return std::isnan(misure) ? std::string(kNumeroNonCalcolabile) : TestoConteggio(n);
+}
+
 // A row whose type does not resolve shows "--" for it and the cells of a
 // type neither in check mode nor active.
 std::string RigaTirante(const RelazioneQOR& r, std::int32_t i, const FILE_TIRANTI& f) {
   const cTipoTirante* t = f.GetTipo();
   const bool verifica = t && t->calcolo == TIRANTE_VERIFICA;
   const bool attivo = t && t->tipo == TIRANTE_ATTIVO_TREFOLI;
-  return FormatF("%d#%s#%s#%s#%s#%.2f#%s#%s#%s#%s#%s", i + 1, t ? TestoRtf(t->nome) : std::string(kNessunNome),
-                 FormatInUnit(f.quota, LUNG1, 2), FormatInUnit(f.interasse, LUNG1, 2),
-                 FormatInUnit(f.franco, LUNG1, 2), f.inclinazione, Allineamento(r, f.allineamento),
-                 TestoConteggio(TirantiContati(f)),
-                 verifica ? FormatInUnit(f.lunghezza, LUNG1, 2) : std::string("---"),
-                 verifica && attivo ? FormatInUnit(f.fondazione, LUNG1, 2) : std::string(kNessunNome),
-                 attivo ? FormatInUnit(f.tiroIniziale, FORZA1, 2) : std::string(kNessunNome));
+  const auto v = [&f](double FILE_TIRANTI::*m) { return CampoNellaFinestra(CampiFilaTiranti(), f, m); };
+  return FormatF("%d#%s#%s#%s#%s#%s#%s#%s#%s#%s#%s", i + 1, t ? TestoRtf(t->nome) : std::string(kNessunNome),
+                 FormatInUnit(f.quota, LUNG1, 2), FormatInUnit(v(&FILE_TIRANTI::interasse), LUNG1, 2),
+                 FormatInUnit(v(&FILE_TIRANTI::franco), LUNG1, 2), Decimali(v(&FILE_TIRANTI::inclinazione), 2),
+                 Allineamento(r, f.allineamento),
+                 ConteggioFila(TirantiContati(f), v(&FILE_TIRANTI::interasse) + v(&FILE_TIRANTI::franco)),
+                 verifica ? FormatInUnit(v(&FILE_TIRANTI::lunghezza), LUNG1, 2) : std::string("---"),
+                 verifica && attivo ? FormatInUnit(v(&FILE_TIRANTI::fondazione), LUNG1, 2) : std::string(kNessunNome),
+                 attivo ? FormatInUnit(v(&FILE_TIRANTI::tiroIniziale), FORZA1, 2) : std::string(kNessunNome));
 }
 
 bool HasPuntoniElencati() {
@@ -303,11 +331,21 @@ void TabellaGeometriaPuntoni(RelazioneQOR& r) {
     const auto indice = static_cast<std::int32_t>(i);
     if (!ElementoElencato(indice, FASE_PUNTONE)) continue;
     const cFilePuntoni& p = FilePuntoni[i];
-    tab.WriteRiga(r, FormatF("%d#%s#%s#%s#%s; %s#%s#%.2f#%s#%s", indice + 1, FormatInUnit(p.Profondita(), LUNG1, 2),
-                             FormatInUnit(p.Interasse, LUNG1, 2), TestoConteggio(PuntoniContati(p)),
-                             FormatInUnit(p.PuntoAppoggio.x, LUNG1, 2), FormatInUnit(p.PuntoAppoggio.y, LUNG1, 2),
-                             FormatInUnit(p.Lunghezza, LUNG1, 2), p.Inclinazione, FormatInUnit(p.Franco, LUNG1, 2),
-                             Allineamento(r, p.Allineamento)));
+    const auto v = [&p](double cFilePuntoni::*m) { return CampoNellaFinestra(CampiPuntone(), p, m); };
+    const auto a = [&p](const char* etichetta, double x) {
+      return DatoNellaFinestra(CampiVincoloPuntoni(), p, etichetta, x);
+    };
+    // The depth follows from the row's ordinate.
+    const double profondita =
+        std::isnan(a("Ordinata fila", p.Ordinata)) ? std::numeric_limits<double>::quiet_NaN() : p.Profondita();
+    tab.WriteRiga(
+        r, FormatF("%d#%s#%s#%s#%s; %s#%s#%s#%s#%s", indice + 1, FormatInUnit(profondita, LUNG1, 2),
+                   FormatInUnit(v(&cFilePuntoni::Interasse), LUNG1, 2),
+                   ConteggioFila(PuntoniContati(p), v(&cFilePuntoni::Interasse) + v(&cFilePuntoni::Franco)),
+                   FormatInUnit(a("Ascissa appoggio", p.PuntoAppoggio.x), LUNG1, 2),
+                   FormatInUnit(a("Ordinata appoggio", p.PuntoAppoggio.y), LUNG1, 2),
+                   FormatInUnit(v(&cFilePuntoni::Lunghezza), LUNG1, 2), Decimali(v(&cFilePuntoni::Inclinazione), 2),
+                   FormatInUnit(v(&cFilePuntoni::Franco), LUNG1, 2), Allineamento(r, p.Allineamento)));
   }
   tab.EndTabella(r);
 }
@@ -323,11 +361,14 @@ void TabellaSezionePuntoni(RelazioneQOR& r) {
     const auto indice = static_cast<std::int32_t>(i);
     if (!ElementoElencato(indice, FASE_PUNTONE)) continue;
     const cFilePuntoni& p = FilePuntoni[i];
+    const auto v = [&p](double cFilePuntoni::*m) { return CampoNellaFinestra(CampiPuntone(), p, m); };
     // Every row reads "rigid", whatever its support.
     tab.WriteRiga(r, FormatF("%d#%s#%s#%s#%s#%s#%s", indice + 1, r.Inglese() ? "Rigid" : "Rigido",
-                             FormatInUnit(p.Area, AREA, 2),
-                             FormatInUnit(p.InerziaMinima, INERZIA, 2), FormatInUnit(p.ModuloResistenza, WRES, 2),
-                             FormatInUnit(p.ModuloElastico, PRESS1, 0), FormatInUnit(p.TensioneProgetto, PRESS1, 0)));
+                             FormatInUnit(v(&cFilePuntoni::Area), AREA, 2),
+                             FormatInUnit(v(&cFilePuntoni::InerziaMinima), INERZIA, 2),
+                             FormatInUnit(v(&cFilePuntoni::ModuloResistenza), WRES, 2),
+                             FormatInUnit(v(&cFilePuntoni::ModuloElastico), PRESS1, 0),
+                             FormatInUnit(v(&cFilePuntoni::TensioneProgetto), PRESS1, 0)));
   }
   tab.EndTabella(r);
 }
@@ -369,9 +410,12 @@ void RelazioneQOR::StampaVincoli() {
     if (!ElementoElencato(i, FASE_VINCOLO)) continue;
     const VINCOLO& v = Vincoli[i];
     // The level is stored as an ordinate: the table shows the depth.
-    tab.WriteRiga(*this, FormatF("%d#%s#%s#%s#%s#%s", i + 1, FormatInUnit(-v.quota, LUNG1, 2),
-                                 TestoVincolo(*this, v.traslazione, v.kTraslazione), Rigidezza(v.kTraslazione),
-                                 TestoVincolo(*this, v.rotazione, v.kRotazione), Rigidezza(v.kRotazione)));
+    const auto d = [&v](const char* etichetta, double x) { return DatoNellaFinestra(CampiVincolo(), v, etichetta, x); };
+    tab.WriteRiga(*this, FormatF("%d#%s#%s#%s#%s#%s", i + 1, FormatInUnit(-d("Posizione vincolo", v.quota), LUNG1, 2),
+                                 TestoVincolo(*this, v.traslazione, v.kTraslazione),
+                                 Rigidezza(d("Rigidezza traslazione", v.kTraslazione)),
+                                 TestoVincolo(*this, v.rotazione, v.kRotazione),
+                                 Rigidezza(d("Rigidezza rotazione", v.kRotazione))));
   }
   tab.EndTabella(*this);
 }
@@ -399,19 +443,20 @@ void RelazioneQOR::StampaTipoTirante(int tipo) {
     RigaTesto(*this, "\\par Anchors analysis:", verifica ? "CHECK" : "DESIGN");
   else
     RigaTesto(*this, "\\par Calcolo tiranti:", verifica ? "VERIFICA" : "PROGETTO");
-  RigaValore(*this, en ? "\\par Perforation diameter" : "\\par Diametro della perforazione", t.diametroPerforazione,
-             LUNG2);
+  RigaValore(*this, en ? "\\par Perforation diameter" : "\\par Diametro della perforazione",
+             CampoNellaFinestra(CampiTipoTirante(), t, &cTipoTirante::diametroPerforazione), LUNG2);
   RigaTesto(*this, en ? "\\par Lateral expansion coefficient" : "\\par Coeff. di espansione laterale",
-            FormatF("%.2f", t.coeffEspansione));
+            Decimali(CampoNellaFinestra(CampiTipoTirante(), t, &cTipoTirante::coeffEspansione), 2));
   Scrivi(en ? "\\par {\\b \\i Concrete for anchors}" : "\\par {\\b \\i Malta utilizzata per i tiranti}");
   const CLASSE_CLS* classe = GetClasseCls(t.classeMalta);
   RigaTesto(*this, en ? "\\par Strength Class" : "\\par Classe di Resistenza ",
             classe ? std::string_view(classe->nome) : kNessunNome);
   const char* simbolo = Lavoro.normativa <= NORMATIVA_DM88_SL ? "R{\\sub bk}" : "R{\\sub ck}";
-  RigaValore(*this,
-             std::string(en ? "\\par Typical compressive strength " : "\\par Resistenza caratteristica a compressione ") +
-                 simbolo,
-             t.rbkMalta, PRESS1, 0);
+  RigaValore(
+      *this,
+      std::string(en ? "\\par Typical compressive strength " : "\\par Resistenza caratteristica a compressione ") +
+          simbolo,
+      CampoNellaFinestra(CampiTipoTirante(), t, &cTipoTirante::rbkMalta), PRESS1, 0);
   Scrivi(en ? "\\par {\\b \\i Reinforcing used for anchors}" : "\\par {\\b \\i Acciaio utilizzato per i tiranti}");
   const TIPO_ACCIAIO* acciaio = GetAcciaio(t.acciaio);
   RigaTesto(*this, en ? "\\par Type" : "\\par Tipo", acciaio ? TestoRtf(acciaio->nome) : std::string(kNessunNome));
@@ -436,7 +481,10 @@ void RelazioneQOR::StampaTipoTirante(int tipo) {
   if (!t.bustamante) {
     RigaTesto(*this, en ? "\\par Thrust coefficient" : "\\par Coefficiente di spinta",
               Voce(en ? kSpinteEn : kSpinteIt, t.tipoSpinta));
-    if (t.tipoSpinta == kSpintaImposta) ScriviF(" %s", FormatInUnit(t.coeffSpinta, UDIM, 2));
+    if (t.tipoSpinta == kSpintaImposta)
+      ScriviF(" %s",
+              FormatInUnit(DatoNellaFinestra(CampiInterazioneTirante(), t, "Coeff. di spinta definito", t.coeffSpinta),
+                           UDIM, 2));
   }
   RigaTensioneMalta(*this, t);
   EndTab();

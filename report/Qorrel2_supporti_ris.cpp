@@ -9,16 +9,17 @@
 #include <cmath>
 #include <optional>
 
+#include "model/CampiSezioni.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
 #include "model/Estremi.h"
+#include "model/MaterialiVerifiche.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/Puntoni.h"
-#include "model/MaterialiVerifiche.h"
-#include "model/SezioneCostruibile.h"
 #include "model/Risultati.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
+#include "model/SezioneCostruibile.h"
 #include "model/Tiranti.h"
 #include "model/U_defcombinazioni.h"
 #include "model/U_gestionefasi.h"
@@ -315,8 +316,8 @@ RigaTabella RigaPuntone(const RelazioneQOR& r, int k, const cFilePuntoni& f, dou
   riga.Intero(k + 1)
       .Misura(n, FORZA1, 0)
       .Misura(-f.CaricoCritico, FORZA1, 0)
-      .Misura(f.Lunghezza, LUNG1, 2)
-      .Misura(f.Area, AREA, 2)
+      .Misura(CampoNellaFinestra(CampiPuntone(), f, &cFilePuntoni::Lunghezza), LUNG1, 2)
+      .Misura(CampoNellaFinestra(CampiPuntone(), f, &cFilePuntoni::Area), AREA, 2)
       .Testo(CellaSigmaPuntone(r, f, k, n))
       .Misura(u, LUNG2, 5);
   // The engine's buckling load of a row no one can build proves nothing.
@@ -719,8 +720,8 @@ void RelazioneQOR::ScriviPuntoniCritici(int /*sintesi*/) {
     riga.Intero(k + 1)
         .Testo(kNonCalcolabile)
         .Misura(-f.CaricoCritico, FORZA1, 0)
-        .Misura(f.Lunghezza, LUNG1, 2)
-        .Misura(f.Area, AREA, 2);
+        .Misura(CampoNellaFinestra(CampiPuntone(), f, &cFilePuntoni::Lunghezza), LUNG1, 2)
+        .Misura(CampoNellaFinestra(CampiPuntone(), f, &cFilePuntoni::Area), AREA, 2);
     SenzaPassoCritico(*this, riga, 2);
     ScriviRiga(t, *this, riga);
   }

@@ -35,20 +35,30 @@ std::string NomeTerreno(std::int32_t indice) {
 
 // One profile table: the rows from point `primo` on; the first point of a
 // profile has no segment ending at it, so its slope reads "--".
-void TabellaProfilo(RelazioneQOR& r, const cPolilinea& profilo, int primo) {
+// A vertex no window gives (all but the wall's, `parete`, which the
+// profile's window keeps) prints "--".
+void TabellaProfilo(RelazioneQOR& r, const cPolilinea& profilo, int primo, int parete,
+                    const std::vector<CampoDato<cPoint2D>>& campi) {
+  const auto x = [&](int k) {
+    const cPoint2D& q = profilo.Get(k);
+    return k == parete ? q.x : DatoNellaFinestra(campi, q, "X", q.x);
+  };
+  const auto y = [&](int k) {
+    const cPoint2D& q = profilo.Get(k);
+    return k == parete ? q.y : DatoNellaFinestra(campi, q, "Y", q.y);
+  };
   TABLE tab(0);
   tab.SetColonne(4, "CCCC", "CRRR");
   tab.SetLarghezze({15, 20, 20, 20});
   tab.WriteTestata(r, "N°#X#Y#A");
   tab.WriteUnita(r, FormatF(" #%s#%s#[°]", UnitLabel(LUNG1), UnitLabel(LUNG1)));
   for (int j = primo; j < profilo.Count(); ++j) {
-    const cPoint2D& p = profilo.Get(j);
-    const std::string x = FormatInUnit(p.x, LUNG1, 2);
-    const std::string y = FormatInUnit(p.y, LUNG1, 2);
+    const std::string px = FormatInUnit(x(j), LUNG1, 2);
+    const std::string py = FormatInUnit(y(j), LUNG1, 2);
     if (j == 0)
-      tab.WriteRiga(r, FormatF("%d#%s#%s#--", j + 1, x, y));
+      tab.WriteRiga(r, FormatF("%d#%s#%s#--", j + 1, px, py));
     else
-      tab.WriteRiga(r, FormatF("%d#%s#%s#%.2f", j + 1, x, y, PendenzaTratto(profilo, j)));
+      tab.WriteRiga(r, FormatF("%d#%s#%s#%.2f", j + 1, px, py, PendenzaTratto(profilo, j)));
   }
   tab.EndTabella(r);
 }
@@ -108,12 +118,30 @@ std::string Impilati(double car, double min, double med, TipoUnita tipo, int dec
                  FormatInUnit(med, tipo, decimali));
 }
 
+// A soil's value as the table prints it: NaN for one its window does not
+// give.
+double DatoTerreno(const TERRENOBASE& t, const char* etichetta, double v) {
+  return DatoNellaFinestra(CampiTerreno(), t, etichetta, v);
+}
+
 std::string RigaTabellaTerreno(std::int32_t i, const TERRENOBASE& t) {
-  return FormatF("%d#%s#%s#%s#%.2f\\par %.2f\\par %.2f#%.2f\\par %.2f\\par %.2f#%s#%s#%.2f#%s#CAR\\par MIN\\par MED",
-                 i + 1, TestoRtf(t.nome), FormatInUnit(t.gamma, PESO, 1), FormatInUnit(t.gammaSat, PESO, 1), t.phi,
-                 t.phiMin, t.phiMed, t.delta, t.deltaMin, t.deltaMed, Impilati(t.c, t.cMin, t.cMed, PRESS1, 3),
-                 Impilati(t.ca, t.caMin, t.caMed, PRESS1, 3), t.bdCar[0],
-                 Impilati(t.fs[0], t.fs[1], t.fs[2], PRESS1, 3));
+  const auto v = [&t](const char* etichetta, double x) { return DatoTerreno(t, etichetta, x); };
+  const auto angoli = [&v](const char* etichetta, double car, double min, double med) {
+    const std::string e = etichetta;
+    return FormatF("%s\\par %s\\par %s", Decimali(v(etichetta, car), 2), Decimali(v((e + " (minimo)").c_str(), min), 2),
+                   Decimali(v((e + " (medio)").c_str(), med), 2));
+  };
+  return FormatF(
+      "%d#%s#%s#%s#%s#%s#%s#%s#%s#%s#CAR\\par MIN\\par MED", i + 1, TestoRtf(t.nome),
+      FormatInUnit(v("Peso di volume", t.gamma), PESO, 1),
+      FormatInUnit(v("Peso di volume saturo", t.gammaSat), PESO, 1),
+      angoli("Angolo d'attrito", t.phi, t.phiMin, t.phiMed),
+      angoli("Angolo d'attrito terreno-paratia", t.delta, t.deltaMin, t.deltaMed),
+      Impilati(v("Coesione", t.c), v("Coesione (minimo)", t.cMin), v("Coesione (medio)", t.cMed), PRESS1, 3),
+      Impilati(v("Adesione", t.ca), v("Adesione (minimo)", t.caMin), v("Adesione (medio)", t.caMed), PRESS1, 3),
+      Decimali(v("Coeff. di espansione laterale", t.bdCar[0]), 2),
+      Impilati(v("Tensione tangenziale (fs)", t.fs[0]), v("Tensione tangenziale (fs) (minimo)", t.fs[1]),
+               v("Tensione tangenziale (fs) (medio)", t.fs[2]), PRESS1, 3));
 }
 
 bool HasTipiBD(const TERRENOBASE& t) {
@@ -148,8 +176,9 @@ void TabellaBustamanteDoix(RelazioneQOR& r) {
     tab.WriteRiga(r, FormatF("%d#%s#%s#%s#%s#%s#%s", i + 1, TestoRtf(t.nome),
                              NomeOppureTrattini(GetNomeTerrenoBD(t.tipoTerrenoBD, inglese)),
                              NomeOppureTrattini(GetNomeIniezioneBD(t.tipoIniezione, inglese)),
-                             FormatInUnit(t.plim[0], PRESS1, 4), FormatInUnit(t.plim[1], PRESS1, 4),
-                             FormatInUnit(t.plim[2], PRESS1, 4)));
+                             FormatInUnit(DatoTerreno(t, "Plim", t.plim[0]), PRESS1, 4),
+                             FormatInUnit(DatoTerreno(t, "Plim (minimo)", t.plim[1]), PRESS1, 4),
+                             FormatInUnit(DatoTerreno(t, "Plim (medio)", t.plim[2]), PRESS1, 4)));
   }
   tab.EndTabella(r);
 }
@@ -187,9 +216,12 @@ void TabellaStrati(RelazioneQOR& r) {
   tab.WriteUnita(r, FormatF(" #%s#[°]#[°]#[kg/cmq/cm]#[kg/cmq/cm]# # ", UnitLabel(LUNG1)));
   for (std::int32_t i = 0; i < Superfici.Count(); ++i) {
     const cSUPERFICIE& s = Superfici[i];
-    tab.WriteRiga(r, FormatF("%d#%s#%.2f#%.2f#%.2f#%.2f#%s#%s", i + 1, FormatInUnit(s.Spessore, LUNG1, 2),
-                             s.InclinazioneMonte, s.InclinazioneValle, s.KwMonte, s.KwValle,
-                             NomeTerreno(s.TerrenoMonte), NomeTerreno(s.TerrenoValle)));
+    const auto v = [&s](const char* etichetta, double x) { return DatoNellaFinestra(CampiStrato(), s, etichetta, x); };
+    tab.WriteRiga(
+        r, FormatF("%d#%s#%s#%s#%s#%s#%s#%s", i + 1, FormatInUnit(v("Spessore", s.Spessore), LUNG1, 2),
+                   Decimali(v("Inclinazione monte", s.InclinazioneMonte), 2),
+                   Decimali(v("Inclinazione valle", s.InclinazioneValle), 2), Decimali(v("Kw monte", s.KwMonte), 2),
+                   Decimali(v("Kw valle", s.KwValle), 2), NomeTerreno(s.TerrenoMonte), NomeTerreno(s.TerrenoValle)));
   }
   tab.EndTabella(r);
 }
@@ -259,10 +291,10 @@ void RelazioneQOR::StampaProfiloTerreno() {
                 "{\\i Adopted simbology and reference system}", kLegendaProfiliIt, kLegendaProfiliEn, "}\\par ");
   ScriviF("\\par {\\b %s}\\par ", Inglese() ? "Retained profile" : "Profilo di monte");
   // The first uphill point is the wall head: the rows start from the second.
-  TabellaProfilo(*this, ProfiloMonte, 1);
+  TabellaProfilo(*this, ProfiloMonte, 1, 0, CampiVerticeMonte());
   if (!IsAnalisiFasi()) {
     ScriviF("\\par {\\b %s}\\par ", Inglese() ? "Downstream side" : "Profilo di valle");
-    TabellaProfilo(*this, ProfiloValle, 0);
+    TabellaProfilo(*this, ProfiloValle, 0, ProfiloValle.Count() - 1, CampiVerticeValle());
     return;
   }
   // One sub-table per phase the project has, each phase with its profile.
@@ -271,7 +303,8 @@ void RelazioneQOR::StampaProfiloTerreno() {
     const std::int32_t fase = FaseProfilo(k);
     if (fase < 0 || static_cast<std::size_t>(fase) >= ProfiliFase.size() || !HasScavoFase(fase)) continue;
     ScriviF("\\par {\\b %s n° %d}\\par ", Inglese() ? "Downstream side - Stage" : "Profilo di valle - Fase", k + 1);
-    TabellaProfilo(*this, ProfiliFase[static_cast<std::size_t>(fase)], 0);
+    const cPolilinea& profilo = ProfiliFase[static_cast<std::size_t>(fase)];
+    TabellaProfilo(*this, profilo, 0, profilo.Count() - 1, CampiVerticeValle());
   }
 }
 
@@ -316,8 +349,10 @@ void RelazioneQOR::StampaFalda(int intestazione) {
   else
     Scrivi(Inglese() ? "{\\ul\\b Water level}" : "{\\ul\\b Falda}\\par ");
   BeginTab(2, {120, 140});
-  const std::string monte = FormatInUnit(Falda.profonditaMonte, LUNG1, 2);
-  const std::string valle = FormatInUnit(Falda.profonditaValle, LUNG1, 2);
+  const std::string monte =
+      FormatInUnit(DatoNellaFinestra(CampiFalda(), Falda, "Profondità falda monte", Falda.profonditaMonte), LUNG1, 2);
+  const std::string valle =
+      FormatInUnit(DatoNellaFinestra(CampiFalda(), Falda, "Profondità falda valle", Falda.profonditaValle), LUNG1, 2);
   const std::string m = UnitLabel(LUNG1);
   if (Inglese()) {
     ScriviF("\\par Water level (retained side) with origin reference at the top of the wall\\tab %s\\tab %s", monte,

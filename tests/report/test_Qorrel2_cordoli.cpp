@@ -144,6 +144,8 @@ TEST(VerificheCordoli, HeadingAndLegendInEachLanguage) {
 
 TEST(VerificheCordoli, NumbersKeepTheBeamIndexPastBeamsOutOfUseAndAMissingRecordSaysNotChecked) {
   DueCordoli cordoli(2, NORMATIVA_NTC2018);
+  // Every beam within the height above ground, where the beam window puts it.
+  Dimensioni.altezzaFuoriTerra = 12;
   InitCordoli(12);
   for (int k = 1; k < 12; ++k) Cordoli[std::size_t(k)].Quota = k;
   for (int k : {1, 3, 4, 5, 6, 7, 8, 9}) Cordoli[std::size_t(k)].Presente = 0;
