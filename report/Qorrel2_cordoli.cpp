@@ -173,7 +173,6 @@ void SezioneCalcestruzzo(RelazioneQOR& r, const CORDOLO& c, const ARMATURA_CORDO
   r.ScriviF("\\tab Nbh=%s - Nbv=%s", InteroStampato(v(&ARMATURA_CORDOLO::Nbh)),
             InteroStampato(v(&ARMATURA_CORDOLO::Nbv)));
 }
-}
 
 double ResistenzaTaglio(const ARMATURA_CORDOLO& a, const PianoUltimo& p) {
   if (BielleVariabili()) return std::min(a.*p.VR1, a.*p.VR2);
