@@ -373,6 +373,10 @@ const std::vector<CampoDato<VINCOLO>>& CampiVincolo() {
   static const std::vector<CampoDato<R>> campi = {
       {"Posizione vincolo", "Ordinate (reference to wall top)", [](const R& v) { return v.quota; }, LUNG1,
        kQuotaScavo},
+      {"Traslazione", "Translation", [](const R& v) { return double(v.traslazione); }, UDIM, limiti::kVincolato,
+       nullptr, 0},
+      {"Rotazione", "Rotation", [](const R& v) { return double(v.rotazione); }, UDIM, limiti::kVincolato, nullptr,
+       0},
       {"Rigidezza traslazione", "Translation stiffness", [](const R& v) { return v.kTraslazione; }, UDIM,
        limiti::kRigidezzaVincolo, DatiTraslazione},
       {"Rigidezza rotazione", "Rotation stiffness", [](const R& v) { return v.kRotazione; }, UDIM,

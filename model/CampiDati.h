@@ -81,6 +81,8 @@ inline constexpr Intervallo kAmplificazione{1, 100};
 inline constexpr Intervallo kRiduzione{0, 1};
 // The tolerated displacement Us (m): 0 when none was given.
 inline constexpr Intervallo kSpostamentoTollerato = kRiduzione;
+// Whether a constraint holds a motion: free (0) or held (1).
+inline constexpr Intervallo kVincolato{0, 1};
 // A constraint's stiffnesses (kg/cm, kg m per degree).
 inline constexpr Intervallo kRigidezzaVincolo{0, 999999999};
 // The wall's length in plan (m).

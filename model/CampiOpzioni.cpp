@@ -46,6 +46,9 @@ bool CampoFaseTirante(const REC_FASE& o) { return o.tipo == FASE_TIRANTE; }
 bool CampoFaseNonTirante(const REC_FASE& o) { return o.tipo != FASE_TIRANTE; }
 bool CampoFaseScavo(const REC_FASE& o) { return o.tipo == FASE_SCAVO; }
 bool CampoFaseFalda(const REC_FASE& o) { return o.tipo == FASE_FALDA; }
+// The excavation's depth an operation of another kind records, which its
+// description prints; an earthquake's prints none.
+bool CampoFaseConScavo(const REC_FASE& o) { return o.tipo != FASE_SCAVO && o.tipo != FASE_SISMA; }
 bool CampoFaseTesatura(const REC_FASE& o) { return o.tipo == FASE_TIRANTE && o.azione == AZIONE_TESATURA; }
 bool CampoFaseCarico(const REC_FASE& o) { return o.tipo == FASE_CARICO; }
 bool CampoFaseVincolo(const REC_FASE& o) { return o.tipo == FASE_VINCOLO; }
@@ -359,6 +362,8 @@ const std::vector<CampoDato<REC_FASE>>& CampiOperazioneFase() {
       {"Puntone", "Prop", CampoElemento, UDIM, kCampoFilaPuntoni, CampoFasePuntone, 0},
       {"Profondita di scavo", "Escavation depth", [](const R& o) { return o.hScavo; }, LUNG1, l::kProfonditaScavo,
        CampoFaseScavo},
+      {"Profondita di scavo", "Escavation depth", [](const R& o) { return o.hScavo; }, LUNG1, l::kProfonditaScavo,
+       CampoFaseConScavo},
       {"Quota falda valle", "Water level (downstream side)", [](const R& o) { return o.quotaFaldaValle; }, LUNG1,
        l::kQuotaFaldaFase, CampoFaseFalda},
       {"Quota falda monte", "Water level (retained side)", [](const R& o) { return o.quotaFaldaMonte; }, LUNG1,
@@ -367,6 +372,17 @@ const std::vector<CampoDato<REC_FASE>>& CampiOperazioneFase() {
        0},
   };
   return campi;
+}
+
+bool ElementoFaseNellaFinestra(const REC_FASE& o) {
+  for (const CampoDato<REC_FASE>& c : CampiOperazioneFase())
+    if (c.leggi == CampoElemento && c.Usato(o) && !c.intervallo.Contiene(c.leggi(o))) return false;
+  return true;
+}
+
+double PuntiMagliaNellaFinestra() {
+  const OPZIONI_ANALISI& o = OpzioniAnalisi;
+  return DatoNellaFinestra(CampiOpzioniAnalisi(), o, "N.ro punti maglia", double(o.puntiMaglia));
 }
 
 const std::vector<CampoDato<FaldaStrato>>& CampiFaldaStrato() {
@@ -446,6 +462,7 @@ const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia() {
   using R = TIPOLOGIA_PARATIA;
   static const std::vector<CampoDato<R>> campi = {
       {"Tipo paratia", "Wall type", [](const R& t) { return double(t.tipo); }, UDIM, l::Scelte(6), nullptr, 0},
+      {"Muro in testa", "Stem wall", [](const R& t) { return double(t.muro); }, UDIM, l::Scelte(2), nullptr, 0},
       {"Lunghezza elemento", "Element length", [](const R& t) { return t.lunghezzaElemento; }, LUNG1,
        l::kLunghezzaPannello, CampoSetto},
       {"Parametri di resistenza", "Resistance parameter", [](const R& t) { return double(t.parametriResistenza); },

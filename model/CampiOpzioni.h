@@ -146,6 +146,12 @@ const std::vector<CampoDato<OPZIONI_QUOTE_CARICHI>>& CampiOpzioniQuoteCarichi();
 // it names (an index into its kind's list), an excavation's depth, the
 // water levels, a tensioning's pull.
 const std::vector<CampoDato<REC_FASE>>& CampiOperazioneFase();
+// Whether the element `o` names, when its kind names one, is one its window
+// gives: its description prints "--" for it otherwise.
+bool ElementoFaseNellaFinestra(const REC_FASE& o);
+// The stability grid's centres a side as the documents print them: NaN
+// outside their window's range.
+double PuntiMagliaNellaFinestra();
 // A layer's water in a per-layer water operation.
 const std::vector<CampoDato<FaldaStrato>>& CampiFaldaStrato();
 // A strut row's level, bearing point, alignment and its support's

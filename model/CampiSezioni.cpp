@@ -415,6 +415,8 @@ const std::vector<CampoSezione<FERRO_MURO>>& CampiFerroMuro() {
   static const std::vector<CampoSezione<R>> campi = {
       {"Diametro", "Diameter", &R::diametro, LUNG3, l::kDiametroFerroMuro, S::Positivo},
       {"Numero tondini", "Nr. rods", &R::nTondini, UDIM, l::kTondiniFerroMuro, S::NonNegativo},
+      {"Sagoma", "Shape", &R::sagoma, UDIM, l::kSagomaFerroMuro, S::Numero},
+      {"Destinazione", "Destination", &R::destinazione, UDIM, l::kDestinazioneFerroMuro, S::Numero},
   };
   return campi;
 }

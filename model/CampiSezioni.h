@@ -342,6 +342,10 @@ inline constexpr Intervallo kCotTeta{1, 2.5};
 inline constexpr Intervallo kPercentualeMinima{0, 100};
 inline constexpr Intervallo kFerriMinimi{0, 25};
 inline constexpr Intervallo kGanci{0, 100};
+// A stem bar's shape (0 to 9) and what it reinforces: the stem (0), the
+// plinth (1), nothing yet (-1, a bar not yet placed).
+inline constexpr Intervallo kSagomaFerroMuro{0, 9};
+inline constexpr Intervallo kDestinazioneFerroMuro{-1, 1};
 // A check box or a choice of two.
 inline constexpr Intervallo kScelta{0, 1};
 }  // namespace limiti

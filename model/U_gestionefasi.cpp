@@ -10,6 +10,7 @@
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_unita.h"
 #include "foundation/Zu_utility.h"
+#include "model/CampiOpzioni.h"
 #include "model/Condizione.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
@@ -79,11 +80,11 @@ constexpr TestiFase kInglese = {"Excavation to a depth of", "m", "Water level: d
                                 "Input anchor", "Delete anchor", "Stretching anchor", "Relaxation anchor",
                                 "Input prop", "Delete prop", "Water at layers", "Hexc"};
 
-// "<testo> %d (X=<level>)" with the element's level, or without the level when
-// the element no longer exists.
-std::string ConQuota(const char* testo, std::int32_t numero, const double* quota) {
-  return quota ? Formato("%s %d (X=%s)", testo, numero, NumeroFisso(*quota, 2).c_str())
-               : Formato("%s %d", testo, numero);
+// "<testo> <numero> (X=<level>)" with the element's level, or without the
+// level when the element no longer exists.
+std::string ConQuota(const char* testo, const std::string& numero, const double* quota) {
+  return quota ? Formato("%s %s (X=%s)", testo, numero.c_str(), NumeroFisso(*quota, 2).c_str())
+               : Formato("%s %s", testo, numero.c_str());
 }
 
 const double* QuotaVincolo(std::int32_t i) {
@@ -96,16 +97,16 @@ const double* QuotaTirante(std::int32_t i) {
   return f ? &f->quota : nullptr;
 }
 
-std::string TestoTirante(const REC_FASE& op, std::int32_t n, const TestiFase& t) {
+std::string TestoTirante(const REC_FASE& op, const std::string& n, const TestiFase& t) {
   switch (op.azione) {
     case AZIONE_INSERIMENTO:
       return ConQuota(t.inserisciTirante, n, QuotaTirante(op.elemento));
     case AZIONE_RIMOZIONE:
       return ConQuota(t.rimuoviTirante, n, QuotaTirante(op.elemento));
     case AZIONE_TESATURA:
-      return Formato("%s %d  N=%s", t.tesatura, n, NumeroFisso(op.tiro, 0).c_str());
+      return Formato("%s %s  N=%s", t.tesatura, n.c_str(), NumeroFisso(op.tiro, 0).c_str());
     case AZIONE_CADUTE:
-      return Formato("%s %d ", t.cadute, n);
+      return Formato("%s %s ", t.cadute, n.c_str());
     default:
       return {};
   }
@@ -120,7 +121,8 @@ std::string InserisciRimuovi(const REC_FASE& op, const std::string& inserimento,
 }
 
 std::string TestoPrincipale(const REC_FASE& op, const TestiFase& t) {
-  const std::int32_t n = DaUno(op.elemento);
+  // An element no window gives is named "--", not by the number stored.
+  const std::string n = ElementoFaseNellaFinestra(op) ? std::to_string(DaUno(op.elemento)) : "--";
   switch (op.tipo) {
     case FASE_SCAVO:
       return Formato("%s %s %s", t.scavo, NumeroFisso(op.hScavo, 2).c_str(), t.metri);
@@ -128,7 +130,8 @@ std::string TestoPrincipale(const REC_FASE& op, const TestiFase& t) {
       return Formato("%s %s %s - %s %s %s", t.faldaValle, NumeroFisso(op.quotaFaldaValle, 2).c_str(), t.metri,
                      t.faldaMonte, NumeroFisso(op.quotaFaldaMonte, 2).c_str(), t.metri);
     case FASE_CARICO:
-      return InserisciRimuovi(op, Formato("%s %d", t.inserisciCarico, n), Formato("%s %d", t.rimuoviCarico, n));
+      return InserisciRimuovi(op, Formato("%s %s", t.inserisciCarico, n.c_str()),
+                              Formato("%s %s", t.rimuoviCarico, n.c_str()));
     case FASE_SISMA:
       return InserisciRimuovi(op, t.inserisciSisma, t.rimuoviSisma);
     case FASE_VINCOLO:
@@ -137,7 +140,8 @@ std::string TestoPrincipale(const REC_FASE& op, const TestiFase& t) {
     case FASE_TIRANTE:
       return TestoTirante(op, n, t);
     case FASE_PUNTONE:
-      return InserisciRimuovi(op, Formato("%s %d", t.inserisciPuntone, n), Formato("%s %d", t.rimuoviPuntone, n));
+      return InserisciRimuovi(op, Formato("%s %s", t.inserisciPuntone, n.c_str()),
+                              Formato("%s %s", t.rimuoviPuntone, n.c_str()));
     case FASE_FALDA_STRATI:
       return t.faldaStrati;
     default:

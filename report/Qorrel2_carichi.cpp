@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "drawing/VistaGrafica.h"
 #include "model/CampiDati.h"
+#include "model/CampiOpzioni.h"
 #include "model/Carico.h"
 #include "model/Combinazione.h"
 #include "model/Condizione.h"
@@ -258,8 +260,10 @@ void RelazioneQOR::StampaFasi() {
   // One row per operation, not per phase.
   for (std::size_t i = 0; i < OperazioniFase.size(); ++i) {
     const auto indice = static_cast<std::int32_t>(i);
-    tab.WriteRiga(*this, FormatF("%d#%s#%d", indice + 1, TestoRtf(GetDescrizioneFase(indice, Inglese())),
-                                 OperazioniFase[i].fase));
+    const REC_FASE& op = OperazioniFase[i];
+    const std::string tempo = InteroStampato(DatoNellaFinestra(CampiOperazioneFase(), op, "Tempo", op.fase));
+    tab.WriteRiga(*this, FormatF("%d#%s#%s", indice + 1, TestoRtf(GetDescrizioneFase(indice, Inglese())),
+                                 tempo.c_str()));
   }
   tab.EndTabella(*this);
   if (Relazione.DisGeometria && Lavoro.risultati && !OperazioniFase.empty()) {

@@ -5,11 +5,13 @@
 #include "report/Qorrel2_geotecnica.h"
 
 #include <cmath>
+#include <string>
 #include <numbers>
 #include <optional>
 #include <vector>
 
 #include "drawing/VistaGrafica.h"
+#include "model/CampiOpzioni.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -530,11 +532,12 @@ void RelazioneQOR::ScriviStabilitaGlobale() {
   }
   ScriviLegenda(*this, "{\\i Simbologia adottata}", "{\\i Adopted symbols}", kLegendaStabilitaIt,
                 kLegendaStabilitaEn, "}\\par ");
-  const int cerchi = OpzioniAnalisi.puntiMaglia * OpzioniAnalisi.puntiMaglia;
+  const double maglia = PuntiMagliaNellaFinestra();
+  const std::string cerchi = InteroStampato(maglia * maglia);
   if (Inglese())
-    ScriviF("\\par Number of analysed slip surfaces\\tab %d\\par ", cerchi);
+    ScriviF("\\par Number of analysed slip surfaces\\tab %s\\par ", cerchi.c_str());
   else
-    ScriviF("\\par Numero di cerchi analizzati\\tab %d\\par ", cerchi);
+    ScriviF("\\par Numero di cerchi analizzati\\tab %s\\par ", cerchi.c_str());
   Scrivi("\\par ");
   TABLE t;
   ApriTabella(t, *this, "CLRRRRRR", {10, 20, 30, 15, 30, 30, 15, 15},

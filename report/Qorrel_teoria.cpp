@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/Zu_unita.h"
+#include "model/CampiOpzioni.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -17,6 +18,7 @@
 #include "model/Sisma.h"
 #include "model/Tiranti.h"
 #include "report/Qorrel2.h"
+#include "report/Qorrel2_comune.h"
 #include "report/TestoRtf.h"
 
 namespace {
@@ -486,8 +488,9 @@ void RelazioneQOR::StampaTeoriaStabilitaItaliana() {
       "ogni centro si considerano tre cerchi: il primo passante per la linea di fondo scavo, il secondo per il piede "
       "della paratia, il terzo per il punto medio della parte interrata. Il coefficiente di sicurezza minimo è "
       "cercato su una maglia ");
-  ScriviF("di centri di dimensioni %dx%d posta in prossimità della sommità della paratia. Il numero di ",
-          OpzioniAnalisi.puntiMaglia, OpzioniAnalisi.puntiMaglia);
+  const std::string maglia = InteroStampato(PuntiMagliaNellaFinestra());
+  ScriviF("di centri di dimensioni %sx%s posta in prossimità della sommità della paratia. Il numero di ",
+          maglia.c_str(), maglia.c_str());
   Scrivi("strisce è pari a 50.\\par ");
   TeoriaMetodoStabilita(teoria);
 }
@@ -502,8 +505,8 @@ void RelazioneQOR::StampaTeoriaStabilitaInglese() {
       "In particular, QOR examines three different circles: a circle passing the excavation level , another circle "
       "passing the foot of the wall and another one passing the middle point of the buried section. The minimum "
       "safety coefficient is sought over a grid of ");
-  ScriviF("%dx%d centres near the top of the wall; the number of slices is 50.\\par ", OpzioniAnalisi.puntiMaglia,
-          OpzioniAnalisi.puntiMaglia);
+  const std::string maglia = InteroStampato(PuntiMagliaNellaFinestra());
+  ScriviF("%sx%s centres near the top of the wall; the number of slices is 50.\\par ", maglia.c_str(), maglia.c_str());
   TeoriaMetodoStabilita(teoria);
 }
 

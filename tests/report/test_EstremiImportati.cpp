@@ -25,7 +25,10 @@
 #include "model/Datimuro.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/SezioneCostruibile.h"
+#include "model/Tipologia.h"
+#include "model/U_gestionefasi.h"
 #include "model/U_importa.h"
+#include "model/Vincolo.h"
 #include "platform/ScriptedServices.h"
 #include "report/Csvsismica.h"
 #include "report/Esportazionesismica.h"
@@ -432,6 +435,121 @@ TEST(EstremiImportati, ACurbRefusedForItsBarsStatesAndPricesNoValue) {
       EXPECT_NE(l.find("--"), std::string::npos) << l;
     }
     for (const std::string& l : AcciaioCordoli(d)) EXPECT_EQ(l.substr(l.size() - 2), "--") << l;
+  }
+}
+
+// The messages of opening the tests' wall of `tipo` with `guasta` applied,
+// or of importing the tests' text with `da` replaced by `a`: nothing else
+// is run, the documents are not written.
+std::vector<std::string> MessaggiLettura(const std::function<void()>& guasta, TipoProva tipo) {
+  CartellaProgetto cartella;
+  CostruisciParatiaProva({.tipo = tipo});
+  if (tipo == TipoProva::PaliConMuro) AggiungiFerriMuro(false);
+  guasta();
+  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
+  EXPECT_TRUE(r.salvato && r.letto);
+  std::vector<std::string> v;
+  for (const auto& m : cartella.ui.Messages()) v.push_back(m.text);
+  RipristinaParatiaProva();
+  return v;
+}
+std::vector<std::string> MessaggiImportazione(const std::string& da, const std::string& a) {
+  CartellaProgetto cartella;
+  CostruisciParatiaProva({.tipo = TipoProva::Pali});
+  std::string testo = TestoImportazione();
+  const std::size_t p = testo.find(da);
+  EXPECT_TRUE(p != std::string::npos && testo.find(da, p + 1) == std::string::npos) << "the tests' text changed";
+  if (p != std::string::npos) testo.replace(p, da.size(), a);
+  const std::string file = cartella.tmp / "vecchio.txt";
+  std::ofstream(file, std::ios::binary) << testo;
+  EXPECT_EQ(ImportaFileTxt(file), 1);
+  std::vector<std::string> v;
+  for (const auto& m : cartella.ui.Messages()) v.push_back(m.text);
+  RipristinaParatiaProva();
+  return v;
+}
+
+// Whether one of `messaggi` tells the values outside their windows and
+// names `campo` among them.
+bool Detto(const std::vector<std::string>& messaggi, const std::string& campo) {
+  return std::any_of(messaggi.begin(), messaggi.end(), [&campo](const std::string& m) {
+    return m.find(kAvviso) != std::string::npos && m.find(campo) != std::string::npos;
+  });
+}
+
+// Switches and choices a file may hold past what any window offers: each
+// told on opening and on import, by the field its window names. The wall
+// as it is opens and imports untold.
+TEST(EstremiImportati, ASwitchOrChoiceNoWindowOffersIsTold) {
+  constexpr std::int32_t kMassimo = std::numeric_limits<std::int32_t>::max();
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  ASSERT_FALSE(Detto(MessaggiLettura([] {}, TipoProva::PaliConMuro), ""));
+  ASSERT_FALSE(Detto(MessaggiImportazione("3  0  0 -1\n", "3  0  0 -1\n"), ""));
+  struct Letto {
+    const char* nome;
+    const char* campo;
+    std::function<void()> guasta;
+  };
+  const auto scavoTiranti = [](double h) {
+    return [h] {
+      for (REC_FASE& o : OperazioniFase)
+        if (o.tipo == FASE_TIRANTE) o.hScavo = h;
+    };
+  };
+  const Letto letti[] = {
+      {"stem switch 99", "Muro in testa", [] { Tipologia.muro = 99; }},
+      {"stem switch -5", "Muro in testa", [] { Tipologia.muro = -5; }},
+      {"circular 65/97 option 5", "Circolare", [] { OpzioniArmature.circolare65 = 5; }},
+      {"constraint translation -5", "Traslazione", [] { Vincoli[0].traslazione = -5; }},
+      {"constraint rotation 2^31-1", "Rotazione", [] { Vincoli[0].rotazione = kMassimo; }},
+      {"anchor steps' excavation nan", "Profondita di scavo", scavoTiranti(nan)},
+      {"anchor steps' excavation inf", "Profondita di scavo", scavoTiranti(inf)},
+      {"stem bar shape -5", "Sagoma", [] { FerriMuro[0].sagoma = -5; }},
+      {"stem bar shape 2^31-1", "Sagoma", [] { FerriMuro[0].sagoma = kMassimo; }},
+      {"stem bar destination 2", "Destinazione", [] { FerriMuro[0].destinazione = 2; }},
+      {"stem bar destination -5", "Destinazione", [] { FerriMuro[0].destinazione = -5; }},
+  };
+  for (const Letto& c : letti) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_TRUE(Detto(MessaggiLettura(c.guasta, TipoProva::PaliConMuro), c.campo));
+  }
+  const Sostituzione importati[] = {
+      {"Muro in testa", "3  0  0 -1\n", "3  99  0 -1\n"},
+      {"Circolare", "0 2 0.2 0.2 2 2", "5 2 0.2 0.2 2 2"},
+      {"Traslazione", "-1.0 1 0 0 0 500 0", "-1.0 -5 0 0 0 500 0"},
+      {"Traslazione", "-1.0 1 0 0 0 500 0", "-1.0 2147483647 0 0 0 500 0"},
+      {"Profondita di scavo", "5 0 1 4 0 0 0 0 1", "5 0 1 nan 0 0 0 0 1"},
+      {"Profondita di scavo", "5 0 1 4 0 0 0 0 1", "5 0 1 inf 0 0 0 0 1"},
+  };
+  for (const Sostituzione& c : importati) {
+    SCOPED_TRACE(c.a);
+    EXPECT_TRUE(Detto(MessaggiImportazione(c.da, c.a), c.nome));
+  }
+}
+
+// A phase number, an operation's element and the stability grid past their
+// windows are told, and the input and stability chapters print "--" for
+// them, never the number stored.
+TEST(EstremiImportati, APhaseOrGridPastItsWindowPrintsNoValue) {
+  const std::pair<std::string, std::string> sostituzioni[] = {
+      {"5 0 1 4 0 0 0 0 1", "5 0 2147483647 4 0 0 2147483647 0 1"},
+      {"0 12 0.5 1 1.2", "0 2147483647 0.5 1 1.2"},
+  };
+  std::string testo = TestoImportazione();
+  for (const auto& s : sostituzioni) {
+    const std::size_t p = testo.find(s.first);
+    ASSERT_TRUE(p != std::string::npos && testo.find(s.first, p + 1) == std::string::npos) << "the tests' text changed";
+    testo.replace(p, s.first.size(), s.second);
+  }
+  const Documenti d = Importato(testo);
+  ASSERT_EQ(d.esito, 1);
+  for (const char* campo : {"Tempo", "Tirante", "N.ro punti maglia"}) EXPECT_TRUE(Detto(d.messaggi, campo)) << campo;
+  for (const std::string* t : {&d.it, &d.en}) {
+    for (const std::string& l : Linee(*t)) {
+      EXPECT_EQ(l.find("2147483647"), std::string::npos) << l;
+      EXPECT_EQ(l.find("2147483648"), std::string::npos) << l;
+    }
+    EXPECT_NE(t->find("--x--"), std::string::npos) << "the grid's size";
   }
 }
 
