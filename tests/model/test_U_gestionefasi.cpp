@@ -8,6 +8,7 @@
 #include "tests/fixture/ProgettoDiProva.h"
 #include "foundation/Zu_lingua.h"
 #include "model/Dati.h"
+#include "model/Puntoni.h"
 #include "model/Tiranti.h"
 #include "model/Vincolo.h"
 
@@ -33,6 +34,8 @@ class Fasi : public ::testing::Test {
     Lavoro = REC_LAVORO();
     Lavoro.falda = 1;
     Lavoro.nFasi = 5;
+    // The load conditions the operations name.
+    Lavoro.nCondizioni = 3;
     OperazioniFase.clear();
     TipiTiranti.Clear();
     TipiTiranti.Add(cTipoTirante());
@@ -351,6 +354,9 @@ TEST_F(Fasi, RemovingAnElementRenumbersTheLaterOnes) {
 }
 
 TEST_F(Fasi, DescriptionsItalianInBothInterfaceLanguagesAndEnglishForAnEnglishReport) {
+  // The strut row the operations name.
+  const auto puntoni = FilePuntoni;
+  FilePuntoni.assign(1, cFilePuntoni());
   auto conTiro = [](REC_FASE op, double tiro) {
     op.tiro = tiro;
     return op;
@@ -393,11 +399,12 @@ TEST_F(Fasi, DescriptionsItalianInBothInterfaceLanguagesAndEnglishForAnEnglishRe
       {OperazioneFase(3, FASE_CARICO, AZIONE_TESATURA, 0, 4.0), " [Hscavo=4.00]", " [Hexc=4.00]"},
       {OperazioneFase(3, FASE_SISMA, AZIONE_CADUTE, -1, 4.0), " ", " "},
       {OperazioneFase(3, 9, AZIONE_INSERIMENTO, -1, 4.0), " [Hscavo=4.00]", " [Hexc=4.00]"},
-      // Elements that no longer exist are described without their level.
+      // Elements that no longer exist are described by neither number nor
+      // level.
       {OperazioneFase(1, FASE_VINCOLO, AZIONE_INSERIMENTO, 5, 2.0),
-       "Inserimento vincolo 6 [Hscavo=2.00]", "Input constraint 6 [Hexc=2.00]"},
+       "Inserimento vincolo -- [Hscavo=2.00]", "Input constraint -- [Hexc=2.00]"},
       {OperazioneFase(2, FASE_TIRANTE, AZIONE_RIMOZIONE, -1, 3.0),
-       "Rimozione tirante 0 [Hscavo=3.00]", "Delete anchor 0 [Hexc=3.00]"},
+       "Rimozione tirante -- [Hscavo=3.00]", "Delete anchor -- [Hexc=3.00]"},
   };
   for (std::int32_t lingua : {0, 1}) {
     Lingua = lingua;
@@ -410,6 +417,7 @@ TEST_F(Fasi, DescriptionsItalianInBothInterfaceLanguagesAndEnglishForAnEnglishRe
   EXPECT_EQ(GetDescrizioneFase(1), "");
   EXPECT_EQ(GetDescrizioneFase(1, true), "");
   EXPECT_EQ(GetDescrizioneFase(-1), "");
+  FilePuntoni = puntoni;
 }
 
 // A level, depth or force a damaged file holds, where a number can be no
