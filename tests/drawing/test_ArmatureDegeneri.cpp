@@ -13,6 +13,7 @@
 #include "drawing/DisegnaCordoli.h"
 #include "drawing/VistaGrafica.h"
 #include "model/Armatura.h"
+#include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/OpzioniAnalisi.h"
 #include "model/OpzioniSLE.h"

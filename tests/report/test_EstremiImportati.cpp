@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "model/Armatura.h"
+#include "model/ClearLavoro.h"
 #include "model/Cordoli.h"
 #include "model/Dati.h"
+#include "model/Dati2.h"
 #include "model/Datimuro.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/SezioneCostruibile.h"
