@@ -11,10 +11,14 @@
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "platform/ScriptedServices.h"
+#include "report/Csvsismica.h"
+#include "report/Esportazionesismica.h"
 #include "report/Qorrel2.h"
 #include "section/Qor_verifica_armature.h"
 #include "tests/report/CapitoliTestUtil.h"
 #include "tests/fixture/ProgettoParatia.h"
+#include "tests/fixture/TempFolder.h"
+#include "tests/report/RelazioneTestUtil.h"
 
 namespace risultati_prova {
 
@@ -90,6 +94,23 @@ std::string DocumentiFirmati() {
     d += capitoli_prova::Piano(capitoli_prova::RelazioneCompleta(inglese)) +
          capitoli_prova::Piano(capitoli_prova::RelazioneScritta(1, inglese));
   return d;
+}
+
+std::string DepositoPiano() {
+  TempFolder cartella;
+  relazione_prova::StiliDefault stili;
+  const std::string percorso = cartella / kFileEsportazioneSismica;
+  const std::string nome = Relazione.NomeFile;
+  Relazione.NomeFile = percorso;
+  {
+    bool ok = false;
+    RelazioneQOR r(ok, percorso, "QOR", false, true);
+    EXPECT_TRUE(ok);
+    r.EsportaDatiSismici();
+  }
+  Relazione.NomeFile = nome;
+  return capitoli_prova::Piano(ReadText(percorso)) + "\n" + CsvProfiloGeo() + CsvTerreni() + CsvCalcestruzzo() +
+         CsvBarre() + CsvAcciaio();
 }
 
 void VerificaSalvaERiapri() {

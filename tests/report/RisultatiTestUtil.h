@@ -76,6 +76,10 @@ class CapitoliProgrammaRegistrati : public CapitoliProgramma {
 // text, with the program's chapters installed for the time.
 std::string DocumentiFirmati();
 
+// The seismic filing of the wall as it stands, written in a folder of its
+// own, and its five tables, as plain text.
+std::string DepositoPiano();
+
 // The program's checks run over the stored results as they stand (their
 // records made, the stem's taken as the model's), then the project saved
 // and opened again; both must succeed.

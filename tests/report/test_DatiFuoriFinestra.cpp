@@ -64,22 +64,6 @@ struct Documenti {
   std::string messaggi;
 };
 
-std::string Deposito() {
-  TempFolder cartella;
-  relazione_prova::StiliDefault stili;
-  const std::string percorso = cartella / kFileEsportazioneSismica;
-  const std::string nome = Relazione.NomeFile;
-  Relazione.NomeFile = percorso;
-  {
-    bool ok = false;
-    RelazioneQOR r(ok, percorso, "QOR", false, true);
-    EXPECT_TRUE(ok);
-    r.EsportaDatiSismici();
-  }
-  Relazione.NomeFile = nome;
-  return Piano(ReadText(percorso)) + "\n" + CsvProfiloGeo() + CsvTerreni() + CsvCalcestruzzo() + CsvBarre() +
-         CsvAcciaio();
-}
 
 // The test wall with its stored results, `guasta` applied, saved,
 // reopened and written.
@@ -104,7 +88,7 @@ Documenti Scrivi(const OpzioniProva& opzioni, const std::function<void()>& guast
     d.sintesiIt = Piano(capitoli_prova::RelazioneScritta(1, false));
     d.sintesiEn = Piano(capitoli_prova::RelazioneScritta(1, true));
   }
-  d.deposito = Deposito();
+  d.deposito = risultati_prova::DepositoPiano();
   RipristinaParatiaProva();
   return d;
 }

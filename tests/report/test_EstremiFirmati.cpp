@@ -75,22 +75,6 @@ struct Firmati {
   bool risultati = false;   // the stored results kept on opening
 };
 
-std::string Deposito() {
-  TempFolder cartella;
-  relazione_prova::StiliDefault stili;
-  const std::string percorso = cartella / kFileEsportazioneSismica;
-  const std::string nome = Relazione.NomeFile;
-  Relazione.NomeFile = percorso;
-  {
-    bool ok = false;
-    RelazioneQOR r(ok, percorso, "QOR", false, true);
-    EXPECT_TRUE(ok);
-    r.EsportaDatiSismici();
-  }
-  Relazione.NomeFile = nome;
-  return Piano(ReadText(percorso)) + "\n" + CsvProfiloGeo() + CsvTerreni() + CsvCalcestruzzo() + CsvBarre() +
-         CsvAcciaio();
-}
 
 Firmati Apri(const std::function<void()>& guasta, TipoProva tipo) {
   // The checks the program runs on reading, as it installs them at start.
@@ -128,7 +112,7 @@ Firmati Apri(const std::function<void()>& guasta, TipoProva tipo) {
     f.sintesiIt = Piano(sIt);
     f.sintesiEn = Piano(sEn);
   }
-  f.deposito = Deposito();
+  f.deposito = risultati_prova::DepositoPiano();
   RipristinaParatiaProva();
   return f;
 }

@@ -58,22 +58,6 @@ struct Documenti {
   int falliteIt = 0, falliteEn = 0;
 };
 
-std::string Deposito() {
-  TempFolder cartella;
-  relazione_prova::StiliDefault stili;
-  const std::string percorso = cartella / kFileEsportazioneSismica;
-  const std::string nome = Relazione.NomeFile;
-  Relazione.NomeFile = percorso;
-  {
-    bool ok = false;
-    RelazioneQOR r(ok, percorso, "QOR", false, true);
-    EXPECT_TRUE(ok);
-    r.EsportaDatiSismici();
-  }
-  Relazione.NomeFile = nome;
-  return Piano(ReadText(percorso)) + "\n" + CsvProfiloGeo() + CsvTerreni() + CsvCalcestruzzo() + CsvBarre() +
-         CsvAcciaio();
-}
 
 // `tutti`: the summaries and the filing as well as the full reports.
 void Scrivi(Documenti& d, bool tutti = true) {
@@ -89,7 +73,7 @@ void Scrivi(Documenti& d, bool tutti = true) {
   if (!tutti) return;
   d.sintesiIt = Piano(capitoli_prova::RelazioneScritta(1, false));
   d.sintesiEn = Piano(capitoli_prova::RelazioneScritta(1, true));
-  d.deposito = Deposito();
+  d.deposito = risultati_prova::DepositoPiano();
 }
 
 // The text imported over the tests' wall with its stored results.
