@@ -402,18 +402,22 @@ void FessurazioneSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
 }
 
 void TensioniSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
+  const std::string cRara = LimiteSLE(o, "Rara - σc < k fck", o.SigmaCRara);
+  const std::string sRara = LimiteSLE(o, "Rara - σs < k fyk", o.SigmaSRara);
+  const std::string cQp = LimiteSLE(o, "Quasi permanente - σc < k fck", o.SigmaCQuasiPermanente);
+  const std::string sQp = LimiteSLE(o, "Quasi permanente - σs < k fyk", o.SigmaSQuasiPermanente);
+  const std::string cFreq = LimiteSLE(o, "Frequente - σc < k fck", o.SigmaCFrequente);
+  const std::string sFreq = LimiteSLE(o, "Frequente - σs < k fyk", o.SigmaSFrequente);
   if (r.Inglese()) {
     r.Scrivi("\\par {\\ul \\i Stress verification}");
     r.ScriviF(
         "\\par Concrete compressive stress limit and Reinforcement tensile stress limit\\tab rare comb.\\tab "
         "σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
-        LimiteSLE(o, "Rara - σc < k fck", o.SigmaCRara), LimiteSLE(o, "Rara - σs < k fyk", o.SigmaSRara));
+        cRara, sRara);
     r.ScriviF("\\par \\tab almost permanent comb.\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
-              LimiteSLE(o, "Quasi permanente - σc < k fck", o.SigmaCQuasiPermanente),
-              LimiteSLE(o, "Quasi permanente - σs < k fyk", o.SigmaSQuasiPermanente));
+              cQp, sQp);
     r.ScriviF("\\par \\tab frequently comb.\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
-              LimiteSLE(o, "Frequente - σc < k fck", o.SigmaCFrequente),
-              LimiteSLE(o, "Frequente - σs < k fyk", o.SigmaSFrequente));
+              cFreq, sFreq);
     return;
   }
   r.Scrivi("\\par ");
@@ -421,13 +425,10 @@ void TensioniSLE(RelazioneQOR& r, const OPZIONI_SLE& o) {
   r.ScriviF(
       "\\par Combinazione di carico\\tab Rara\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s "
       "f{\\sub yk}",
-      LimiteSLE(o, "Rara - σc < k fck", o.SigmaCRara), LimiteSLE(o, "Rara - σs < k fyk", o.SigmaSRara));
-  r.ScriviF("\\par \\tab Quasi permanente\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
-            LimiteSLE(o, "Quasi permanente - σc < k fck", o.SigmaCQuasiPermanente),
-            LimiteSLE(o, "Quasi permanente - σs < k fyk", o.SigmaSQuasiPermanente));
-  r.ScriviF("\\par \\tab Frequente\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}",
-            LimiteSLE(o, "Frequente - σc < k fck", o.SigmaCFrequente),
-            LimiteSLE(o, "Frequente - σs < k fyk", o.SigmaSFrequente));
+      cRara, sRara);
+  r.ScriviF("\\par \\tab Quasi permanente\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}", cQp,
+            sQp);
+  r.ScriviF("\\par \\tab Frequente\\tab σ{\\sub c} < %s f{\\sub ck}  -  σ{\\sub f} < %s f{\\sub yk}", cFreq, sFreq);
 }
 
 // ---- analysis settings ----
