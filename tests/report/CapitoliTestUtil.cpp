@@ -1,6 +1,7 @@
 #include "tests/report/CapitoliTestUtil.h"
 
 #include <set>
+#include <sstream>
 
 #include "platform/Zu_cp1252.h"
 #include "report/Qorrel2.h"
@@ -105,6 +106,13 @@ std::string RelazioneCompleta(bool inglese) {
   const rtf_check::Esito esito = Controlla(testo);
   EXPECT_TRUE(esito.Ok()) << esito.Elenco();
   return testo;
+}
+
+std::vector<std::string> Linee(const std::string& testo) {
+  std::vector<std::string> v;
+  std::istringstream s(testo);
+  for (std::string l; std::getline(s, l);) v.push_back(l);
+  return v;
 }
 
 std::string Piano(std::string_view rtf) {

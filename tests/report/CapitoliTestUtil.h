@@ -26,6 +26,8 @@ std::string Rtf(const std::function<void(RelazioneQOR&)>& scrivi, bool inglese);
 // the page header, the font, colour and style tables, pictures and
 // destinations are left out; "\u" and "\'hh" are decoded.
 std::string Piano(std::string_view rtf);
+// The lines of a plain text.
+std::vector<std::string> Linee(const std::string& testo);
 
 // Rtf then Piano.
 std::string Testo(const std::function<void(RelazioneQOR&)>& scrivi, bool inglese);

@@ -53,6 +53,7 @@
 namespace test_dati_fuori_finestra {
 
 using capitoli_prova::Conta;
+using capitoli_prova::Linee;
 using capitoli_prova::Piano;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -91,13 +92,6 @@ Documenti Scrivi(const OpzioniProva& opzioni, const std::function<void()>& guast
   d.deposito = risultati_prova::DepositoPiano();
   RipristinaParatiaProva();
   return d;
-}
-
-std::vector<std::string> Linee(const std::string& t) {
-  std::vector<std::string> v;
-  std::istringstream s(t);
-  for (std::string l; std::getline(s, l);) v.push_back(l);
-  return v;
 }
 
 // One field the data chapters print.

@@ -59,6 +59,7 @@
 namespace test_estremi_firmati {
 
 using capitoli_prova::Conta;
+using capitoli_prova::Linee;
 using capitoli_prova::Piano;
 
 constexpr const char* kAvvisoEstremi = "Valori fuori dai limiti delle finestre";
@@ -115,13 +116,6 @@ Firmati Apri(const std::function<void()>& guasta, TipoProva tipo) {
   f.deposito = risultati_prova::DepositoPiano();
   RipristinaParatiaProva();
   return f;
-}
-
-std::vector<std::string> Linee(const std::string& t) {
-  std::vector<std::string> v;
-  std::istringstream s(t);
-  for (std::string l; std::getline(s, l);) v.push_back(l);
-  return v;
 }
 
 // The lines of `t` that `base` does not hold and that print garbage.

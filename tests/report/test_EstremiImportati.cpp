@@ -47,6 +47,7 @@
 namespace test_estremi_importati {
 
 using capitoli_prova::Conta;
+using capitoli_prova::Linee;
 using capitoli_prova::Piano;
 
 constexpr const char* kAvviso = "Valori fuori dai limiti delle finestre";
@@ -113,13 +114,6 @@ Documenti Aperto(const std::function<void()>& guasta, TipoProva tipo, bool tutti
   Scrivi(d, tutti);
   RipristinaParatiaProva();
   return d;
-}
-
-std::vector<std::string> Linee(const std::string& t) {
-  std::vector<std::string> v;
-  std::istringstream s(t);
-  for (std::string l; std::getline(s, l);) v.push_back(l);
-  return v;
 }
 
 std::vector<std::string> Nuove(const std::string& base, const std::string& t, const std::regex& r) {
