@@ -39,8 +39,13 @@ bool Contabile(double franco, double interasse, double larghezza) {
          franco >= 0 && std::isfinite(interasse) && interasse > 0 && std::isfinite(larghezza) && larghezza >= 0;
 }
 
-// Each count's sizes, as the recount takes them.
-bool ElementiContabili() { return Contabile(0, Tipologia.interasse, Tipologia.diametro); }
+}  // namespace
+
+bool ElementiContabili(const TIPOLOGIA_PARATIA& t) { return Contabile(0, t.interasse, t.diametro); }
+
+namespace {
+
+// Each row's sizes, as the recount takes them.
 // A row's clearance or spacing past its window's range (told on opening)
 // counts nothing: a recount by it would move the count the analysis read
 // and drop the analysis.
@@ -75,7 +80,7 @@ void LunghezzaT(std::vector<ConteggioCambiato>& cambiati) {
 }
 
 void ElementiParatia(std::vector<ConteggioCambiato>& cambiati) {
-  if (!ElementiContabili()) return;
+  if (!ElementiContabili(Tipologia)) return;
   const std::int32_t prima = Tipologia.nPali;
   const double larghezzaPrima = Tipologia.GetInterasseEffettivo();
   Tipologia.CalcolaNumeroPali();
@@ -172,7 +177,7 @@ std::optional<std::int32_t> PuntoniContati(const cFilePuntoni& p) {
 }
 
 std::optional<std::int32_t> ElementiContati() {
-  return ElementiContabili() ? std::optional(Tipologia.nPali) : std::nullopt;
+  return ElementiContabili(Tipologia) ? std::optional(Tipologia.nPali) : std::nullopt;
 }
 
 std::optional<std::int32_t> ElementiTContati() {

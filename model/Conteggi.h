@@ -15,6 +15,7 @@
 #include <vector>
 
 struct FILE_TIRANTI;
+struct TIPOLOGIA_PARATIA;
 class cFilePuntoni;
 
 // A derived value that a recount changed.
@@ -53,5 +54,8 @@ bool RicontaLetti();
 std::optional<std::int32_t> TirantiContati(const FILE_TIRANTI& f);
 std::optional<std::int32_t> PuntoniContati(const cFilePuntoni& p);
 std::optional<std::int32_t> ElementiContati();
+// Whether the elements of wall `t` along the wall's length can be counted:
+// the length in its window, the spacing above 0, the width none or more.
+bool ElementiContabili(const TIPOLOGIA_PARATIA& t);
 // A T wall's panels, the count its window holds; none for another wall.
 std::optional<std::int32_t> ElementiTContati();

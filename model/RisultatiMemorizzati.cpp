@@ -1,5 +1,7 @@
 #include "model/RisultatiMemorizzati.h"
 
+#include <cmath>
+
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
 #include "model/U_defcombinazioni.h"
@@ -35,7 +37,9 @@ std::optional<PORTANZA_PASSO> GetPortanzaPasso(std::int32_t k) {
   if (!b || b->progetto.x < 0) return std::nullopt;
   PORTANZA_PASSO p{.progetto = std::min(b->progetto.x, b->progetto.y)};
   const std::vector<SOLLECITAZIONI_NODO>* s = Elemento(RisSollecitazioni, k);
-  if (s && !s->empty()) p.sforzo = s->back().N * Tipologia.GetInterasseEffettivo();
+  // No force at the toe of an element whose width is not known.
+  const double w = Tipologia.GetInterasseEffettivo();
+  if (s && !s->empty() && std::isfinite(w)) p.sforzo = s->back().N * w;
   return p;
 }
 

@@ -40,7 +40,7 @@ struct PORTANZA_PASSO {
   double progetto = 0;  // kg, the smaller design capacity
   // kg, the axial force at the toe (the last section's, times the width one
   // element carries), compression positive; none when the step has no
-  // sections.
+  // sections or the element no width (its count only what a file held).
   std::optional<double> sforzo;
 
   // Whether the toe bears on the ground: a toe in tension, or one without a

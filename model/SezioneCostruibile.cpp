@@ -804,10 +804,18 @@ std::optional<Impedimento> ImpedimentoInterasse() {
   if (!Pali(t) && t.tipo != PARATIA_ACCIAIO) return std::nullopt;
   // Sizes that mean nothing leave nothing to measure apart, nor to count.
   if (auto i = ImpedimentoCampi(CampiParatia(), t, kErroreGeometria, {"Paratia - ", "Wall - "})) return i;
-  if (t.tipo == PARATIA_ACCIAIO) return ImpedimentoInterasseAcciaio(t);
-  if (CheckInterassePali()) return std::nullopt;
-  // The window's own message, which has no English form.
-  return Rifiuto(kErroreGeometria, "Errore interasse", "Errore interasse");
+  if (t.tipo == PARATIA_ACCIAIO) {
+    if (auto i = ImpedimentoInterasseAcciaio(t)) return i;
+  } else if (!CheckInterassePali()) {
+    // The window's own message, which has no English form.
+    return Rifiuto(kErroreGeometria, "Errore interasse", "Errore interasse");
+  }
+  // Elements whose count only a file held carry a width of wall nobody
+  // knows: nothing of one element is judged or measured.
+  if (std::isnan(t.GetInterasseEffettivo()))
+    return Rifiuto(kErroreGeometria, "Paratia - lunghezza in pianta fuori dall'intervallo: gli elementi non sono contati",
+                   "Wall - length in plan out of range: the elements are not counted");
+  return std::nullopt;
 }
 
 // The wall's reinforcement: the first `tratti` stretches and the options its

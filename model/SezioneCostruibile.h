@@ -120,8 +120,9 @@ std::optional<Impedimento> ImpedimentoParatia();
 std::optional<Impedimento> ImpedimentoParatiaTratti(int tratti);
 // Elements in rows that overlap: piles or micropiles (CheckInterassePali,
 // "Errore interasse"), steel elements given one by one (their width and
-// height); or a wall whose elements' sizes mean nothing, or a steel wall
-// given neither per metre nor per element. None for the
+// height); or a wall whose elements' sizes mean nothing, a steel wall
+// given neither per metre nor per element, or elements whose count no
+// recount vouches for (the length in plan past its window). None for the
 // other types. Error 1121. What the elements' count multiplies (concrete,
 // drilling, steel) has no value for such a wall.
 std::optional<Impedimento> ImpedimentoInterasse();

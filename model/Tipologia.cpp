@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/Conteggi.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
@@ -160,7 +162,12 @@ void TIPOLOGIA_PARATIA::CalcolaNumeroPali() {
 double TIPOLOGIA_PARATIA::LunghezzaT() const { return CmInM(nElementi * larghezzaAla); }
 
 double TIPOLOGIA_PARATIA::GetInterasseEffettivo() const {
-  const double perElemento = nPali > 0 ? Dimensioni.lunghezza / nPali : 0.0;
+  // A count no recount vouches for (a length or a spacing no window gives)
+  // divides nothing: over a length of 1e9 m it made actions per pile of
+  // 1e12 kgm.
+  const double perElemento = !ElementiContabili(*this) ? std::numeric_limits<double>::quiet_NaN()
+                             : nPali > 0                ? Dimensioni.lunghezza / nPali
+                                                        : 0.0;
   switch (tipo) {
     case PARATIA_PALI:
     case PARATIA_MICROPALI:

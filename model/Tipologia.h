@@ -132,7 +132,8 @@ struct TIPOLOGIA_PARATIA {
   // staggered wall has every second row staggered.
   void CalcolaNumeroPali();
   // Width of wall (m) carried by one element; 0 while a per-element wall has
-  // no elements counted.
+  // no elements counted, NaN while its count is only what a file held
+  // (ElementiContati): whatever multiplies by it prints "--".
   double GetInterasseEffettivo() const;
   // A T wall's length (m): its panels side by side, each as wide as its
   // flange. Not a number when the flange width is none.

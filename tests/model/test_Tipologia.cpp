@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "ModelTestUtil.h"
@@ -241,8 +242,38 @@ TEST_F(TipologiaGlobali, EffectiveSpacing) {
     t.tipo = c.tipo;
     t.parametriResistenza = c.parametri;
     t.nPali = c.nPali;
+    t.interasse = 0.6;
+    t.diametro = 50;
     t.larghezzaAla = 120;
     EXPECT_DOUBLE_EQ(t.GetInterasseEffettivo(), c.atteso) << c.nome;
+  }
+}
+
+// A count only a file held (its length or spacing no window gives, so no
+// recount vouches for it) gives no width per element; the walls that are
+// not counted keep theirs.
+TEST_F(TipologiaGlobali, EffectiveSpacingOfACountNoRecountVouchesFor) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* nome;
+    double lunghezza, interasse, diametro;
+  } guasti[] = {
+      {"lengthPastItsWindow", 1e9, 0.6, 50},  {"negativeLength", -10, 0.6, 50}, {"nanLength", nan, 0.6, 50},
+      {"zeroSpacing", 10, 0, 50},             {"nanSpacing", 10, nan, 50},      {"negativeWidth", 10, 0.6, -80},
+  };
+  for (const auto& g : guasti) {
+    Dimensioni.lunghezza = g.lunghezza;
+    for (const std::int32_t tipo : {PARATIA_PALI, PARATIA_MICROPALI, PARATIA_ACCIAIO, PARATIA_SETTO, PARATIA_T}) {
+      TIPOLOGIA_PARATIA t;
+      t.tipo = tipo;
+      t.parametriResistenza = RESISTENZA_SAGOMARIO;
+      t.nPali = 16;
+      t.interasse = g.interasse;
+      t.diametro = g.diametro;
+      t.larghezzaAla = 120;
+      const bool perElemento = tipo != PARATIA_SETTO && tipo != PARATIA_T;
+      EXPECT_EQ(std::isnan(t.GetInterasseEffettivo()), perElemento) << g.nome << " " << tipo;
+    }
   }
 }
 

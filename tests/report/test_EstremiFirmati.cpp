@@ -787,20 +787,22 @@ void VerificaCaso(const CasoEstremo& c, const Firmati& base) {
   }
 }
 
-// Still open: a wall length in plan past its window (1e9 m, told on
-// opening), recounted with twelve anchor rows, leaves the piles' flexure
-// table an action per pile of 1.5e12 kgm and 3.9e11 kg: the piles' spacing
-// taken over that length (TIPOLOGIA_PARATIA::GetInterasseEffettivo) is no
-// spacing of the piles. Run by hand until the spacing is refused.
-TEST(EstremiFirmati, DISABLED_AWallLengthPastItsWindowLeavesNoPileActionOfIt) {
-  const CasoEstremo c{"wall length 1e9 with 12 anchor rows", TipoProva::Pali,
-                      [] {
-                        Dimensioni.lunghezza = 1e9;
-                        while (FileTiranti.Count() < 12) FileTiranti.Add(FileTiranti[0]);
-                        RicontaDerivati();
-                      },
-                      true, false};
-  VerificaCaso(c, Base(TipoProva::Pali));
+// A wall length in plan past its window (1e9 m, told on opening), with
+// twelve anchor rows: the elements' count is only what the file held, so no
+// wall's tables have an action per element (piles printed 1.5e12 kgm).
+TEST(EstremiFirmati, AWallLengthPastItsWindowLeavesNoPileActionOfIt) {
+  for (const TipoProva tipo : kTipiProva) {
+    // A T wall's length is its panels': the recount writes it again.
+    if (tipo == TipoProva::SezioneT) continue;
+    const CasoEstremo c{"wall length 1e9 with 12 anchor rows", tipo,
+                        [] {
+                          Dimensioni.lunghezza = 1e9;
+                          while (FileTiranti.Count() < 12) FileTiranti.Add(FileTiranti[0]);
+                          RicontaDerivati();
+                        },
+                        true, false};
+    VerificaCaso(c, Base(tipo));
+  }
 }
 
 // Parts of a wall's cases, so that the test program's parts share them.
