@@ -239,13 +239,6 @@ class DisegnaArmature {
   bool TensioneFallita(const VERIFICA_SEZIONE& v, double VERIFICA_SEZIONE::*campo, double limite, int parte) const;
 };
 
-// The stretches' limits (cm down from the wall's head, ArmaturaParatia's
-// `tratti`) laid from its stretch count and cuts: the first from the stem's
-// foot (the head without a stem), each next from the cut before it, the last
-// to the wall's foot at `lunghezza` m. Whoever judges an edit of the cuts
-// before the reinforcement view lays it out lays them so.
-void LimitiTratti(double lunghezza);
-
 // Service stress limits of the envelope into `materiali`: the smallest of
 // the three service factors of the wall's (0) or the stem's (1) options
 // times fck and fyk.

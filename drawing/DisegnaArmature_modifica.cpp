@@ -11,6 +11,7 @@
 #include "foundation/Zu_lingua.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/Conteggi.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
 #include "model/Tipologia.h"
@@ -89,17 +90,6 @@ void DisegnaArmature::RicostruisciSezioni() {
   const int n = std::clamp(ArmaturaParatia.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
   for (int i = 0; i < n; ++i) CreaSezione(i, xSezioni + 100);
   LoadTratti();
-}
-
-void LimitiTratti(double lunghezza) {
-  ARMATURA_PARATIA& a = ArmaturaParatia;
-  const int n = std::clamp(a.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
-  double da = ConMuro() ? Muro.altezza * S() : 0.0;
-  for (int i = 0; i < n; ++i) {
-    const double fine = i < n - 1 ? a.quote[std::size_t(i)] : lunghezza * 100;
-    a.tratti[std::size_t(i)] = cPoint2D(da, fine);
-    da = fine;
-  }
 }
 
 void DisegnaArmature::CalcolaTratti() { LimitiTratti(lunghezza); }

@@ -11,6 +11,7 @@
 #include "model/CampiDati.h"
 #include "model/CampiSezioni.h"
 #include "model/Dati.h"
+#include "model/Datimuro.h"
 #include "model/Puntoni.h"
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr double kStessaLunghezza = 1e-9;  // m
 
 std::string Numero(std::int32_t n) { return std::to_string(n); }
+
+// Where the first stretch starts (cm down from the head): the stem's foot.
+double InizioTratti() { return Tipologia.muro && MuroMisurabile(Muro) ? Muro.altezza * ScalaDisegno : 0.0; }
 
 // Whether elements `interasse` metres apart, `larghezza` centimetres wide,
 // `franco` metres clear of the ends, can be counted along the wall: every
@@ -133,7 +137,55 @@ void MomentoTubolare(std::vector<ConteggioCambiato>& cambiati) {
                       "Tube's ultimate moment " + u + ": " + da + ", now " + a, false, true});
 }
 
+// The stretches laid as the reinforcement view lays them, from heights and
+// cuts a window gives (in order, within the wall): the bill and the checks
+// read these limits. Other heights or cuts keep the stored limits.
+bool TagliContabili() {
+  const ARMATURA_PARATIA& a = ArmaturaParatia;
+  if (a.nTratti < 1 || a.nTratti > ARMATURA_PARATIA::kMaxTratti || !AltezzeNelleFinestre()) return false;
+  if (Tipologia.muro && !AltezzaMuroNellaFinestra(Muro)) return false;
+  double prima = InizioTratti();
+  const double fine = Dimensioni.altezzaTotale * 100;
+  for (int i = 0; i + 1 < a.nTratti; ++i) {
+    const double q = a.quote[std::size_t(i)];
+    if (!(q > prima && q < fine)) return false;
+    prima = q;
+  }
+  return prima < fine;
+}
+
+void TrattiArmatura(std::vector<ConteggioCambiato>& cambiati) {
+  if (!TagliContabili()) return;
+  const ARMATURA_PARATIA::PerTratto<cPoint2D> prima = ArmaturaParatia.tratti;
+  LimitiTratti(Dimensioni.altezzaTotale);
+  bool uguali = true;
+  for (int i = 0; i < ArmaturaParatia.nTratti; ++i) {
+    const cPoint2D& a = prima[std::size_t(i)];
+    const cPoint2D& b = ArmaturaParatia.tratti[std::size_t(i)];
+    uguali = uguali && std::fabs(a.x - b.x) <= kStessaLunghezza && std::fabs(a.y - b.y) <= kStessaLunghezza;
+  }
+  if (uguali) {
+    ArmaturaParatia.tratti = prima;
+    return;
+  }
+  // The program's own checks read the stretches; the engine's analysis not.
+  cambiati.push_back({"Armatura: i tratti ora vanno dalla testa (o dalla base del muro) al piede della paratia",
+                      "Reinforcement: the stretches now run from the head (or the stem's base) to the wall's foot",
+                      false, true});
+}
+
 }  // namespace
+
+void LimitiTratti(double lunghezza) {
+  ARMATURA_PARATIA& a = ArmaturaParatia;
+  const int n = std::clamp(a.nTratti, 0, ARMATURA_PARATIA::kMaxTratti);
+  double da = InizioTratti();
+  for (int i = 0; i < n; ++i) {
+    const double fine = i < n - 1 ? a.quote[std::size_t(i)] : lunghezza * 100;
+    a.tratti[std::size_t(i)] = cPoint2D(da, fine);
+    da = fine;
+  }
+}
 
 std::vector<ConteggioCambiato> RicontaDerivati() {
   std::vector<ConteggioCambiato> cambiati;
@@ -142,11 +194,15 @@ std::vector<ConteggioCambiato> RicontaDerivati() {
   Tiranti(cambiati);
   Puntoni(cambiati);
   MomentoTubolare(cambiati);
+  TrattiArmatura(cambiati);
   return cambiati;
 }
 
-bool RicontaLetti() {
-  const std::vector<ConteggioCambiato> cambiati = RicontaDerivati();
+namespace {
+
+// Tells what a recount after reading changed; whether the stored checks
+// read one of them.
+bool DiceCambiati(const std::vector<ConteggioCambiato>& cambiati) {
   if (cambiati.empty()) return false;
   const bool annullata =
       Lavoro.risultati && std::any_of(cambiati.begin(), cambiati.end(), [](const ConteggioCambiato& c) { return c.analisi; });
@@ -163,6 +219,16 @@ bool RicontaLetti() {
   }
   MsgOk(testo, "");
   return std::any_of(cambiati.begin(), cambiati.end(), [](const ConteggioCambiato& c) { return c.verifiche; });
+}
+
+}  // namespace
+
+bool RicontaLetti() { return DiceCambiati(RicontaDerivati()); }
+
+bool RicontaTrattiLetti() {
+  std::vector<ConteggioCambiato> cambiati;
+  TrattiArmatura(cambiati);
+  return DiceCambiati(cambiati);
 }
 
 std::optional<std::int32_t> TirantiContati(const FILE_TIRANTI& f) {

@@ -31,7 +31,8 @@ struct ConteggioCambiato {
 
 // Counts every derived value again from what it reads now: the T wall's
 // length from its panels (first: the others read it), the wall's elements,
-// each anchor row, each strut row and the micropile tube's moment. A count
+// each anchor row, each strut row, the micropile tube's moment and the
+// reinforcement stretches' limits. A count
 // whose sizes cannot be counted (a spacing not above 0, a size that is no
 // number, an anchor row without its type) keeps what it has, and so does a
 // T wall's length while its panels' count is none its window holds. The values
@@ -45,6 +46,9 @@ std::vector<ConteggioCambiato> RicontaDerivati();
 // they are read) and the message says so and why. Whether a value the
 // program's own stored checks read changed: they are to be made again.
 bool RicontaLetti();
+// The same for the reinforcement stretches alone, which a project file
+// holds after the rest of the model: for the reader once it has read them.
+bool RicontaTrattiLetti();
 
 // The counts every path counts again, for whatever prints or divides by
 // them: the count when its sizes can be counted (so it is the recount's),
@@ -57,5 +61,11 @@ std::optional<std::int32_t> ElementiContati();
 // Whether the elements of wall `t` along the wall's length can be counted:
 // the length in its window, the spacing above 0, the width none or more.
 bool ElementiContabili(const TIPOLOGIA_PARATIA& t);
+// The stretches' limits (cm down from the wall's head, ArmaturaParatia's
+// `tratti`) laid from its stretch count and cuts: the first from the stem's
+// foot (the head without a stem), each next from the cut before it, the last
+// to the wall's foot at `lunghezza` m. Whoever judges an edit of the cuts
+// before the reinforcement view lays it out lays them so.
+void LimitiTratti(double lunghezza);
 // A T wall's panels, the count its window holds; none for another wall.
 std::optional<std::int32_t> ElementiTContati();

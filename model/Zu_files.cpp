@@ -1029,7 +1029,7 @@ int ProjectLoad(const std::string& path, int& bareFile) {
   const bool risultatiNelFile = Lavoro.risultati != 0;
   SegnaDidascalieRisultati();
   AvvisaPuntoniPositivi();
-  const bool verificheDaRifare = RicontaLetti();
+  bool verificheDaRifare = RicontaLetti();
   const std::int32_t v = TestataDati.versione;
   RiparaModello(v);
   // The results the file holds, as far as the repairs keep them.
@@ -1047,6 +1047,8 @@ int ProjectLoad(const std::string& path, int& bareFile) {
     LeggiFerri(r);
   else if (!Lavoro.risultati)
     RecuperaFerri(coda, v);
+  // The bars came last: their stretches are laid once they are read.
+  verificheDaRifare = RicontaTrattiLetti() || verificheDaRifare;
   if (letti) TieniNonLetti(*file, bytes.Bytes(), inizioRisultati, letta, v);
   // Results kept unread hold the bearing all the same, with its factors.
   if (TieneRisultatiNonLetti() && !Lavoro.risultati) AdottaFattoriPaliNonLetti(*SezioneNonLetta(), v, letta);

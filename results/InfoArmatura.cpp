@@ -3,6 +3,7 @@
 #include "controls/Zucheck.h"
 #include "drawing/DisegnaArmature.h"
 #include "model/Armatura.h"
+#include "model/Conteggi.h"
 #include "model/Dati.h"
 #include "model/SezioneCostruibile.h"
 

@@ -266,9 +266,9 @@ TEST_P(ArmaturaLetta, AValueOutsideItsRangeIsToldAndOneNoOneCanBuildRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Parti, ArmaturaLetta, ::testing::Range(0, kParti));
 
-// A stretch runs down the wall: one whose levels are reversed has no length,
-// and is priced as none rather than as steel taken away.
-TEST(ArmaturaLetta, AStretchRunningUpTheWallIsRefused) {
+// A stretch runs down the wall: one whose levels a file holds reversed is
+// laid again from the head to the toe, told, and priced as the wall laid.
+TEST(ArmaturaLetta, AStretchRunningUpTheWallIsLaidAgain) {
   for (TipoProva tipo : {TipoProva::Pali, TipoProva::Setto}) {
     ScriptedServices ui;
     ScopedPlatformServices installato{ui};
@@ -278,13 +278,13 @@ TEST(ArmaturaLetta, AStretchRunningUpTheWallIsRefused) {
     ASSERT_TRUE(std::isfinite(prima.AcciaioTotale) && prima.AcciaioTotale > 0);
     std::swap(ArmaturaParatia.tratti[0].x, ArmaturaParatia.tratti[0].y);
     ASSERT_TRUE(SalvaERiapriParatiaProva().letto);
-    const std::optional<Impedimento> i = ImpedimentoParatia();
-    ASSERT_TRUE(i.has_value());
-    EXPECT_NE(i->errore, 0);
+    EXPECT_FALSE(ImpedimentoParatia().has_value());
     QUANTITA_PARATIA q;
     CalcolaQuantitaParatia(q);
-    EXPECT_FALSE(std::isfinite(q.AcciaioTotale));
-    EXPECT_EQ(Avvisi(ui), 0);
+    EXPECT_DOUBLE_EQ(q.AcciaioTotale, prima.AcciaioTotale);
+    bool detto = false;
+    for (const auto& m : ui.Messages()) detto = detto || m.text.find("Armatura: i tratti") != std::string::npos;
+    EXPECT_TRUE(detto);
     RipristinaParatiaProva();
   }
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Armatura.h"
 #include "model/Conteggi.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
@@ -181,6 +182,64 @@ TEST(LetturaConteggi, ASizePastItsWindowKeepsTheCountAndTheAnalysis) {
     EXPECT_EQ(FilePuntoni.empty() ? 0 : FilePuntoni[0].NumeroPuntoni, puntoni);
     EXPECT_EQ(Dimensioni.lunghezza, lunghezza);
     EXPECT_NE(Lavoro.risultati, 0);
+    RipristinaParatiaProva();
+  }
+}
+
+// The reinforcement stretches a file holds are laid again as the view lays
+// them: from the head (the stem's foot under a stem) down to the toe, cut at
+// the stored levels. Limits that moved are told and the analysis stays (it
+// never read them); cuts no window gives (out of order, past the toe) keep
+// the stored limits. Limits in cm down from the head; the stem is 2.5 m,
+// the wall 12 m.
+TEST(LetturaConteggi, TheReinforcementStretchesRunFromTheHeadOrTheStemToTheToe) {
+  struct Caso {
+    const char* nome;
+    TipoProva muro;
+    std::function<void(ARMATURA_PARATIA&)> guasta;
+    std::vector<cPoint2D> attesi;
+    bool detto;
+  };
+  const auto due = [](double taglio, cPoint2D primo, cPoint2D secondo) {
+    return [=](ARMATURA_PARATIA& a) {
+      a.nTratti = 2;
+      a.quote[0] = taglio;
+      a.tratti[0] = primo;
+      a.tratti[1] = secondo;
+    };
+  };
+  const Caso casi[] = {
+      {"one stretch 1 m long", TipoProva::Pali, [](ARMATURA_PARATIA& a) { a.tratti[0] = {0, 100}; }, {{0, 1200}},
+       true},
+      {"one stretch 1000 m long", TipoProva::Pali, [](ARMATURA_PARATIA& a) { a.tratti[0] = {0, 100000}; },
+       {{0, 1200}}, true},
+      {"two stretches overlapping", TipoProva::Pali, due(800, {0, 800}, {400, 1200}), {{0, 800}, {800, 1200}}, true},
+      {"two stretches apart", TipoProva::Pali, due(400, {0, 400}, {800, 1200}), {{0, 400}, {400, 1200}}, true},
+      {"under the stem from the head", TipoProva::PaliConMuro, [](ARMATURA_PARATIA& a) { a.tratti[0] = {0, 1200}; },
+       {{250, 1200}}, true},
+      {"two stretches laid", TipoProva::Pali, due(400, {0, 400}, {400, 1200}), {{0, 400}, {400, 1200}}, false},
+      {"a cut past the toe", TipoProva::Pali, due(1500, {0, 1500}, {1500, 1200}), {{0, 1500}, {1500, 1200}},
+       false},
+      {"a cut above the stem's foot", TipoProva::PaliConMuro, due(100, {0, 100}, {100, 1200}),
+       {{0, 100}, {100, 1200}}, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ScriptedServices ui;
+    ScopedPlatformServices installati{ui};
+    CostruisciParatiaProva({.tipo = c.muro});
+    c.guasta(ArmaturaParatia);
+    ASSERT_TRUE(SalvaERiapriParatiaProva().letto);
+    std::string detto;
+    for (const auto& m : ui.Messages())
+      if (m.text.starts_with(kIntestazione)) detto += m.text;
+    EXPECT_EQ(detto.find("Armatura: i tratti") != std::string::npos, c.detto) << detto;
+    EXPECT_EQ(detto.find(kAnalisi), std::string::npos);
+    EXPECT_NE(Lavoro.risultati, 0);
+    for (std::size_t i = 0; i < c.attesi.size(); ++i) {
+      EXPECT_DOUBLE_EQ(ArmaturaParatia.tratti[i].x, c.attesi[i].x) << i;
+      EXPECT_DOUBLE_EQ(ArmaturaParatia.tratti[i].y, c.attesi[i].y) << i;
+    }
     RipristinaParatiaProva();
   }
 }
