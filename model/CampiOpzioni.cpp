@@ -130,6 +130,28 @@ double CampoTipiTiranti() { return TipiTiranti.Count(); }
 constexpr Intervallo kCampoTipoTirante{1, 0, CampoTipiTiranti};
 
 bool CampoPuntoneElastico(const cFilePuntoni& p) { return p.VincoloAppoggio.traslazione != 0; }
+bool CampoAppoggioRuota(const cFilePuntoni& p) { return p.VincoloAppoggio.rotazione != 0; }
+bool CampoParatiaTrasla(const cFilePuntoni& p) { return p.VincoloParatia.traslazione != 0; }
+bool CampoParatiaRuota(const cFilePuntoni& p) { return p.VincoloParatia.rotazione != 0; }
+
+// The size the type keeps of its head beam, which a concrete head beam
+// takes: a steel one's sizes are drawn only (files of the old release hold
+// none), and the beam window copies them here all the same.
+bool CampoTestaInCalcestruzzo(const TIPOLOGIA_PARATIA&) {
+  const CORDOLO* c = GetCordolo(0);
+  return !c || c->Materiale != CORDOLO_ACCIAIO;
+}
+
+// An anchor row's level: on the wall, from its head to its toe
+// (SullaParatia), and no deeper than the row window shows.
+constexpr double kQuotaMassimaFila = 100;
+double CampoQuotaMassimaFila() {
+  const double h = Dimensioni.altezzaTotale;
+  return std::isfinite(h) ? std::min(h, kQuotaMassimaFila) : h;
+}
+constexpr Intervallo kCampoQuotaFila{0, 0, CampoQuotaMassimaFila};
+// A design's lengths, as the analysis finds them: any length not below zero.
+constexpr Intervallo kCampoLunghezzaTrovata{0, l::kGrande};
 
 std::string CampoNumero(std::size_t i) { return std::to_string(i + 1); }
 
@@ -408,6 +430,22 @@ const std::vector<CampoDato<cFilePuntoni>>& CampiVincoloPuntoni() {
       {"Vincolo appoggio - Elastico", "Support constraint - Elastic",
        [](const R& p) { return p.VincoloAppoggio.kTraslazione; }, UDIM, limiti::kRigidezzaVincolo, CampoPuntoneElastico,
        1},
+      // The constraints the analysis puts at the support and at the wall:
+      // each motion held or free, and the stiffness of one held.
+      {"Vincolo appoggio - Traslazione", "Support constraint - Translation",
+       [](const R& p) { return double(p.VincoloAppoggio.traslazione); }, UDIM, l::kVincolato, nullptr, 0},
+      {"Vincolo appoggio - Rotazione", "Support constraint - Rotation",
+       [](const R& p) { return double(p.VincoloAppoggio.rotazione); }, UDIM, l::kVincolato, nullptr, 0},
+      {"Vincolo appoggio - Rigidezza rotazione", "Support constraint - Rotation stiffness",
+       [](const R& p) { return p.VincoloAppoggio.kRotazione; }, UDIM, l::kRigidezzaVincolo, CampoAppoggioRuota, 1},
+      {"Vincolo paratia - Traslazione", "Wall constraint - Translation",
+       [](const R& p) { return double(p.VincoloParatia.traslazione); }, UDIM, l::kVincolato, nullptr, 0},
+      {"Vincolo paratia - Rotazione", "Wall constraint - Rotation",
+       [](const R& p) { return double(p.VincoloParatia.rotazione); }, UDIM, l::kVincolato, nullptr, 0},
+      {"Vincolo paratia - Rigidezza traslazione", "Wall constraint - Translation stiffness",
+       [](const R& p) { return p.VincoloParatia.kTraslazione; }, UDIM, l::kRigidezzaVincolo, CampoParatiaTrasla, 1},
+      {"Vincolo paratia - Rigidezza rotazione", "Wall constraint - Rotation stiffness",
+       [](const R& p) { return p.VincoloParatia.kRotazione; }, UDIM, l::kRigidezzaVincolo, CampoParatiaRuota, 1},
   };
   return campi;
 }
@@ -475,6 +513,10 @@ const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia() {
        l::Scelte(2), CampoSetto, 0},
       {"Allineamento", "Alignment", [](const R& t) { return double(t.allineamento); }, UDIM, l::Scelte(2),
        CampoAllineamento, 0},
+      {"Base cordolo in testa", "Top curb length", [](const R& t) { return t.baseCordolo; }, LUNG2,
+       l::kBaseCordolo, CampoTestaInCalcestruzzo},
+      {"Altezza cordolo in testa", "Top curb height", [](const R& t) { return t.altezzaCordolo; }, LUNG2,
+       l::kAltezzaCordolo, CampoTestaInCalcestruzzo},
   };
   return campi;
 }
@@ -485,6 +527,18 @@ const std::vector<CampoDato<FILE_TIRANTI>>& CampiScelteFilaTiranti() {
       {"Tipologia", "Type", [](const R& f) { return double(f.tipo) + 1; }, UDIM, kCampoTipoTirante, nullptr, 0},
       {"Allineamento", "Alignment", [](const R& f) { return double(f.allineamento); }, UDIM, l::Scelte(2), nullptr,
        0},
+  };
+  return campi;
+}
+
+const std::vector<CampoDato<FILE_TIRANTI>>& CampiQuoteFilaTiranti() {
+  using R = FILE_TIRANTI;
+  static const std::vector<CampoDato<R>> campi = {
+      {"Ordinata", "Y measured from the wall head", [](const R& f) { return f.quota; }, LUNG1, kCampoQuotaFila},
+      {"Lunghezza di progetto", "Design total length", [](const R& f) { return f.lunghezzaProgetto; }, LUNG1,
+       kCampoLunghezzaTrovata},
+      {"Lunghezza fondazione di progetto", "Design foundation length",
+       [](const R& f) { return f.fondazioneProgetto; }, LUNG1, kCampoLunghezzaTrovata},
   };
   return campi;
 }
@@ -797,9 +851,12 @@ void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v) {
   for (std::int32_t i = 0; i < TipiTiranti.Count(); ++i)
     ElencaCampiDato(v, CampiScelteTirante(), TipiTiranti[i], "Tipologia tirante n° " + CampoNumero(std::size_t(i)),
                     "Anchor type n° " + CampoNumero(std::size_t(i)));
-  for (std::int32_t i = 0; i < FileTiranti.Count(); ++i)
-    ElencaCampiDato(v, CampiScelteFilaTiranti(), FileTiranti[i], "Fila tiranti n° " + CampoNumero(std::size_t(i)),
-                    "Anchor row n° " + CampoNumero(std::size_t(i)));
+  for (std::int32_t i = 0; i < FileTiranti.Count(); ++i) {
+    const std::string it = "Fila tiranti n° " + CampoNumero(std::size_t(i)),
+                      en = "Anchor row n° " + CampoNumero(std::size_t(i));
+    ElencaCampiDato(v, CampiScelteFilaTiranti(), FileTiranti[i], it, en);
+    ElencaCampiDato(v, CampiQuoteFilaTiranti(), FileTiranti[i], it, en);
+  }
   ElencaCampiDato(v, CampiOpzioniAnalisi(), OpzioniAnalisi, "Opzioni analisi", "Analysis options");
   ElencaCampiDato(v, CampiOpzioniAvanzate(), OpzioniAvanzate, "Opzioni avanzate", "Advanced options");
   if (Lavoro.falda) ElencaCampiDato(v, CampiTipoFalda(), Falda, "Falda", "Water");

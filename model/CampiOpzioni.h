@@ -154,8 +154,9 @@ bool ElementoFaseNellaFinestra(const REC_FASE& o);
 double PuntiMagliaNellaFinestra();
 // A layer's water in a per-layer water operation.
 const std::vector<CampoDato<FaldaStrato>>& CampiFaldaStrato();
-// A strut row's level, bearing point, alignment and its support's
-// stiffness when elastic.
+// A strut row's level, bearing point, alignment, and the constraints at its
+// support and at the wall: each motion held or not, the stiffness of one
+// held.
 const std::vector<CampoDato<cFilePuntoni>>& CampiVincoloPuntoni();
 // A caption's rotation, switch, place and colour (its font as CampiFont).
 const std::vector<CampoDato<DIDASCALIA>>& CampiDidascalia();
@@ -171,11 +172,18 @@ const std::vector<CampoDato<CORRELAZIONE_TIRANTI>>& CampiCorrelazioneTiranti();
 // The wall's type (six), a diaphragm's panel length, which the report
 // prints, and the wall windows' switches where they are read: how a steel
 // section is given, the rows' stiffness, the head beam, the continuous
-// diaphragm, the rows' alignment.
+// diaphragm, the rows' alignment; the size it keeps of a concrete head
+// beam, which the beam takes on opening a file with no anchor rows and on
+// import.
 const std::vector<CampoDato<TIPOLOGIA_PARATIA>>& CampiTipoParatia();
 // An anchor row's type (from 1, of the types' list: a row naming none is
 // counted and priced by nothing) and its alignment, centred or staggered.
 const std::vector<CampoDato<FILE_TIRANTI>>& CampiScelteFilaTiranti();
+// An anchor row's level below the head, on the wall and within its window
+// (the documents print "--" for one that is not), and the lengths a design
+// left in it, which the program reads nowhere (a design's come with its
+// results): any length not below zero.
+const std::vector<CampoDato<FILE_TIRANTI>>& CampiQuoteFilaTiranti();
 // The anchors' price switch: per metre given outright, or made of its parts.
 const std::vector<CampoDato<PREZZI>>& CampiSceltePrezzi();
 // A capping beam's material: concrete or steel; any other would be priced

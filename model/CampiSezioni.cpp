@@ -118,6 +118,46 @@ void CampiParziali(std::vector<CampoOpzione>& campi, std::size_t set) {
                    [set]() -> double& { return CoeffParziali[set].GammaR(); }, l::kFattoreSicurezza, true});
 }
 
+// The piles' resistance factors (COEFF_PORTANZA): of the base, the shaft in
+// compression, the total and the shaft in tension, R1 to R3 of each kind of
+// pile; of the transverse loads, R1 to R3 and the unused places. The code
+// window shows the first two rows, from 1; the others from 0
+// (COEFF_PORTANZA::Validi).
+void CampiPortanza(std::vector<CampoOpzione>& campi) {
+  namespace l = limiti;
+  struct Nome {
+    const char* it;
+    const char* en;
+  };
+  constexpr Nome righe[COEFF_PORTANZA::kRighe] = {{"Punta γb", "Base γb"},
+                                                  {"Laterale compressione γs", "Shaft in compression γs"},
+                                                  {"Totale γt", "Total γt"},
+                                                  {"Laterale trazione γst", "Shaft in tension γst"},
+                                                  {"Carichi trasversali γT", "Transverse loads γT"}};
+  constexpr Nome pali[3] = {{"pali infissi", "driven piles"},
+                            {"pali trivellati", "bored piles"},
+                            {"pali ad elica continua", "continuous flight auger piles"}};
+  constexpr Intervallo kNonMostrati{0, l::kFattoreSicurezza.massimo};
+  constexpr std::size_t kTrasversali = COEFF_PORTANZA::kRighe - 1, kTipi = 3;
+  for (std::size_t r = 0; r < COEFF_PORTANZA::kRighe; ++r)
+    for (std::size_t k = 0; k < COEFF_PORTANZA::kColonne; ++k) {
+      std::string it = "Coeff. portanza - ", en = "Bearing capacity coeff. - ";
+      it += righe[r].it;
+      en += righe[r].en;
+      // The transverse row's places past R3 are spares.
+      std::string colonna(r == kTrasversali && k >= kTipi ? " n° " : " R");
+      colonna += std::to_string(r == kTrasversali ? k + 1 : k / kTipi + 1);
+      it += colonna;
+      en += colonna;
+      if (r != kTrasversali) {
+        it += std::string(" ") + pali[k % kTipi].it;
+        en += std::string(" ") + pali[k % kTipi].en;
+      }
+      campi.push_back({it, en, [r, k]() -> double& { return CoeffPortanza.coeff[r][k]; },
+                       r < COEFF_PORTANZA::kRigheMostrate ? l::kFattoreSicurezza : kNonMostrati});
+    }
+}
+
 }  // namespace
 
 const std::vector<CampoOpzione>& CampiFattori() {
@@ -163,7 +203,12 @@ const std::vector<CampoOpzione>& CampiFattori() {
          l::kFattoreSicurezza},
         {"Tiranti - ξa4", "Anchors - ξa4", []() -> double& { return CorrelazioneTiranti.xiA4; },
          l::kFattoreSicurezza},
+        // A correlation factor divides the measured resistance: below 1 it
+        // would raise it.
+        {"Pali - ξ3", "Piles - ξ3", []() -> double& { return CorrelazionePali.xi3; }, l::kFattoreSicurezza},
+        {"Pali - ξ4", "Piles - ξ4", []() -> double& { return CorrelazionePali.xi4; }, l::kFattoreSicurezza},
     };
+    CampiPortanza(c);
     CampiParziali(c, 0);
     CampiParziali(c, 1);
     return c;

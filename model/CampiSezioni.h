@@ -251,8 +251,10 @@ struct CampoOpzione {
 };
 
 // The factors the project stores: the hydraulic checks', the sections'
-// (required and material), the analysis' and stability's, the anchors' and
-// the partial factors of actions and soils. A value outside its range is
+// (required and material), the analysis' and stability's, the anchors', the
+// piles' correlation and resistance factors (kept with a bearing only,
+// Zu_filesrisultati) and the partial factors of actions and soils. A value
+// outside its range is
 // told on opening and import whatever it is, not a number included.
 const std::vector<CampoOpzione>& CampiFattori();
 // The unit prices of the bill.

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "foundation/Zu_help.h"
 #include "foundation/Zu_lingua.h"
@@ -80,21 +81,24 @@ constexpr TestiFase kInglese = {"Excavation to a depth of", "m", "Water level: d
                                 "Input anchor", "Delete anchor", "Stretching anchor", "Relaxation anchor",
                                 "Input prop", "Delete prop", "Water at layers", "Hexc"};
 
-// "<testo> <numero> (X=<level>)" with the element's level, or without the
-// level when the element no longer exists.
-std::string ConQuota(const char* testo, const std::string& numero, const double* quota) {
+// "<testo> <numero> (X=<level>)" with the element's level ("--" for one
+// outside its window), or without the level when the element no longer
+// exists.
+std::string ConQuota(const char* testo, const std::string& numero, std::optional<double> quota) {
   return quota ? Formato("%s %s (X=%s)", testo, numero.c_str(), NumeroFisso(*quota, 2).c_str())
                : Formato("%s %s", testo, numero.c_str());
 }
 
-const double* QuotaVincolo(std::int32_t i) {
+std::optional<double> QuotaVincolo(std::int32_t i) {
   const VINCOLO* v = GetVincolo(i);
-  return v ? &v->quota : nullptr;
+  if (!v) return std::nullopt;
+  return DatoNellaFinestra(CampiVincolo(), *v, "Posizione vincolo", v->quota);
 }
 
-const double* QuotaTirante(std::int32_t i) {
+std::optional<double> QuotaTirante(std::int32_t i) {
   const FILE_TIRANTI* f = GetFilaTiranti(i);
-  return f ? &f->quota : nullptr;
+  if (!f) return std::nullopt;
+  return DatoNellaFinestra(CampiQuoteFilaTiranti(), *f, "Ordinata", f->quota);
 }
 
 std::string TestoTirante(const REC_FASE& op, const std::string& n, const TestiFase& t) {

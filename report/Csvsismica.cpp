@@ -265,11 +265,12 @@ std::string CsvProfiloGeo() {
     strati = strati && !std::isnan(DatoNellaFinestra(CampiStrato(), s, "Spessore", s.Spessore) +
                                    DatoNellaFinestra(CampiStrato(), s, "Kw monte", s.KwMonte));
   const auto se = [](bool sano, double v) { return sano ? std::optional<double>(v) : std::nullopt; };
-  t.Riga(FormatND("%d;%s;%d;%d;%d;%.2f;%.2f;%s;%s;%s;%.2f;%.2f;%.2f;%s", 1,
+  t.Riga(FormatND("%d;%s;%d;%d;%d;%.2f;%.2f;%s;%s;%s;%.2f;%s;%s;%s", 1,
                  Coefficiente(se(altezze, -Dimensioni.altezzaTotale)),
                  OpzioniPortanza.modalitaEsecutiva != 0 ? 1 : 2, 2, CorrelazionePali.classe + 1, 0.0, 0.0,
                  Coefficiente(se(sezione, qb)), Coefficiente(se(sezione, qs)), Coefficiente(se(sezione, qs)), 0.0,
-                 CorrelazionePali.xi3, CorrelazionePali.xi4,
+                 Coefficiente(FattoreNelSuoIntervallo(CorrelazionePali.xi3)),
+                 Coefficiente(FattoreNelSuoIntervallo(CorrelazionePali.xi4)),
                  Coefficiente(se(altezze && strati, CalcolaKwMedio() * kDaN))));
   return t.Testo();
 }

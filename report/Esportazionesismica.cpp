@@ -277,8 +277,8 @@ void StampaTiranti(RelazioneQOR& r) {
     // A spacing or an angle outside its window's range is no value to file.
     const auto entro = [](double v, const Intervallo& i) { return i.Contiene(v) ? FormatND("%.2f", v) : kND; };
     // A row off the wall, above its head or below its toe, has no level on it.
-    const bool sullaParatia = f.quota >= 0 && f.quota <= Dimensioni.altezzaTotale;
-    t.WriteRiga(r, FormatND("%s#%s#%s#%s", sullaParatia ? FormatND("%.2f", f.quota) : kND,
+    const double quota = DatoNellaFinestra(CampiQuoteFilaTiranti(), f, "Ordinata", f.quota);
+    t.WriteRiga(r, FormatND("%s#%s#%s#%s", std::isnan(quota) ? kND : FormatND("%.2f", quota),
                            entro(f.interasse, limiti::kInterasseTiranti),
                            libera ? FormatND("%.2f", *libera) : kND,
                            entro(f.inclinazione, limiti::kInclinazioneTiranti)));

@@ -206,15 +206,15 @@ bool IsParatiaPortante() {
 }
 
 // The bearing factors of row r (0 base, 1 shaft) for set s and pile kind k
-// (0 driven, 1 bored).
-double FattorePortanza(std::size_t riga, std::size_t set, std::size_t tipoPalo) {
-  return CoeffPortanza.coeff[riga][3 * set + tipoPalo];
+// (0 driven, 1 bored), as the factors' table prints it.
+std::string FattorePortanza(std::size_t riga, std::size_t set, std::size_t tipoPalo) {
+  return FattoreStampato(CoeffPortanza.coeff[riga][3 * set + tipoPalo]);
 }
 
 std::string RigaPortanza(const char* etichetta, std::size_t riga) {
-  return FormatF("%s#%.2f#%.2f#%.2f#%.2f#%.2f#%.2f", etichetta, FattorePortanza(riga, 0, 0),
-                 FattorePortanza(riga, 1, 0), FattorePortanza(riga, 2, 0), FattorePortanza(riga, 0, 1),
-                 FattorePortanza(riga, 1, 1), FattorePortanza(riga, 2, 1));
+  return FormatF("%s#%s#%s#%s#%s#%s#%s", etichetta, FattorePortanza(riga, 0, 0), FattorePortanza(riga, 1, 0),
+                 FattorePortanza(riga, 2, 0), FattorePortanza(riga, 0, 1), FattorePortanza(riga, 1, 1),
+                 FattorePortanza(riga, 2, 1));
 }
 
 // ---- material procedure: the shear formulas ----
@@ -861,7 +861,8 @@ void RelazioneQOR::StampaCoefficientiPortanza() {
   ScriviF(en ? FormatoF<std::string_view>("Investigated verticals number\\tab %s\\par ")
              : FormatoF<std::string_view>("Numero di verticali indagate\\tab %s\\par "),
           NomeOppureTrattini(GetEtichettaClasseCorrelazione(CorrelazionePali.classe)));
-  ScriviF("ζ{\\sub 3}=%.2f\\tab ζ{\\sub 4}=%.2f\\par \\par ", CorrelazionePali.xi3, CorrelazionePali.xi4);
+  ScriviF("ζ{\\sub 3}=%s\\tab ζ{\\sub 4}=%s\\par \\par ", FattoreStampato(CorrelazionePali.xi3),
+          FattoreStampato(CorrelazionePali.xi4));
 }
 
 void RelazioneQOR::StampaProceduraMateriali() { ProceduraMateriali(*this); }

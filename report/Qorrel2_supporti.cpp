@@ -270,7 +270,8 @@ std::string RigaTirante(const RelazioneQOR& r, std::int32_t i, const FILE_TIRANT
   const bool attivo = t && t->tipo == TIRANTE_ATTIVO_TREFOLI;
   const auto v = [&f](double FILE_TIRANTI::*m) { return CampoNellaFinestra(CampiFilaTiranti(), f, m); };
   return FormatF("%d#%s#%s#%s#%s#%s#%s#%s#%s#%s#%s", i + 1, t ? TestoRtf(t->nome) : std::string(kNessunNome),
-                 FormatInUnit(f.quota, LUNG1, 2), FormatInUnit(v(&FILE_TIRANTI::interasse), LUNG1, 2),
+                 FormatInUnit(DatoNellaFinestra(CampiQuoteFilaTiranti(), f, "Ordinata", f.quota), LUNG1, 2),
+                 FormatInUnit(v(&FILE_TIRANTI::interasse), LUNG1, 2),
                  FormatInUnit(v(&FILE_TIRANTI::franco), LUNG1, 2), Decimali(v(&FILE_TIRANTI::inclinazione), 2),
                  Allineamento(r, f.allineamento),
                  ConteggioFila(TirantiContati(f), v(&FILE_TIRANTI::interasse) + v(&FILE_TIRANTI::franco)),

@@ -328,6 +328,21 @@ std::vector<Campo> Campi() {
   puntone("support stiffness", 108 + 32, D, 0, 999999999, [] {
     return !FilePuntoni.empty() && FilePuntoni[0].VincoloAppoggio.traslazione != 0;
   });
+  // The constraints at the row's support and at the wall (each a
+  // constraint's record): a motion held or free, a held one's stiffness.
+  const auto tiene = [](std::int32_t VINCOLO::*moto, VINCOLO cFilePuntoni::*vincolo) {
+    return [moto, vincolo] { return !FilePuntoni.empty() && FilePuntoni[0].*vincolo.*moto != 0; };
+  };
+  puntone("support translation", 108 + 8, I, 0, 1);
+  puntone("support rotation", 108 + 12, I, 0, 1);
+  puntone("support rotation stiffness", 108 + 40, D, 0, 999999999,
+          tiene(&VINCOLO::rotazione, &cFilePuntoni::VincoloAppoggio));
+  puntone("wall translation", 156 + 8, I, 0, 1);
+  puntone("wall rotation", 156 + 12, I, 0, 1);
+  puntone("wall translation stiffness", 156 + 32, D, 0, 999999999,
+          tiene(&VINCOLO::traslazione, &cFilePuntoni::VincoloParatia));
+  puntone("wall rotation stiffness", 156 + 40, D, 0, 999999999,
+          tiene(&VINCOLO::rotazione, &cFilePuntoni::VincoloParatia));
 
   // The caption window: a rotation of -360 to 360 degrees, shown or hidden.
   auto didascalia = di("caption", [] { return DidascalieInput.IsEmpty() ? Bytes(280) : Blocco(DidascalieInput[0]); });
@@ -632,8 +647,24 @@ std::vector<Campo> Campi() {
   auto filaTiranti = [] { return FileTiranti.IsEmpty() ? Bytes(92) : Blocco(FileTiranti[0]); };
   c.push_back({"anchor row type", filaTiranti, 0, I, 0, 0, [] { return TipiTiranti.Count() - 1.0; }, {}});
   di("anchor row", filaTiranti)("alignment", 28, I, 0, 1);
+  // Its level, from the wall's head to its toe (the old text's wall is 10 m
+  // high), and the lengths a design left in it, which no window edits: any
+  // not below zero.
+  c.push_back({"anchor row level", filaTiranti, 4, D, 0, 0, [] { return Dimensioni.altezzaTotale; }, {}});
+  c.back().rifiutato = [](double v) { return !(v >= 0 && v <= 10); };
+  di("anchor row", filaTiranti)("design length", 48, D, 0, 999999999);
+  di("anchor row", filaTiranti)("design bond", 56, D, 0, 999999999);
   // The pile rows' alignment, on the tests' pile wall.
-  di("wall", [] { return Blocco(Tipologia); })("alignment", 32, I, 0, 1);
+  auto parete = di("wall", [] { return Blocco(Tipologia); });
+  parete("alignment", 32, I, 0, 1);
+  // The size the type keeps of its concrete head beam, 5 to 1000 cm as the
+  // beam window gives it; the old text's head beam takes it, and one
+  // narrower than its piles or too low for its bars is no beam to import
+  // (so no mark finds its token: the head beam's own rows judge it there).
+  parete("head beam base", 112, D, 5, 1000);
+  c.back().rifiutato = [](double v) { return v < 100; };
+  parete("head beam height", 120, D, 5, 1000);
+  c.back().rifiutato = [](double v) { return v < 100; };
   // The materials window's lists: 17 concrete classes, 17 steel grades; the
   // stem's grade as the file holds it last.
   auto materiali = di("materials", [] { return Blocco(Materiali); });
@@ -893,10 +924,12 @@ class OpzioniImportate : public ::testing::TestWithParam<int> {};
 TEST_P(OpzioniImportate, AValueOutsideItsWindowsRangeIsToldOnImport) {
   ImportazioneDiProva importazione;
   const std::map<std::string, Gettone>& gettoni = GettoniOpzioni();
-  // The analysis and advanced options, the phases and the strut row are in
-  // the old text.
+  // The analysis and advanced options, the phases, the strut row and its
+  // constraints and the anchor row are in the old text.
   for (const char* nome : {"analysis grid points", "analysis grid step", "advanced tolerance", "advanced loops",
-                           "phase excavation depth", "phase anchor element", "strut level", "strut alignment"})
+                           "phase excavation depth", "phase anchor element", "strut level", "strut alignment",
+                           "strut support translation", "strut wall rotation", "anchor row level",
+                           "anchor row design length"})
     EXPECT_TRUE(gettoni.count(nome)) << nome;
   Turni turni(GetParam());
   for (const Campo& c : Campi()) {

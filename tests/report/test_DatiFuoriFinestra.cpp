@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "model/Armatura.h"
+#include "model/CampiSezioni.h"
 #include "model/Carico.h"
 #include "model/ClearLavoro.h"
 #include "model/Combinazione.h"
@@ -63,12 +64,15 @@ struct Documenti {
   std::string it, en, sintesiIt, sintesiEn;
   std::string deposito;  // the filing and its tables
   std::string messaggi;
+  // What opening would tell of the project as it was written.
+  std::string fuoriLimiti;
 };
 
 
 // The test wall with its stored results, `guasta` applied, saved,
-// reopened and written.
-Documenti Scrivi(const OpzioniProva& opzioni, const std::function<void()>& guasta) {
+// reopened, `dopo` applied, and written.
+Documenti Scrivi(const OpzioniProva& opzioni, const std::function<void()>& guasta,
+                 const std::function<void()>& dopo = [] {}) {
   risultati_prova::ControlliAllaLettura controlli;
   CartellaProgetto cartella;
   CostruisciParatiaProva(opzioni);
@@ -80,6 +84,8 @@ Documenti Scrivi(const OpzioniProva& opzioni, const std::function<void()>& guast
   EXPECT_TRUE(r.salvato && r.letto);
   Documenti d;
   for (const auto& m : cartella.ui.Messages()) d.messaggi += m.text + "\n";
+  dopo();
+  d.fuoriLimiti = TestoFuoriLimiti(ValoriFuoriLimiti());
   Relazione.Combinazioni.Clear();
   for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
   {
@@ -102,6 +108,9 @@ struct Campo {
   const char* cifreFuori;  // digits of `fuori` that any unit and rounding would print
   double dentro;           // inside, printed by the report as `stampato`
   const char* stampato;
+  // A record the data file keeps only with results the test wall has none
+  // of (the piles' factors come with a bearing): set on the opened project.
+  bool dopoApertura = false;
 };
 
 // Fields of different records, on one wall type: written together.
@@ -196,6 +205,20 @@ std::vector<Gruppo> Gruppi() {
       {"stem",
        TipoProva::PaliConMuro,
        {{"stem head thickness", [](double v) { Muro.spessoreTesta = v; }, 456.5, "456.5", 0.45, "0.45"}}},
+      // Above the wall's head: the row is refused, and its level no value.
+      {"anchor row level",
+       TipoProva::Pali,
+       {{"anchor row 1 level", [](double v) { FileTiranti[0].quota = v; }, -37.125, "37.1", 1.35, "1.35"}}},
+      {"piles' factors",
+       TipoProva::Pali,
+       {
+           {"piles' xi3", [](double v) { CorrelazionePali.xi3 = v; }, 123.5, "123.5", 1.63, "1.63", true},
+           {"piles' xi4", [](double v) { CorrelazionePali.xi4 = v; }, 187.625, "187.6", 1.47, "1.47", true},
+           {"base factor R2 of driven piles", [](double v) { CoeffPortanza.coeff[0][3] = v; }, 234.5, "234.5", 1.27,
+            "1.27", true},
+           {"shaft factor R2 of bored piles", [](double v) { CoeffPortanza.coeff[1][4] = v; }, -3.25, "3.25", 1.37,
+            "1.37", true},
+       }},
   };
 }
 
@@ -275,18 +298,31 @@ class DatiFuoriFinestra : public ::testing::TestWithParam<Gruppo> {};
 
 TEST_P(DatiFuoriFinestra, PrintDashesWhereTheValueWouldBeAndTheValueNowhere) {
   const Gruppo& g = GetParam();
-  const auto tutti = [&g](double Campo::*valore) {
-    return [&g, valore] {
-      for (const Campo& c : g.campi) c.scrivi(c.*valore);
+  // The fields of `g` set before saving, or once opened, to `valore`.
+  const auto tutti = [&g](double Campo::*valore, bool dopo) {
+    return [&g, valore, dopo] {
+      for (const Campo& c : g.campi)
+        if (c.dopoApertura == dopo) c.scrivi(c.*valore);
+    };
+  };
+  const auto nonNumero = [&g](bool dopo) {
+    return [&g, dopo] {
+      for (const Campo& c : g.campi)
+        if (c.dopoApertura == dopo) c.scrivi(kNaN);
     };
   };
   const OpzioniProva opzioni{.tipo = g.tipo, .combinazioni = g.combinazioni};
   const Documenti base = Scrivi(opzioni, [] {});
-  const Documenti dentro = Scrivi(opzioni, tutti(&Campo::dentro));
-  const Documenti fuori = Scrivi(opzioni, tutti(&Campo::fuori));
-  const Documenti nan = Scrivi(opzioni, [&g] {
-    for (const Campo& c : g.campi) c.scrivi(kNaN);
-  });
+  const Documenti dentro = Scrivi(opzioni, tutti(&Campo::dentro, false), tutti(&Campo::dentro, true));
+  const Documenti fuori = Scrivi(opzioni, tutti(&Campo::fuori, false), tutti(&Campo::fuori, true));
+  const Documenti nan = Scrivi(opzioni, nonNumero(false), nonNumero(true));
+  // A field set once opened is told as opening tells one the file holds.
+  const auto dopo = std::count_if(g.campi.begin(), g.campi.end(), [](const Campo& c) { return c.dopoApertura; });
+  if (dopo > 0) {
+    EXPECT_EQ(dentro.fuoriLimiti, base.fuoriLimiti);
+    EXPECT_GE(Conta(fuori.fuoriLimiti, "\n"), Conta(base.fuoriLimiti, "\n") + dopo) << fuori.fuoriLimiti;
+    EXPECT_GE(Conta(nan.fuoriLimiti, "\n"), Conta(base.fuoriLimiti, "\n") + dopo) << nan.fuoriLimiti;
+  }
   if (const char* f = std::getenv("DATI_FUORI_DUMP")) {
     std::ofstream(std::string(f) + ".base") << base.it << "\n=====\n" << base.deposito;
     std::ofstream(std::string(f) + ".dentro") << dentro.messaggi << "\n=====\n"

@@ -566,6 +566,25 @@ const std::vector<CampoEstremo>& CampiEstremi() {
       {"stem plinth height", {PaliConMuro}, 0.1, 100, 0.9, [](double v) { Muro.altezzaFondazione = v; }},
       {"stem head thickness", {PaliConMuro}, 0, 100, 0.45, [](double v) { Muro.spessoreTesta = v; }},
       {"head beam base", {Pali, Setto}, 5, 1000, kNessuno, [](double v) { Cordoli[0].Base = v; }},
+      // The head beam's size the wall type keeps: its beam takes it on
+      // opening only where no anchor row stands.
+      {"type head beam base", {Pali, Setto}, 5, 1000, 65, [](double v) { Tipologia.baseCordolo = v; }},
+      {"type head beam height", {Pali, Setto}, 5, 1000, 65, [](double v) { Tipologia.altezzaCordolo = v; }},
+      // An anchor row's level (on the wall: its toe is the wall's), and the
+      // lengths a design left in it, which no window edits.
+      {"anchor row level", {}, 0, kNessuno, 1.25, [](double v) { FileTiranti[0].quota = v; }},
+      {"anchor design length", {}, 0, kNessuno, 14, [](double v) { FileTiranti[0].lunghezzaProgetto = v; }},
+      {"anchor design bond", {}, 0, kNessuno, 6, [](double v) { FileTiranti[0].fondazioneProgetto = v; }},
+      // A strut row's constraints at its support and at the wall: each
+      // motion held (1) or free (0).
+      {"strut support translation", {}, 0, 1, 0,
+       [](double v) { FilePuntoni[0].VincoloAppoggio.traslazione = std::int32_t(v); }, true},
+      {"strut support rotation", {}, 0, 1, 1,
+       [](double v) { FilePuntoni[0].VincoloAppoggio.rotazione = std::int32_t(v); }, true},
+      {"strut wall translation", {}, 0, 1, 1,
+       [](double v) { FilePuntoni[0].VincoloParatia.traslazione = std::int32_t(v); }, true},
+      {"strut wall rotation", {}, 0, 1, 1, [](double v) { FilePuntoni[0].VincoloParatia.rotazione = std::int32_t(v); },
+       true},
   };
   return campi;
 }
@@ -656,11 +675,11 @@ std::vector<CasoEstremo> CasiDelTipo(TipoProva tipo) {
       {"stem back slope -30", PaliConMuro, [] { Muro.inclinazioneInterna = -30; }},
       {"beam height -80", Pali, [] { Cordoli[0].Altezza = -80; }},
       {"beam level -100", Pali, [] { Cordoli[0].Quota = -100; }},
-      // Stored, but read by nothing the documents print, and not yet told
-      // on opening: the type's own beam height (the head beam is the
-      // table's), a designed row's design lengths, a steel element's
-      // height on a wall given per metre.
-      {"pile beam height -80", Pali, [] { Tipologia.altezzaCordolo = -80; }, false},
+      // Stored, but read by nothing the documents print: the type's own
+      // beam height (the head beam is the table's) and a designed row's
+      // design lengths, told; a steel element's height on a wall given per
+      // metre, not yet told.
+      {"pile beam height -80", Pali, [] { Tipologia.altezzaCordolo = -80; }},
       {"beam steel area -1000", Pali,
        [] {
          Cordoli[0].Materiale = CORDOLO_ACCIAIO;
@@ -680,9 +699,20 @@ std::vector<CasoEstremo> CasiDelTipo(TipoProva tipo) {
       {"anchor row 2 length -12", Pali, [] { FileTiranti[1].lunghezza = -12; }},
       {"anchor row 2 bond -8", Pali, [] { FileTiranti[1].fondazione = -8; }},
       {"anchor row 2 bond 50 past its length", Pali, [] { FileTiranti[1].fondazione = 50; }},
-      {"anchor row 1 design length -20", Pali, [] { FileTiranti[0].lunghezzaProgetto = -20; }, false},
-      {"anchor row 1 design bond -20", Pali, [] { FileTiranti[0].fondazioneProgetto = -20; }, false},
+      {"anchor row 1 design length -20", Pali, [] { FileTiranti[0].lunghezzaProgetto = -20; }},
+      {"anchor row 1 design bond -20", Pali, [] { FileTiranti[0].fondazioneProgetto = -20; }},
       {"anchor row level -50", Pali, [] { FileTiranti[0].quota = -50; }},
+      {"anchor row level 1 cm below the toe", Setto, [] { FileTiranti[0].quota = Dimensioni.altezzaTotale + 0.01; }},
+      {"strut support rotation stiffness -5", Pali,
+       [] {
+         FilePuntoni[0].VincoloAppoggio.rotazione = 1;
+         FilePuntoni[0].VincoloAppoggio.kRotazione = -5;
+       }},
+      {"strut wall translation stiffness nan", Acciaio,
+       [] {
+         FilePuntoni[0].VincoloParatia.traslazione = 1;
+         FilePuntoni[0].VincoloParatia.kTraslazione = kNaNEstremi;
+       }},
       {"anchor type bars -1", Pali,
        [] {
          TipiTiranti[0].tipo = TIRANTE_PASSIVO_TONDINI;
