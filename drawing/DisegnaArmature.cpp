@@ -64,7 +64,7 @@ void DisegnaArmature::SetupParatia() {
   rettangoli.assign(std::size_t(NumeroFileDisegno() + 5), TZURect());
   for (auto& s : sezioni) s.reset();
   tipologia = Tipologia.tipo;
-  lunghezza = Dimensioni.altezzaTotale;
+  lunghezza = AltezzaTotaleDisegnata();
   passo = 0;
   inviluppo = 0;
   sezioneSelezionata = -1;
@@ -108,7 +108,7 @@ void DisegnaArmature::CalcolaScaleDiagrammi() {
       continue;
     }
     const double range = std::fabs(Estremo(r, true) - Estremo(r, false));
-    scala = range > kRangeMinimo ? Dimensioni.altezzaTotale * kFrazioneParete * 100 / range : 0.0;
+    scala = range > kRangeMinimo ? AltezzaTotaleDisegnata() * kFrazioneParete * 100 / range : 0.0;
     fattore = ScalaAutomaticaMostrata(scala, limiti::kScalaDiagramma);
   }
 }

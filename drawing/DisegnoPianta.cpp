@@ -35,7 +35,9 @@ bool Quote() { return O().attivaQuotature; }
 bool LunghezzaNota() { return Lavoro.tipoProblema == PROBLEMA_VERIFICA || Lavoro.risultati; }
 // The drawn wall length (m): the wall's, or before the analysis of a design
 // H + 2.
-double Lw() { return LunghezzaNota() ? Dimensioni.altezzaTotale : Dimensioni.altezzaFuoriTerra + 2.0; }
+double Lw() {
+  return LunghezzaDisegnabile(LunghezzaNota() ? Dimensioni.altezzaTotale : Dimensioni.altezzaFuoriTerra + 2.0);
+}
 
 // Height taken by what stands on the wall's head (m).
 double HTop() {
@@ -86,16 +88,9 @@ void PaliFronte(ZU_Dxf* ctx, double lw) {
   DrawPiantaPali(ctx, lw);
 }
 
-// The level (drawing units) a height of the wall's dimensions table marks:
-// NaN for a stored one its window does not give, which the chain prints "--".
-double LivelloFronte(std::string_view it, double metri) {
-  const double m = DatoNellaFinestra(CampiDimensioni(), Dimensioni, it, metri);
-  return std::isnan(m) ? m : SaturatingNeg(RoundToInt(100 * m, 1.0));
-}
-
 void QuoteFronte(ZU_Dxf* ctx, double lw) {
-  std::vector<cPoint2D> altezze{{0, 0}, {0, LivelloFronte("Altezza fuori terra", Dimensioni.altezzaFuoriTerra)}};
-  if (LunghezzaNota()) altezze.emplace_back(0, LivelloFronte("Altezza totale", Dimensioni.altezzaTotale));
+  std::vector<cPoint2D> altezze{{0, 0}, {0, LivelloQuotato(AltezzaFuoriTerraQuotata())}};
+  if (LunghezzaNota()) altezze.emplace_back(0, LivelloQuotato(AltezzaTotaleQuotata()));
   Catena(ctx, altezze, 0, -O().distQuoteVerticali);
   const int tipo = Tipologia.tipo;
   if (ConMuro()) {
