@@ -276,8 +276,9 @@ void StampaTiranti(RelazioneQOR& r) {
     const std::optional<double> libera = LunghezzaLibera(i);
     // A spacing or an angle outside its window's range is no value to file.
     const auto entro = [](double v, const Intervallo& i) { return i.Contiene(v) ? FormatND("%.2f", v) : kND; };
-    // A row off the wall, above its head or below its toe, has no level on it.
-    const bool sullaParatia = f.quota >= 0 && f.quota <= Dimensioni.altezzaTotale;
+    // A row off the wall, above its head or below its toe, has no level on
+    // it; nor has any row of a wall whose heights give it no toe.
+    const bool sullaParatia = AltezzeNelleFinestre() && f.quota >= 0 && f.quota <= Dimensioni.altezzaTotale;
     t.WriteRiga(r, FormatND("%s#%s#%s#%s", sullaParatia ? FormatND("%.2f", f.quota) : kND,
                            entro(f.interasse, limiti::kInterasseTiranti),
                            libera ? FormatND("%.2f", *libera) : kND,
