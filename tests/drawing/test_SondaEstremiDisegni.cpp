@@ -21,6 +21,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -502,13 +503,14 @@ std::size_t ContaTrattini(const std::string& t) {
   return n;
 }
 
-// A wall height the file holds past its window, or a checked wall's total
-// that is not its height above ground plus its embedment, is stated "--" in
-// every chain and level label of the views that state it, as the report's
-// data tables print it, never as an absurd figure, and the views lay the
-// wall no deeper than the windows reach; the same heights at their
+// A wall height or length in plan the file holds past its window, or a
+// checked wall's total that is not its height above ground plus its
+// embedment, is stated "--" in every chain and level label of the views
+// that state it (and so is every value per pile over that length), as the
+// report's data tables print it, never as an absurd figure, and the views
+// lay the wall no further than the windows reach; the same sizes at their
 // windows' edges print as the sound wall's do.
-TEST(SondaEstremiDisegni, AHeightPastItsWindowIsLabelledNothingInEveryView) {
+TEST(SondaEstremiDisegni, AWallSizePastItsWindowIsLabelledNothingInEveryView) {
   SetDecimalSeparator('.');
   ScriptedServices ui;
   const ScopedPlatformServices servizi(ui);
@@ -516,7 +518,8 @@ TEST(SondaEstremiDisegni, AHeightPastItsWindowIsLabelledNothingInEveryView) {
     const char* nome;
     double H, D, L;
     bool sano;
-    std::vector<const char*> viste;  // views that must state a height "--"
+    std::vector<const char*> viste;  // views that must state a size "--"
+    std::optional<double> pianta = std::nullopt;  // the length in plan, else the fixture's
   };
   // The result diagrams draw nothing of a wall deeper than any window gives
   // (PareteDisegnabile).
@@ -535,6 +538,11 @@ TEST(SondaEstremiDisegni, AHeightPastItsWindowIsLabelledNothingInEveryView) {
       {"embedment nan", 5, kNaNSonda, 12, false, {"plan", "section", "reinforcement_step1"}},
       {"exposed height -1e9", -1e9, 7, 12, false, modello},
       {"total -1e9", 5, 7, -1e9, false, {"plan", "section", "reinforcement_step1"}},
+      // The length in plan: the plan's chains, the values per pile.
+      {"plan length at its window's top", 5, 7, 12, true, {}, 1000.0},
+      {"plan length 1e12", 5, 7, 12, false, {"plan", "reinforcement_step1", "reinforcement_step-1"}, 1e12},
+      {"plan length -5", 5, 7, 12, false, {"plan", "reinforcement_step1", "reinforcement_step-1"}, -5.0},
+      {"plan length nan", 5, 7, 12, false, {"plan", "reinforcement_step1", "reinforcement_step-1"}, kNaNSonda},
   };
   for (const Caso& c : casi) {
     ParatiaProva progetto(TipoProva::Pali);
@@ -542,6 +550,7 @@ TEST(SondaEstremiDisegni, AHeightPastItsWindowIsLabelledNothingInEveryView) {
     Dimensioni.altezzaFuoriTerra = c.H;
     Dimensioni.infissione = c.D;
     Dimensioni.altezzaTotale = c.L;
+    if (c.pianta) Dimensioni.lunghezza = *c.pianta;
     const std::map<std::string, VistaAltezze> testi = TestiAltezze();
     for (const auto& [vista, disegnata] : testi) {
       const std::string& t = disegnata.testi;
