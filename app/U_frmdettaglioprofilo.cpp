@@ -69,7 +69,7 @@ bool TfrmDettaglioProfilo::DellaGrafica() const { return qobject_cast<TfrmGrafic
 void TfrmDettaglioProfilo::CalcolaEstensioni() {
   const double s = ScalaDisegno;
   const std::int32_t ymax = R(GetMaxCarichiProfilo() * s) + 50;
-  const std::int32_t L = R(Dimensioni.altezzaTotale * 100);
+  const std::int32_t L = R(AltezzaTotaleDisegnata() * 100);
   std::int32_t S = 0;
   for (const cSUPERFICIE& sup : Superfici) S += R(sup.Spessore * s);
   const double ultimoMonte = ProfiloMonte.Count() ? ProfiloMonte.Last().x : 0.0;

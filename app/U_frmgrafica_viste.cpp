@@ -186,7 +186,7 @@ void TfrmGrafica::DisegnaMesh(ZU_Dxf& dxf, std::int32_t elemento, bool evidenzia
   const LPointR& nodi = NodiPassi[k];
   auto nodo = [&](std::int32_t i) { return cPoint2D(-nodi[i].x, -nodi[i].y); };
   auto esiste = [&](std::int32_t i) { return i >= 0 && i < nodi.Count(); };
-  const double ls = Dimensioni.altezzaTotale * 0.05 * 100;
+  const double ls = AltezzaTotaleDisegnata() * 0.05 * 100;
   SetPen(&dxf, PenColor(&dxf), PenStyle(&dxf), PenWidth(&dxf), 1);
   SetBrush(&dxf, BrushColor(&dxf), BrushStyle(&dxf), 1);
   for (std::int32_t e = 0; e < elementi.Count(); ++e) {

@@ -53,7 +53,7 @@ constexpr std::int64_t kMassimoPuntiGriglia = 100000;
 
 double S() { return ScalaDisegno; }
 std::int32_t R(double v) { return RoundInt(v); }
-double H() { return Dimensioni.altezzaFuoriTerra; }
+double H() { return AltezzaFuoriTerraDisegnata(); }
 
 double PrimoValle() { return ProfiloValle.Count() ? ProfiloValle.Get(0).x : 0.0; }
 double UltimoMonte() { return ProfiloMonte.Count() ? ProfiloMonte.Last().x : 0.0; }
@@ -124,7 +124,7 @@ Estensioni TfrmInputGrafico::CalcolaEstensione() const {
   e.ymax = SaturatingAdd(R(s * GetMaxCarichiProfilo()), 100);
   e.xmax = SaturatingAdd(std::max(R(s * UltimoMonte()), R(s * H())), 100);
   e.xmin = SaturatingAdd(std::min(R(s * MinimaAscissaValle()), R(-s * H())), -100);
-  e.ymin = std::min(R(s * MinimoOrdinataValle()), -std::max(R(s * (H() + Dimensioni.infissione)), -INT32_MAX));
+  e.ymin = std::min(R(s * MinimoOrdinataValle()), -std::max(R(s * (H() + InfissioneDisegnata())), -INT32_MAX));
   // Every mode draws the layers, the lowest one whole.
   e.ymin = std::min(e.ymin, TruncInt(-s * SpessoreStrati() - 50));
   if (ModoInput == MODO_FASI) e.xmin = std::min(e.xmin, R(s * MinimaAscissaFasi()));
@@ -134,7 +134,7 @@ Estensioni TfrmInputGrafico::CalcolaEstensione() const {
 
 void TfrmInputGrafico::AdattaVista() {
   const Estensioni e = CalcolaEstensione();
-  ImpostaEstensioni(vista, e, R(kMargine * Dimensioni.altezzaTotale * S()));
+  ImpostaEstensioni(vista, e, R(kMargine * AltezzaTotaleDisegnata() * S()));
   vista.modello = e;
 }
 
@@ -217,7 +217,7 @@ void TfrmInputGrafico::DisegnaParatia(ZU_Dxf& dc) {
   const double s = S();
   SetPen(&dc, clGreen, psSolid, 0, 0);
   SetBrush(&dc, kColoreParete, bsSolid, 0);
-  dc.Rectangle(0, 0, -kSpessoreParete, -R(s * (H() + Dimensioni.infissione)));
+  dc.Rectangle(0, 0, -kSpessoreParete, -R(s * (H() + InfissioneDisegnata())));
   if (Tipologia.muro) {
     SetBrush(&dc, clGray, bsSolid, 0);
     dc.Rectangle(0, 0, -kSpessoreParete, Tronca(-s * Muro.GetAltezzaTotale()));

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "drawing/Disegno_comune.h"
 #include "foundation/Zu_utility.h"
 #include "model/Armatura.h"
+#include "model/CampiDati.h"
 #include "model/CampiOpzioni.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -44,6 +46,13 @@ double& FattoreScala(int r) {
 
 bool SingoloElemento() { return Tipologia.parametriResistenza != RESISTENZA_A_METRO; }
 
+// Whether the wall's width per element is its length in plan over its
+// elements (piles, micropiles, steel sections given per element).
+bool LarghezzaDallaPianta() {
+  const int t = Tipologia.tipo;
+  return t == PARATIA_PALI || t == PARATIA_MICROPALI || (t == PARATIA_ACCIAIO && SingoloElemento());
+}
+
 }  // namespace
 
 DisegnaArmature::DisegnaArmature(int muro_) : muro(muro_) {
@@ -64,7 +73,7 @@ void DisegnaArmature::SetupParatia() {
   rettangoli.assign(std::size_t(NumeroFileDisegno() + 5), TZURect());
   for (auto& s : sezioni) s.reset();
   tipologia = Tipologia.tipo;
-  lunghezza = Dimensioni.altezzaTotale;
+  lunghezza = AltezzaTotaleDisegnata();
   passo = 0;
   inviluppo = 0;
   sezioneSelezionata = -1;
@@ -83,7 +92,10 @@ void DisegnaArmature::SetupParatia() {
   const double X = XDiagrammi(), L = lunghezza * S();
   rettangoli[HIT_DIAGRAMMA].Init(X, -altezzaMuro * S(), X + w, -L);
   rettangoli[HIT_TRASCINA_DIAGRAMMA].Init(X, -L, X + w, -L - kAltezzaTrascina);
-  interasse = Tipologia.GetInterasseEffettivo();
+  // A length in plan no window gives (told on opening) gives no width per
+  // element: the values per element print "--".
+  interasse = LarghezzaDallaPianta() && LunghezzaFuoriFinestra() ? std::numeric_limits<double>::quiet_NaN()
+                                                                 : Tipologia.GetInterasseEffettivo();
   lunghezzePiega.fill(-1e10);
 }
 
@@ -108,7 +120,7 @@ void DisegnaArmature::CalcolaScaleDiagrammi() {
       continue;
     }
     const double range = std::fabs(Estremo(r, true) - Estremo(r, false));
-    scala = range > kRangeMinimo ? Dimensioni.altezzaTotale * kFrazioneParete * 100 / range : 0.0;
+    scala = range > kRangeMinimo ? AltezzaTotaleDisegnata() * kFrazioneParete * 100 / range : 0.0;
     fattore = ScalaAutomaticaMostrata(scala, limiti::kScalaDiagramma);
   }
 }

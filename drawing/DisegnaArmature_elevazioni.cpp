@@ -45,9 +45,7 @@ double TestaPali() { return ConMuro() ? -(Muro.altezza + Muro.altezzaFondazione)
 // The wall's height dimension left of the elevation, `k` further out.
 void DisegnaArmature::DrawQuotaParatia(ZU_Dxf* dxf, double k) {
   const double x0 = X0();
-  // A stored length no window gives is marked "--".
-  const double l = DatoNellaFinestra(CampiDimensioni(), Dimensioni, "Altezza totale", lunghezza);
-  const cPoint2D punti[2] = {{x0, std::isnan(l) ? l : double(SaturatingNeg(R(l * 100)))}, {x0, 0}};
+  const cPoint2D punti[2] = {{x0, LivelloQuotato(AltezzaTotaleQuotata())}, {x0, 0}};
   SetBkMode(dxf, TRANSPARENT);
   DrawQuota(dxf, punti, 2, 0, T(x0 - OpzioniDisegno.distQuoteVerticali - k), LUNG2, 0, FontVista(dxf, 3), cPoint2D(),
             1, 1.0, 0, nullptr);

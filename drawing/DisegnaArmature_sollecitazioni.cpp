@@ -106,7 +106,7 @@ double DisegnaArmature::DrawDiagramma(ZU_Dxf* dxf, double* x, int r, double h) {
   const EstremiDisegnati cornice = EstremiTuttiIPassi(r);
   const int XL = T(X - R(std::fabs(std::min(0.0, cornice.Minimo())) * h));
   const int XR = T(X + R(std::fabs(cornice.Massimo()) * h));
-  double B = (Dimensioni.altezzaFuoriTerra + Dimensioni.infissione) * 100;
+  double B = (AltezzaFuoriTerraDisegnata() + InfissioneDisegnata()) * 100;
   if (passo != -1) {
     const PASSO_ANALISI* p = GetPasso(passo);
     const auto* ultimo = p ? GetRecord(RisSollecitazioni, passo, p->NumeroNodi - 1) : nullptr;
@@ -157,7 +157,7 @@ void DisegnaArmature::DrawAsseDiagramma(ZU_Dxf* dxf, double X) {
   const double Y0 = ConMuro() ? -Muro.altezza * S() : 0.0;
   dxf->Line(T(X), T(Y0), T(X), T(-lunghezza * S()));
   SetPen(dxf, prima.color, prima.style, prima.width, 0);
-  const double H = Dimensioni.altezzaFuoriTerra;
+  const double H = AltezzaFuoriTerraDisegnata();
   dxf->Line(T(X), T(-H * S()), T(X - 5 * H), T(-H * S()));
 }
 
@@ -168,7 +168,7 @@ void DisegnaArmature::DrawValoriInviluppo(ZU_Dxf* dxf, int r) {
   const TSize zero = TextExtent(dxf, "0");
   const TZURect& area = rettangoliSollecitazioni[std::size_t(r)];
   const int XLt = T(area.Left - zero.cx);
-  const double H = Dimensioni.altezzaFuoriTerra, HD = H + Dimensioni.infissione;
+  const double H = AltezzaFuoriTerraDisegnata(), HD = H + InfissioneDisegnata();
   const int m = R(HD);
   LayerArmatura(kLayerTesto);
   for (std::size_t k = 0; k < NumeroPassiMemorizzati(); ++k) {
@@ -181,7 +181,7 @@ void DisegnaArmature::DrawValoriInviluppo(ZU_Dxf* dxf, int r) {
     dxf->Line(T(area.Right), y, SaturatingAdd(T(area.Right), SaturatingNeg(m)), y);
   }
   LayerArmatura(kLayerTesto);
-  dxf->TextOut(XLt, zero.cy / 2 - R(100 * HD), FormatInUnit(HD, LUNG1, 2));
+  dxf->TextOut(XLt, SaturatingAdd(zero.cy / 2, SaturatingNeg(R(100 * HD))), FormatInUnit(PiedeQuotato(), LUNG1, 2));
   UsaFontVista(dxf, 4, -900);
   SetTextAlign(dxf, TA_LEFT);
   const int y = T(zero.cx - altezzaMuro * S());
@@ -203,11 +203,11 @@ void DisegnaArmature::DrawValoriPasso(ZU_Dxf* dxf, int s, int r, double X) {
   const TSize zero = TextExtent(dxf, "0");
   const TZURect& area = rettangoliSollecitazioni[std::size_t(r)];
   const int XLt = T(area.Left - zero.cx);
-  const double H = Dimensioni.altezzaFuoriTerra, HD = H + Dimensioni.infissione;
+  const double H = AltezzaFuoriTerraDisegnata(), HD = H + InfissioneDisegnata();
   LayerArmatura(kLayerTesto);
   dxf->TextOut(XLt, T(zero.cy / 2.0 - altezzaMuro * S()), FormatInUnit(altezzaMuro, LUNG1, 2));
-  dxf->TextOut(XLt, T(zero.cy / 2.0 - R(100 * H)), FormatInUnit(H, LUNG1, 2));
-  dxf->TextOut(XLt, T(zero.cy / 2.0 - R(100 * HD)), FormatInUnit(HD, LUNG1, 2));
+  dxf->TextOut(XLt, T(zero.cy / 2.0 - R(100 * H)), FormatInUnit(AltezzaFuoriTerraQuotata(), LUNG1, 2));
+  dxf->TextOut(XLt, T(zero.cy / 2.0 - R(100 * HD)), FormatInUnit(PiedeQuotato(), LUNG1, 2));
   UsaFontVista(dxf, 4, -900);
   // The step's extremes over the nodes its curve draws: an extreme of the
   // stem's gives way to the wall's own below it.

@@ -134,7 +134,7 @@ void DrawCunei(ZU_Dxf* ctx, int step) {
   }
   SetPen(ctx, RGB(0, 0, 0), psSolid, 0, 0);
   SetBrush(ctx, ColoreParatia, bsSolid, 0);
-  ctx->RectangleR({0.05, -Dimensioni.altezzaTotale}, {-0.05, 0}, S());
+  ctx->RectangleR({0.05, -AltezzaTotaleDisegnata()}, {-0.05, 0}, S());
   RestorePenBrush(ctx, 1, 1);
 }
 

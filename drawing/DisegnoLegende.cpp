@@ -26,7 +26,7 @@
 namespace {
 
 double S() { return ScalaDisegno; }
-double H() { return Dimensioni.altezzaFuoriTerra; }
+double H() { return AltezzaFuoriTerraDisegnata(); }
 const OPZIONI_DISEGNO& O() { return OpzioniDisegno; }
 
 // A dimension chain through points (drawing units), horizontal (orientation
@@ -114,12 +114,13 @@ void DrawLegendaFile(ZU_Dxf* ctx) {
   Sezione(ctx, xv);
   DrawLegendaTiranti(ctx);
   if (Tipologia.tipo == PARATIA_T) xv = Tronca(-O().distQuoteVerticali - RoundToInt(Tipologia.altezzaT, 1.0));
-  Catena(ctx, {{0, 0}, {0, -100 * H()}}, 0, xv);
+  const double h = LivelloQuotato(AltezzaFuoriTerraQuotata());
+  Catena(ctx, {{0, 0}, {0, h}}, 0, xv);
   if (!LunghezzaNota()) return;
-  const double L = Dimensioni.altezzaTotale;
-  Catena(ctx, {{0, -100 * L}, {0, -100 * H()}}, 0, xv);
+  const double l = LivelloQuotato(AltezzaTotaleQuotata());
+  Catena(ctx, {{0, l}, {0, h}}, 0, xv);
   xv = Tronca(xv - O().distQuoteVertSuccessive);
-  Catena(ctx, {{0, -100 * L}, {0, 0}}, 0, xv);
+  Catena(ctx, {{0, l}, {0, 0}}, 0, xv);
 }
 
 void DrawLegendaPuntoni(ZU_Dxf* ctx, int* xOut) {

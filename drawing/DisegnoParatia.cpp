@@ -40,8 +40,8 @@ double Testa() {
 
 double Profondita() {
   return Lavoro.tipoProblema == PROBLEMA_VERIFICA || Lavoro.risultati
-             ? Dimensioni.altezzaTotale
-             : Dimensioni.altezzaFuoriTerra + kInfissioneProvvisoria;
+             ? AltezzaTotaleDisegnata()
+             : AltezzaFuoriTerraDisegnata() + kInfissioneProvvisoria;
 }
 
 void Simbolo(ZU_Dxf* dxf, double x1, double x2, double y) {
@@ -91,7 +91,7 @@ void DrawSezioneParatia(ZU_Dxf* dxf, int view, int, double* rightEdge) {
   const double D = Profondita();
   if (view == VISTA_SEZIONE) {
     DrawLivelloTerreno(dxf, Tipologia.GetFacciaMonte());
-    const double y = -Dimensioni.altezzaFuoriTerra;
+    const double y = -AltezzaFuoriTerraDisegnata();
     const double faccia = Tipologia.GetFacciaValle(&y);
     DrawLivelloScavo(dxf, faccia - kLunghezzaScavo, &faccia);
   }
@@ -151,5 +151,5 @@ void DrawLivelloTerreno(ZU_Dxf* dxf, double x) {
 }
 
 void DrawLivelloScavo(ZU_Dxf* dxf, double x1, const double* x2) {
-  if (dxf) Simbolo(dxf, x1, x2 ? *x2 : x1 + kLunghezzaScavo, -Dimensioni.altezzaFuoriTerra * S());
+  if (dxf) Simbolo(dxf, x1, x2 ? *x2 : x1 + kLunghezzaScavo, -AltezzaFuoriTerraDisegnata() * S());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -28,14 +29,25 @@ constexpr TColor kColoreCordoloCA = RGB(148, 189, 237);
 constexpr TColor kColoreStrutturaAcciaio = RGB(192, 192, 192);
 
 double S() { return ScalaDisegno; }
-double L() { return Dimensioni.lunghezza; }
+// The wall's length in plan as drawn. One outside its window's range
+// (LunghezzaFuoriFinestra, told on opening) is cut to that range, so that it
+// neither lays elements past any canvas nor counts them without end; a
+// chain states it as NaN ("--").
+double L() {
+  const double l = Dimensioni.lunghezza;
+  if (!LunghezzaFuoriFinestra()) return l;
+  return std::isnan(l) ? 0.0 : std::clamp(l, 0.0, limiti::kLunghezzaParatia.massimo);
+}
+double LQuotata() { return LunghezzaFuoriFinestra() ? std::numeric_limits<double>::quiet_NaN() : L(); }
 const OPZIONI_DISEGNO& O() { return OpzioniDisegno; }
 bool Quote() { return O().attivaQuotature; }
 
 bool LunghezzaNota() { return Lavoro.tipoProblema == PROBLEMA_VERIFICA || Lavoro.risultati; }
 // The drawn wall length (m): the wall's, or before the analysis of a design
 // H + 2.
-double Lw() { return LunghezzaNota() ? Dimensioni.altezzaTotale : Dimensioni.altezzaFuoriTerra + 2.0; }
+double Lw() {
+  return LunghezzaDisegnabile(LunghezzaNota() ? Dimensioni.altezzaTotale : Dimensioni.altezzaFuoriTerra + 2.0);
+}
 
 // Height taken by what stands on the wall's head (m).
 double HTop() {
@@ -86,16 +98,9 @@ void PaliFronte(ZU_Dxf* ctx, double lw) {
   DrawPiantaPali(ctx, lw);
 }
 
-// The level (drawing units) a height of the wall's dimensions table marks:
-// NaN for a stored one its window does not give, which the chain prints "--".
-double LivelloFronte(std::string_view it, double metri) {
-  const double m = DatoNellaFinestra(CampiDimensioni(), Dimensioni, it, metri);
-  return std::isnan(m) ? m : SaturatingNeg(RoundToInt(100 * m, 1.0));
-}
-
 void QuoteFronte(ZU_Dxf* ctx, double lw) {
-  std::vector<cPoint2D> altezze{{0, 0}, {0, LivelloFronte("Altezza fuori terra", Dimensioni.altezzaFuoriTerra)}};
-  if (LunghezzaNota()) altezze.emplace_back(0, LivelloFronte("Altezza totale", Dimensioni.altezzaTotale));
+  std::vector<cPoint2D> altezze{{0, 0}, {0, LivelloQuotato(AltezzaFuoriTerraQuotata())}};
+  if (LunghezzaNota()) altezze.emplace_back(0, LivelloQuotato(AltezzaTotaleQuotata()));
   Catena(ctx, altezze, 0, -O().distQuoteVerticali);
   const int tipo = Tipologia.tipo;
   if (ConMuro()) {
@@ -105,7 +110,7 @@ void QuoteFronte(ZU_Dxf* ctx, double lw) {
     Catena(ctx, {{0, 0}, {0, SaturatingNeg(RoundToInt(c->Altezza, 1.0))}}, 0, -O().distQuoteVertSuccessive);
   }
   if (tipo >= PARATIA_SETTO && tipo <= PARATIA_GENERICA)
-    Catena(ctx, {{0, 0}, {RoundToInt(100 * L(), 1.0), 0}}, 1,
+    Catena(ctx, {{0, 0}, {100 * LQuotata(), 0}}, 1,
            SaturatingNeg(RoundToInt(100 * lw, 1.0)) - O().distQuoteOrizzontali);
 }
 
@@ -142,7 +147,7 @@ void QuotePali(ZU_Dxf* ctx, std::vector<cPoint2D> c1, const std::vector<cPoint2D
   const int yq3 = Tronca(yq2 - Scarto(ctx, c2, 1, O().distQuoteOrizzSuccessive));
   c1.resize(2);
   c1[0].x = 0;
-  c1[1].x = 100 * L();
+  c1[1].x = 100 * LQuotata();
   Catena(ctx, c1, 1, yq3);
   const int xq = Tronca(-O().distQuoteVerticali);
   Catena(ctx, c3, 0, xq);
@@ -241,8 +246,8 @@ void DrawPiantaPali(ZU_Dxf* ctx, double lw) {
     }
     yc += Tipologia.interasseFile * 100;
   }
-  c1.emplace_back(100 * L(), 0);
-  c2.emplace_back(100 * L(), 0);
+  c1.emplace_back(100 * LQuotata(), 0);
+  c2.emplace_back(100 * LQuotata(), 0);
   c3.emplace_back(0, yTop);
   c4.emplace_back(0, yTop);
   if (Quote()) QuotePali(ctx, c1, c2, c3, c4, yTop, wc);

@@ -89,7 +89,7 @@ void DrawFilePuntoni(ZU_Dxf* dxf, int view, int step, int phase) {
                       (view != VISTA_SEZIONE && step != -1 && AnalisiPerFasi() && OpzioniDisegno.soloElementiAttivi);
   const std::optional<std::int32_t> fase =
       view == kVistaInput ? std::optional<std::int32_t>(phase) : FaseDelPasso(step);
-  const double meta = Dimensioni.altezzaFuoriTerra / 2;
+  const double meta = AltezzaFuoriTerraDisegnata() / 2;
   for (std::size_t i = 0; i < FilePuntoni.size(); ++i) {
     if (filtro && fase && !IsElementoAttivo(FASE_PUNTONE, std::int32_t(i), *fase)) continue;
     const double x = Tipologia.GetFacciaValle(&FilePuntoni[i].Ordinata) / ScalaDisegno;

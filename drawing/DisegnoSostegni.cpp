@@ -33,7 +33,7 @@ constexpr TColor kColoreAncoraggio = RGB(120, 100, 50);
 constexpr double kRadiante = 0.017453292519943295;
 
 double S() { return ScalaDisegno; }
-double H() { return Dimensioni.altezzaFuoriTerra; }
+double H() { return AltezzaFuoriTerraDisegnata(); }
 
 // The anchor lengths of the phase detail (GetLunghezzeFila), else H/2 with
 // no bonded part.

@@ -38,7 +38,7 @@ constexpr double kAreaMinimaStrato = 0.001;
 constexpr double kMaxMarcatore = 15.0;
 
 double S() { return ScalaDisegno; }
-double H() { return Dimensioni.altezzaFuoriTerra; }
+double H() { return AltezzaFuoriTerraDisegnata(); }
 
 bool Piazzato(const cPoint2D& p) { return p.x > -1e10; }
 
@@ -116,7 +116,7 @@ void QuotaAltezzaScavo(ZU_Dxf* dxf) {
   double m = 0.0;
   for (const cFilePuntoni& p : FilePuntoni) m = std::min(m, p.PuntoAppoggio.x);
   const int x = Tronca(m * S() + Tipologia.GetFacciaValle() - OpzioniDisegno.distQuoteVerticali);
-  const cPoint2D punti[2] = {{0.0, 0.0}, {0.0, -H() * 100.0}};
+  const cPoint2D punti[2] = {{0.0, 0.0}, {0.0, LivelloQuotato(AltezzaFuoriTerraQuotata())}};
   SetBkMode(dxf, TRANSPARENT);
   DrawQuota(dxf, punti, 2, 0, x, LUNG2, 0, FontVista(dxf, 3), {}, 1, 1.0, 0, nullptr);
 }

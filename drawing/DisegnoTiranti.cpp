@@ -113,7 +113,7 @@ bool FiltroFasi(int view, int step) {
 // The row's lengths (GetLunghezzeFila); H/2 with no bonded part where it
 // has none and in the views that show the wall without results.
 LunghezzeTirante LunghezzeFila(int view, int i) {
-  const LunghezzeTirante convenzionali{Dimensioni.altezzaFuoriTerra / 2, 0.0};
+  const LunghezzeTirante convenzionali{AltezzaFuoriTerraDisegnata() / 2, 0.0};
   if (view == VISTA_SEZIONE || view == kVistaInput) return convenzionali;
   return GetLunghezzeFila(i).value_or(convenzionali);
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "foundation/Zu_utility.h"
+#include "model/CampiDati.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Datimuro.h"
@@ -26,6 +29,28 @@ TBrush Pennello(const ZU_Dxf* ctx) { return ctx && ctx->Canvas ? ctx->Canvas->Br
 }  // namespace
 
 std::int32_t Tronca(double v) { return std::clamp(ParteIntera(v), -kMaxCoordinata, kMaxCoordinata); }
+
+double AltezzaFuoriTerraQuotata() {
+  return DatoNellaFinestra(CampiDimensioni(), Dimensioni, "Altezza fuori terra", Dimensioni.altezzaFuoriTerra);
+}
+
+double AltezzaTotaleQuotata() {
+  const double L = AltezzaTotaleIncoerente() ? std::numeric_limits<double>::quiet_NaN() : Dimensioni.altezzaTotale;
+  return DatoNellaFinestra(CampiDimensioni(), Dimensioni, "Altezza totale", L);
+}
+
+double PiedeQuotato() {
+  return AltezzeNelleFinestre() ? Dimensioni.altezzaFuoriTerra + Dimensioni.infissione
+                                : std::numeric_limits<double>::quiet_NaN();
+}
+
+double LivelloQuotato(double metri) {
+  return std::isnan(metri) ? metri : double(SaturatingNeg(RoundToInt(100 * metri, 1.0)));
+}
+
+double AltezzaFuoriTerraDisegnata() { return LunghezzaDisegnabile(Dimensioni.altezzaFuoriTerra); }
+double InfissioneDisegnata() { return LunghezzaDisegnabile(Dimensioni.infissione); }
+double AltezzaTotaleDisegnata() { return LunghezzaDisegnabile(Dimensioni.altezzaTotale); }
 
 bool ConMuro() { return Tipologia.muro && MuroMisurabile(Muro); }
 

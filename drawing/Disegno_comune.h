@@ -74,6 +74,24 @@ cPoligono ParteASinistra(const cPoligono& poligono, cPoint2D a, cPoint2D b);
 // Two levels (m) the drawings take for one: water on both sides, mostly.
 bool StessaQuota(double a, double b);
 
+// The wall's heights (m) as a dimension chain or a label states them: NaN,
+// which prints "--", for a stored one its window does not give, and for a
+// check project's total that is not its height above ground plus its
+// embedment (AltezzaTotaleIncoerente), as the report states them. The toe
+// (H + D) only when every height is sound (AltezzeNelleFinestre).
+double AltezzaFuoriTerraQuotata();
+double AltezzaTotaleQuotata();
+double PiedeQuotato();
+// `metri` below the top of the wall as a chain's point (drawing units, y
+// up): NaN stays NaN, so that its intervals print "--".
+double LivelloQuotato(double metri);
+
+// The wall's heights (m) as the model views lay them out: the stored ones
+// cut by LunghezzaDisegnabile (CampiDati.h).
+double AltezzaFuoriTerraDisegnata();
+double InfissioneDisegnata();
+double AltezzaTotaleDisegnata();
+
 // The model width of marker sizes: from the first downhill point to the last
 // uphill point; 0 while a profile is empty.
 double LarghezzaModello();

@@ -41,7 +41,7 @@ std::int32_t R(double x) { return RoundInt(x); }
 // extent it reaches, and the margin added to it must not overflow.
 std::int32_t A(std::int32_t a, std::int32_t b) { return SaturatingAdd(a, b); }
 double S() { return ScalaDisegno; }
-double L() { return Dimensioni.altezzaTotale; }
+double L() { return AltezzaTotaleDisegnata(); }
 
 // The four dimension-line distances and their switch.
 double Qh() { return OpzioniDisegno.distQuoteOrizzontali; }
@@ -58,7 +58,7 @@ bool Quote() { return OpzioniDisegno.attivaQuotature != 0; }
 std::int32_t E() {
   constexpr double kMassima = std::numeric_limits<std::int32_t>::max() / 4;
   const bool lunghezza = Lavoro.tipoProblema == PROBLEMA_VERIFICA || Lavoro.risultati;
-  const double metri = lunghezza ? L() : Dimensioni.altezzaFuoriTerra + 2;
+  const double metri = lunghezza ? L() : AltezzaFuoriTerraDisegnata() + 2;
   return R(std::clamp(100 * metri, -kMassima, kMassima));
 }
 
@@ -135,7 +135,7 @@ Estensioni EstensioniStabilita(const DisegniVista&, const Estensioni&) {
   const double n = OpzioniAnalisi.puntiMaglia;
   return {A(std::min(R(a * S()), R(PrimoValle() * S())), -50), A(std::max(R(b * S()), R(UltimoMonte() * S())), 50),
           T(std::min(T(y * S()), -E()) - Qh() - Qhs()),
-          R((Dimensioni.altezzaFuoriTerra + Dimensioni.infissione) * 0.1 * n * 100)};
+          R((AltezzaFuoriTerraDisegnata() + InfissioneDisegnata()) * 0.1 * n * 100)};
 }
 
 Estensioni EstensioniArmature(const DisegniVista& d, const Estensioni&) {

@@ -287,12 +287,12 @@ void QorDisegnaRisultati::DrawLegendaPassi(ZU_Dxf* ctx, int x0) {
   SetBrush(ctx, BrushColor(ctx), stile, 0);
 }
 
-void QorDisegnaRisultati::DrawLivello(ZU_Dxf* ctx, int k, double quota, int x0) {
-  if (!ctx) return;
+void QorDisegnaRisultati::DrawLivello(ZU_Dxf* ctx, int k, double quota, int x0, std::optional<double> mostrata) {
+  if (!ctx || std::isnan(quota)) return;
   UsaFontVista(ctx, 4);
   const TZURect& r = Rettangoli[std::size_t(k)];
   const int y = RoundInt(-100 * quota);
   ctx->Line(x0, y, Tronca(r.Right), y);
-  const std::string testo = TestoLunghezza(quota);
+  const std::string testo = TestoLunghezza(mostrata.value_or(quota));
   ctx->TextOut(Tronca(TextExtent(ctx, testo).cx + r.Right), y, testo);
 }

@@ -95,8 +95,10 @@ class QorDisegnaRisultati {
   void DrawScalaQuote(ZU_Dxf* ctx, int k);
   // The colours of the envelope's steps in a box from x0.
   void DrawLegendaPassi(ZU_Dxf* ctx, int x0);
-  // A level line from x0 to the right edge of frame k with its depth (m).
-  void DrawLivello(ZU_Dxf* ctx, int k, double quota, int x0);
+  // A level line from x0 to the right edge of frame k with its depth (m),
+  // or `mostrata` when given (NaN prints "--"); none at a level that is no
+  // number.
+  void DrawLivello(ZU_Dxf* ctx, int k, double quota, int x0, std::optional<double> mostrata = std::nullopt);
 
  private:
   // Puts Passo back when a drawing of a given step ends.
@@ -137,7 +139,8 @@ class QorDisegnaRisultati {
   void DrawDiagrammaSpinta(ZU_Dxf* ctx, const Lista<double>& valori, double xa, double xb, int lato,
                            std::int32_t inizio);
   void DrawEtichetteSpinta(ZU_Dxf* ctx, const cPolilinea& diagramma, double fattore, int lato);
-  void DrawLivelloSpinte(ZU_Dxf* ctx, double quota, double x);
+  // As DrawLivello, for the thrust diagrams.
+  void DrawLivelloSpinte(ZU_Dxf* ctx, double quota, double x, std::optional<double> mostrata = std::nullopt);
   void DrawSpintePasso(ZU_Dxf* ctx, std::int32_t i);
   void DrawSpintaFalda(ZU_Dxf* ctx, std::int32_t i);
 

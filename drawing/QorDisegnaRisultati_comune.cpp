@@ -18,22 +18,15 @@ double LunghezzaParete() { return Dimensioni.altezzaTotale; }
 
 double AltezzaTotaleParete() { return Dimensioni.altezzaFuoriTerra + Dimensioni.infissione; }
 
-namespace {
-
-// The deepest toe the height and embedment windows give together (m).
-constexpr double kProfonditaMassima = limiti::kAltezzaFuoriTerra.massimo + limiti::kInfissione.massimo;
-
-}  // namespace
-
 std::int32_t MetriSegnati() {
   const double h = AltezzaTotaleParete();
-  if (!(h >= 0 && h <= kProfonditaMassima)) return 0;
+  if (!(h >= 0 && h <= limiti::kProfonditaMassima)) return 0;
   return RoundInt(h);
 }
 
 bool PareteDisegnabile() {
   const double L = LunghezzaParete(), h = AltezzaTotaleParete();
-  return L > 0 && L <= kProfonditaMassima && h >= 0 && h <= kProfonditaMassima;
+  return L > 0 && L <= limiti::kProfonditaMassima && h >= 0 && h <= limiti::kProfonditaMassima;
 }
 
 TipoUnita UnitaDiagramma(int k) {

@@ -118,7 +118,7 @@ void QorDisegnaRisultati::DrawForze(ZU_Dxf* ctx) {
           yl = DrawForza(ctx, i, scala, f.sigla, f.legenda, xl, yl, r.valore, r.quota, VersoDi(f, r.valore), 1.0);
       }
       const double zc = -100 * p.QuotaCentroRotazione();
-      ctx->Ellipse(-5, Tronca(zc - 5), 5, Tronca(zc + 5));
+      if (!std::isnan(zc)) ctx->Ellipse(-5, Tronca(zc - 5), 5, Tronca(zc + 5));
     }
   }
   SetBrushColor(ctx, pennello);

@@ -177,7 +177,7 @@ void QorDisegnaRisultati::DrawLivelliPressioni(ZU_Dxf* ctx, int molle) {
   }
   SetTextAlign(ctx, TA_LEFT | TA_TOP);
   DrawLivello(ctx, k, p->QuotaCentroRotazione(), 0);
-  DrawLivello(ctx, k, AltezzaTotaleParete(), 0);
+  DrawLivello(ctx, k, AltezzaTotaleParete(), 0, PiedeQuotato());
 }
 
 void QorDisegnaRisultati::DrawPressioni(ZU_Dxf* ctx, int molle, const std::int32_t* passo) {

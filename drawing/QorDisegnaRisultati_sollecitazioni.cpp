@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/Disegno_comune.h"
@@ -102,14 +103,14 @@ void QorDisegnaRisultati::DrawQuoteInviluppo(ZU_Dxf* ctx, int k, int x0) {
   const TSize e = TextExtent(ctx, "0");
   SetTextAlign(ctx, TA_RIGHT);
   const int q = Tronca(r.Left - e.cx);
-  const auto livello = [&](double z) {
+  const auto livello = [&](double z, double mostrata) {
     const int y = SaturatingNeg(RoundInt(100 * z));
-    ctx->TextOut(q, SaturatingAdd(e.cy / 2, y), FormatInUnit(z, LUNG1, 2));
+    ctx->TextOut(q, SaturatingAdd(e.cy / 2, y), FormatInUnit(mostrata, LUNG1, 2));
     ctx->Line(Tronca(r.Left), y, SaturatingAdd(Tronca(r.Left), n), y);
     ctx->Line(Tronca(r.Right), y, SaturatingAdd(Tronca(r.Right), -n), y);
   };
-  for (std::int32_t i : PassiDisegnati()) livello(GetPasso(i)->AltezzaScavo);
-  livello(AltezzaTotaleParete());
+  for (std::int32_t i : PassiDisegnati()) livello(GetPasso(i)->AltezzaScavo, GetPasso(i)->AltezzaScavo);
+  livello(AltezzaTotaleParete(), PiedeQuotato());
   UsaFontVista(ctx, 3, -900);
   SetTextAlign(ctx, TA_LEFT);
   const bool singolo = Sollecitazione != TUTTE_SOLLECITAZIONI;
@@ -148,8 +149,11 @@ void QorDisegnaRisultati::DrawQuotePasso(ZU_Dxf* ctx, std::int32_t passo, int k,
   const int q = Tronca(r.Left - e.cx);
   const double H = Dimensioni.altezzaFuoriTerra;
   std::vector<std::string> livelli;
-  for (double z : {0.0, H, AltezzaTotaleParete()}) {
-    livelli.push_back(FormatInUnit(z, LUNG1, 2));
+  // Each level where it stands, its label as the report states the height.
+  const std::pair<double, double> quote[] = {
+      {0.0, 0.0}, {H, AltezzaFuoriTerraQuotata()}, {AltezzaTotaleParete(), PiedeQuotato()}};
+  for (const auto& [z, mostrata] : quote) {
+    livelli.push_back(FormatInUnit(mostrata, LUNG1, 2));
     ctx->TextOut(q, SaturatingNeg(RoundInt(100 * z)), livelli.back());
   }
   // The extreme's value above the frame at its abscissa, turned, the

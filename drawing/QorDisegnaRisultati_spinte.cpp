@@ -114,13 +114,14 @@ void QorDisegnaRisultati::DrawDiagrammaSpinta(ZU_Dxf* ctx, const Lista<double>& 
   poligono.Draw(ctx, S(), cPoint2D());
 }
 
-void QorDisegnaRisultati::DrawLivelloSpinte(ZU_Dxf* ctx, double quota, double x) {
+void QorDisegnaRisultati::DrawLivelloSpinte(ZU_Dxf* ctx, double quota, double x, std::optional<double> mostrata) {
+  if (std::isnan(quota)) return;
   UsaFontVista(ctx, 3);
   SetBkMode(ctx, TRANSPARENT);
   SetTextAlign(ctx, TA_BOTTOM);
   const int y = SaturatingNeg(RoundInt(S() * quota));
   ctx->Line(0, y, RoundInt(S() * x), y);
-  const std::string testo = TestoLunghezza(quota);
+  const std::string testo = TestoLunghezza(mostrata.value_or(quota));
   ctx->TextOut(Tronca(S() * x + TextExtent(ctx, testo).cy / 2), y, testo);
 }
 
@@ -208,7 +209,7 @@ void QorDisegnaRisultati::DrawSpinte(ZU_Dxf* ctx, const std::int32_t* passo) {
     for (double quota : {p->AltezzaScavo, p->QuotaPuntoNullo(), p->QuotaCentroRotazione()})
       DrawLivelloSpinte(ctx, quota, xr / S());
   }
-  DrawLivelloSpinte(ctx, AltezzaTotaleParete(), xr / S());
+  DrawLivelloSpinte(ctx, AltezzaTotaleParete(), xr / S(), PiedeQuotato());
   RestorePenBrush(ctx, 0, 1);
   SetPen(ctx, clBlack, psSolid, PenWidth(ctx), 0);
 }

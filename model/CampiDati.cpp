@@ -430,6 +430,10 @@ bool AltezzaTotaleIncoerente() {
   return !(std::fabs(d.altezzaTotale - (d.altezzaFuoriTerra + d.infissione)) <= kArrotondamento);
 }
 
+double LunghezzaDisegnabile(double metri) {
+  return std::isnan(metri) ? 0.0 : std::clamp(metri, 0.0, limiti::kProfonditaMassima);
+}
+
 std::vector<RegolaInfranta> RegoleDimensioni() {
   const DIMENSIONI_PARATIA& d = Dimensioni;
   // A height that is no number is told as a value already.

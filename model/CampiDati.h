@@ -120,6 +120,8 @@ inline constexpr Intervallo kPressioneSommitale{0, 999999999};
 inline constexpr Intervallo kAltezzaFuoriTerra{0.1, 100};
 inline constexpr Intervallo kInfissione{0, 100};
 inline constexpr Intervallo kAltezzaTotale{0.1, 200};
+// The deepest toe the height and embedment windows give together (m).
+inline constexpr double kProfonditaMassima = kAltezzaFuoriTerra.massimo + kInfissione.massimo;
 // A ground load's level, on the ground the profiles' vertices bound.
 inline constexpr Intervallo kQuotaProfilo{-100000, 100000};
 // An anchor type's shares of a layer's friction and cohesion (%).
@@ -219,6 +221,10 @@ bool AltezzeNelleFinestre();
 // window writes it: opening tells it, and nothing is measured over it. In
 // design the analysis sets the two apart: never.
 bool AltezzaTotaleIncoerente();
+// A length of the wall (m) as a drawing lays it out: within
+// limiti::kProfonditaMassima, 0 for NaN. A damaged file's length past any
+// canvas is drawn cut there (its dimension chains print "--").
+double LunghezzaDisegnabile(double metri);
 // A ground profile's vertex, uphill or downhill (a phase's as downhill).
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeMonte();
 const std::vector<CampoDato<cPoint2D>>& CampiVerticeValle();

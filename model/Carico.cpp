@@ -62,7 +62,7 @@ double Riferimento(double r) { return r >= 1 ? r : 1.0; }
 
 int LunghezzaFreccia(double valore, double riferimento) {
   const double l = RoundInt(std::fabs(valore) / riferimento * kLunghezzaRiferimento);
-  return TruncInt(std::min(l, Dimensioni.altezzaTotale * ScalaDisegno * kFrazioneAltezzaMassima));
+  return TruncInt(std::min(l, LunghezzaDisegnabile(Dimensioni.altezzaTotale) * ScalaDisegno * kFrazioneAltezzaMassima));
 }
 
 void Freccia(ZU_Dxf* ctx, const cPoint2D& coda, int lunghezza, double gradi) {

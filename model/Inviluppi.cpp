@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 
 #include "foundation/Zu_stream.h"
 #include "foundation/Zu_utility.h"
+#include "model/CampiDati.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
 #include "model/OpzioniSLE.h"
@@ -225,7 +227,9 @@ void PassoVerifica(std::size_t s) {
     p.nulloDerivato = *zero * 0.01;
     VistaRisultati.QuotaNulloLavoro = *zero;
   } else {
-    p.nulloDerivato = Dimensioni.altezzaTotale;
+    // No crossing: the toe, which a total no window gives, or one that is
+    // not the height above ground plus the embedment, does not state.
+    p.nulloDerivato = AltezzeNelleFinestre() ? Dimensioni.altezzaTotale : std::numeric_limits<double>::quiet_NaN();
   }
   std::int32_t& minimo = NodoMinPasso[DIAGRAMMA_PRESSIONI][s];
   if (minimo >= 0 && std::size_t(minimo) + 1 < n)

@@ -8,6 +8,7 @@
 #include "foundation/U_libgeom.h"
 #include "foundation/U_polilinea.h"
 #include "foundation/Zu_utility.h"
+#include "model/CampiDati.h"
 #include "model/Carico.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
@@ -36,6 +37,9 @@ constexpr double kScalaAscisseStrati = 1e4;
 constexpr double kScalaQuoteStrati = 1e6;
 
 double AltezzaScavo() { return Dimensioni.altezzaFuoriTerra; }
+// As the ground is drawn: a damaged file's height past any canvas is drawn
+// cut (LunghezzaDisegnabile).
+double AltezzaScavoDisegnata() { return LunghezzaDisegnabile(AltezzaScavo()); }
 
 bool Verticale(const cPoint2D& a, const cPoint2D& b) { return std::fabs(b.x - a.x) < kVerticale; }
 
@@ -153,11 +157,11 @@ const cSegmento& TracciaDalLato(const cSUPERFICIE& s, const cPoint2D& p) {
 // The profiles' reach across: the trace ends far outside it are drawn at
 // its edge.
 double XMinProfili() {
-  const double h = AltezzaScavo();
+  const double h = AltezzaScavoDisegnata();
   return ProfiloValle.Count() > 0 ? std::fmin(-h, ProfiloValle.Get(0).x) : -h;
 }
 double XMaxProfili() {
-  const double h = AltezzaScavo();
+  const double h = AltezzaScavoDisegnata();
   return ProfiloMonte.Count() > 0 ? std::fmax(h, ProfiloMonte.Last().x) : h;
 }
 
@@ -383,7 +387,7 @@ void ResetMarcatoriSuperfici() {
 }
 
 cPoligono GetPoligonoScavo(double x1, double x2) {
-  const double h = AltezzaScavo();
+  const double h = AltezzaScavoDisegnata();
   double spessori = 0.0;
   for (const cSUPERFICIE& s : Superfici) spessori += s.Spessore;
   double fondo = std::fmin(-kProfonditaCorpo * h, -spessori);

@@ -2,6 +2,7 @@
 
 #include "foundation/Zu_dxf.h"
 #include "foundation/Zu_stream.h"
+#include "model/CampiDati.h"
 #include "model/Dati.h"
 
 Lista<VINCOLO> Vincoli;
@@ -22,7 +23,7 @@ int VINCOLO::IsSullaParatia() const {
 void VINCOLO::Draw(ZU_Dxf* ctx, double x, int evidenzia, int attivo) const {
   if (!ctx) return;
   const double y = quota * ScalaDisegno;
-  const double h = Dimensioni.altezzaTotale * ScalaDisegno;
+  const double h = LunghezzaDisegnabile(Dimensioni.altezzaTotale) * ScalaDisegno;
   SetBrush(ctx, evidenzia ? clRed : clMaroon, bsSolid, 1);
   const TColor penna = !attivo ? clGray : evidenzia ? clRed : clBlack;
   SetPen(ctx, penna, psSolid, 1, 1);

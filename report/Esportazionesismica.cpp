@@ -276,8 +276,10 @@ void StampaTiranti(RelazioneQOR& r) {
     const std::optional<double> libera = LunghezzaLibera(i);
     // A spacing or an angle outside its window's range is no value to file.
     const auto entro = [](double v, const Intervallo& i) { return i.Contiene(v) ? FormatND("%.2f", v) : kND; };
-    // A row off the wall, above its head or below its toe, has no level on it.
-    const double quota = DatoNellaFinestra(CampiQuoteFilaTiranti(), f, "Ordinata", f.quota);
+    // A row off the wall, above its head or below its toe, has no level on
+    // it; nor has any row of a wall whose heights give it no toe.
+    const double quota = AltezzeNelleFinestre() ? DatoNellaFinestra(CampiQuoteFilaTiranti(), f, "Ordinata", f.quota)
+                                                : std::numeric_limits<double>::quiet_NaN();
     t.WriteRiga(r, FormatND("%s#%s#%s#%s", std::isnan(quota) ? kND : FormatND("%.2f", quota),
                            entro(f.interasse, limiti::kInterasseTiranti),
                            libera ? FormatND("%.2f", *libera) : kND,

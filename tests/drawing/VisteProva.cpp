@@ -15,6 +15,7 @@
 #include "drawing/DisegnoTerreno.h"
 #include "drawing/Disegno_comune.h"
 #include "foundation/Zu_utility.h"
+#include "model/CampiDati.h"
 #include "model/CarichiCondizioni.h"
 #include "model/Dati.h"
 #include "model/Dati2.h"
@@ -68,7 +69,8 @@ void Profilo(ZU_Dxf& ctx, int passo) {
 void PareteInput(ZU_Dxf& ctx) {
   SetPen(&ctx, clGreen, psSolid, 0, 0);
   SetBrush(&ctx, 0xA0A000, bsSolid, 0);
-  ctx.Rectangle(0, 0, -20, SaturatingNeg(RoundToInt(ScalaDisegno * Dimensioni.altezzaTotale, 1.0)));
+  const double lunghezza = LunghezzaDisegnabile(Dimensioni.altezzaTotale);
+  ctx.Rectangle(0, 0, -20, SaturatingNeg(RoundToInt(ScalaDisegno * lunghezza, 1.0)));
 }
 
 void CarichiCondizione(ZU_Dxf& ctx, int condizione) {

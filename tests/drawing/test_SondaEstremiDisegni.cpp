@@ -21,6 +21,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -448,6 +449,125 @@ TEST(SondaEstremiDisegni, AStemBarsVertexNotANumberIsTold) {
   FerriMuro[0].vertici[1].y = kNaNSonda;
   const std::string testo = TestoFuoriLimiti(ValoriFuoriLimiti());
   EXPECT_NE(testo.find("Ferro del muro n° 1 - Vertice 2: Coordinata non numerica"), std::string::npos) << testo;
+}
+
+}  // namespace test_sonda_estremi_disegni
+
+namespace test_sonda_estremi_disegni {
+
+// What a view that lays the wall on its heights drew: its texts, one per
+// line, and how many of its calls reach past any wall of a few metres.
+struct VistaAltezze {
+  std::string testi;
+  int lontane = 0;
+};
+
+// The views that state or lay the wall's heights, by view: the model's
+// plan, section and profile, the input window, the result diagrams at a
+// step and over the envelope, the wall's reinforcement with its diagrams.
+std::map<std::string, VistaAltezze> TestiAltezze() {
+  std::map<std::string, VistaAltezze> v;
+  const auto testi = [&v](const std::string& nome, const Disegno& d) {
+    Registrazione r;
+    Registra(r, d);
+    for (const std::string& t : r.Testi()) v[nome].testi += t + "\n";
+    v[nome].lontane = Misurata(d).lontani;
+  };
+  testi("plan", Vista(kPianta, -1));
+  testi("section", Vista(kSezione, -1));
+  testi("profile", Vista(kProfilo, 1));
+  testi("input", Input(0, -1));
+  for (int vista : {3, 4, 6})
+    for (int passo : {1, -1}) {
+      QorDisegnaRisultati d(passo);
+      testi("results" + std::to_string(vista) + "_step" + std::to_string(passo), Diagrammi(d, vista, passo));
+    }
+  const armature_prova::FontSimboli font;
+  for (int passo : {1, -1}) {
+    DisegnaArmature a(false);
+    a.passo = passo;
+    testi("reinforcement_step" + std::to_string(passo), armature_prova::VistaArmParatia(a, font));
+  }
+  return v;
+}
+
+// A figure no wall has: thirteen digits or more, or a saturated coordinate.
+bool CifraAssurda(const std::string& t) {
+  static const std::regex assurda(R"([0-9]{13}|214748364[78])");
+  return std::regex_search(t, assurda);
+}
+
+std::size_t ContaTrattini(const std::string& t) {
+  std::size_t n = 0;
+  for (std::size_t k = t.find("--"); k != std::string::npos; k = t.find("--", k + 2)) ++n;
+  return n;
+}
+
+// A wall height or length in plan the file holds past its window, or a
+// checked wall's total that is not its height above ground plus its
+// embedment, is stated "--" in every chain and level label of the views
+// that state it (and so is every value per pile over that length), as the
+// report's data tables print it, never as an absurd figure, and the views
+// lay the wall no further than the windows reach; the same sizes at their
+// windows' edges print as the sound wall's do.
+TEST(SondaEstremiDisegni, AWallSizePastItsWindowIsLabelledNothingInEveryView) {
+  SetDecimalSeparator('.');
+  ScriptedServices ui;
+  const ScopedPlatformServices servizi(ui);
+  struct Caso {
+    const char* nome;
+    double H, D, L;
+    bool sano;
+    std::vector<const char*> viste;  // views that must state a size "--"
+    std::optional<double> pianta = std::nullopt;  // the length in plan, else the fixture's
+  };
+  // The result diagrams draw nothing of a wall deeper than any window gives
+  // (PareteDisegnabile).
+  const std::vector<const char*> modello = {"plan", "section", "reinforcement_step1", "reinforcement_step-1"};
+  std::vector<const char*> tutte = modello;
+  tutte.insert(tutte.end(), {"results3_step1", "results4_step1", "results6_step1"});
+  const Caso casi[] = {
+      {"the fixture's heights", 5, 7, 12, true, {}},
+      {"heights at their windows' top", 100, 100, 200, true, {}},
+      {"total 1e12", 5, 7, 1e12, false, {"plan", "section", "reinforcement_step1"}},
+      {"total 9, not H + D", 5, 7, 9, false, {"plan", "section", "reinforcement_step1"}},
+      {"embedment 1e12", 5, 1e12, 12, false, modello},
+      {"embedment 1e12, total H + D", 5, 1e12, 1e12 + 5, false, modello},
+      {"exposed height 1e12", 1e12, 7, 12, false, modello},
+      {"exposed height -1, total H + D", -1, 13, 12, false, tutte},
+      {"embedment nan", 5, kNaNSonda, 12, false, {"plan", "section", "reinforcement_step1"}},
+      {"exposed height -1e9", -1e9, 7, 12, false, modello},
+      {"total -1e9", 5, 7, -1e9, false, {"plan", "section", "reinforcement_step1"}},
+      // The length in plan: the plan's chains, the values per pile.
+      {"plan length at its window's top", 5, 7, 12, true, {}, 1000.0},
+      {"plan length 1e12", 5, 7, 12, false, {"plan", "reinforcement_step1", "reinforcement_step-1"}, 1e12},
+      {"plan length -5", 5, 7, 12, false, {"plan", "reinforcement_step1", "reinforcement_step-1"}, -5.0},
+      {"plan length nan", 5, 7, 12, false, {"plan", "reinforcement_step1", "reinforcement_step-1"}, kNaNSonda},
+  };
+  for (const Caso& c : casi) {
+    ParatiaProva progetto(TipoProva::Pali);
+    AggiungiArmatureCordoli();
+    Dimensioni.altezzaFuoriTerra = c.H;
+    Dimensioni.infissione = c.D;
+    Dimensioni.altezzaTotale = c.L;
+    if (c.pianta) Dimensioni.lunghezza = *c.pianta;
+    const std::map<std::string, VistaAltezze> testi = TestiAltezze();
+    for (const auto& [vista, disegnata] : testi) {
+      const std::string& t = disegnata.testi;
+      EXPECT_EQ(disegnata.lontane, 0) << c.nome << ", " << vista;
+      std::istringstream righe(t);
+      for (std::string riga; std::getline(righe, riga);)
+        EXPECT_FALSE(CifraAssurda(riga)) << c.nome << ", " << vista << ": \"" << riga << "\"";
+      if (c.sano) {
+        EXPECT_EQ(ContaTrattini(t), 0u) << c.nome << ", " << vista << ":\n" << t;
+      }
+    }
+    for (const char* vista : c.viste) {
+      const auto v = testi.find(vista);
+      ASSERT_NE(v, testi.end()) << vista;
+      EXPECT_GT(ContaTrattini(v->second.testi), 0u) << c.nome << ", " << vista << ":\n" << v->second.testi;
+    }
+  }
 }
 
 }  // namespace test_sonda_estremi_disegni

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "model/OpzioniAnalisi.h"
 #include "model/RisultatiPassi.h"
 #include "ModelTestUtil.h"
+#include "tests/fixture/ProgettoParatia.h"
 #include "tests/fixture/RisultatiDiProva.h"
 
 namespace test_Inviluppi {
@@ -125,6 +127,46 @@ TEST_F(Estremi, CheckStepWithoutSignChangeAndAnInnerMinimum) {
   EXPECT_EQ(VistaRisultati.QuotaNulloLavoro, -1.0);
   EXPECT_EQ(NodoMinPasso[DIAGRAMMA_PRESSIONI][0], 1);
   EXPECT_NEAR(p.ProfonditaMinimo, 0.0, kEps);
+}
+
+// A check step whose net pressure never changes sign takes its rotation
+// centre at the toe: the stored total height where the wall's heights are
+// ones their windows give and agree, no level at all (the report prints
+// "--") where the total lies past its window or is not the height above
+// ground plus the embedment, or a height is no value its window gives.
+TEST(CentroRotazione, WithoutASignChangeTheToeComesOnlyFromSoundHeights) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* nome;
+    double H, D, L;
+    double centro;  // m below the top; NaN for none
+  } casi[] = {
+      {"sound 5 + 2", 5, 2, 7, 7},
+      {"the windows' top 100 + 100", 100, 100, 200, 200},
+      {"a total within the window's rounding", 5, 2, 7.004, 7.004},
+      {"total 9, not 5 + 2", 5, 2, 9, kNaN},
+      {"total 1e12 = H + D", 5, 1e12 - 5, 1e12, kNaN},
+      {"total not a number", 5, 2, kNaN, kNaN},
+      {"exposed height -1, total H + D", -1, 8, 7, kNaN},
+  };
+  for (const auto& c : casi) {
+    ParatiaProva progetto;
+    RisultatiDiProva r;
+    Lavoro.tipoProblema = PROBLEMA_VERIFICA;
+    Dimensioni.altezzaFuoriTerra = c.H;
+    Dimensioni.infissione = c.D;
+    Dimensioni.altezzaTotale = c.L;
+    const std::int32_t k = r.AggiungiPasso();
+    r.Passo(k).AltezzaScavo = 2.0;
+    r.Pressioni(k, {{100, 0.2}, {200, 0.05}, {300, 0.1}});
+    CalcolaEstremiPassi();
+    const double centro = r.Passo(k).QuotaCentroRotazione();
+    if (std::isnan(c.centro))
+      EXPECT_TRUE(std::isnan(centro)) << c.nome << ": " << centro;
+    else
+      EXPECT_DOUBLE_EQ(centro, c.centro) << c.nome;
+    FreeInviluppi();
+  }
 }
 
 // The extremes of M, T and N of a step, as a scan node by node keeps them:

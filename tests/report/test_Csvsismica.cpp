@@ -475,6 +475,37 @@ TEST(Tabelle, TheGeotechnicalProfileOfTheFixture) {
   EXPECT_EQ(riga.substr(riga.size() - 7), ";4.90\r\n") << riga;
 }
 
+// The toe the geotechnical profile files is the wall's total height only
+// where the heights are ones their windows give and the total is the
+// height above ground plus the embedment (to the window's rounding); any
+// other files "N.D.", as the report prints the total "--".
+TEST(Tabelle, TheFiledToeIsNotDefinedForHeightsTheWindowsDoNotGiveTogether) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* nome;
+    double H, D, L;
+    const char* z;
+  } casi[] = {
+      {"the fixture's 7 + 5", 7, 5, 12, "-12.00"},
+      {"the windows' top 100 + 100", 100, 100, 200, "-200.00"},
+      {"a total within the window's rounding", 7, 5, 12.004, "-12.00"},
+      {"total 9, not 7 + 5", 7, 5, 9, "N.D."},
+      {"embedment 1e12, total H + D", 7, 1e12, 1e12 + 7, "N.D."},
+      {"total not a number", 7, 5, kNaN, "N.D."},
+      {"exposed height -1, total H + D", -1, 13, 12, "N.D."},
+  };
+  for (const auto& c : casi) {
+    ParatiaProva progetto;
+    Dimensioni.altezzaFuoriTerra = c.H;
+    Dimensioni.infissione = c.D;
+    Dimensioni.altezzaTotale = c.L;
+    const std::string csv = CsvProfiloGeo();
+    const std::size_t riga = csv.find("\r\n1;");
+    ASSERT_NE(riga, std::string::npos) << c.nome << ": " << csv;
+    EXPECT_EQ(csv.substr(riga + 4, csv.find(';', riga + 4) - riga - 4), c.z) << c.nome;
+  }
+}
+
 TEST(Tabelle, ADegenerateModelWritesNoNonFiniteNumber) {
   ParatiaProva progetto;
   TempFolder cartella;

@@ -1149,6 +1149,37 @@ TEST(Organizzazione, EveryRowByItsDepthBelowTheHeadInTheReportAndTheFiling) {
   }
 }
 
+// An anchor row's level is filed against the wall's toe only where the
+// heights give one: none for a total past its window or not the height
+// above ground plus the embedment, nor for a height no window gives.
+TEST(Organizzazione, AnAnchorRowsLevelNeedsAToeTheHeightsGive) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* nome;
+    double H, D, L;
+    bool livelli;
+  } casi[] = {
+      {"the fixture's 7 + 5", 7, 5, 12, true},
+      {"the windows' top 100 + 100", 100, 100, 200, true},
+      {"total 12.004, within the window's rounding", 7, 5, 12.004, true},
+      {"total 9, not 7 + 5", 7, 5, 9, false},
+      {"total 1e12, not 7 + 5", 7, 5, 1e12, false},
+      {"embedment 1e12, total H + D", 7, 1e12, 1e12 + 7, false},
+      {"total not a number", 7, 5, kNaN, false},
+      {"exposed height -1, total H + D", -1, 13, 12, false},
+  };
+  for (const auto& c : casi) {
+    ParatiaProva progetto;
+    Dimensioni.altezzaFuoriTerra = c.H;
+    Dimensioni.infissione = c.D;
+    Dimensioni.altezzaTotale = c.L;
+    const std::string filing = Sezione(&RelazioneQOR::StampaOrganizzazioneStrutturale);
+    EXPECT_EQ(Contiene(filing, "\n1.50|2.00|"), c.livelli) << c.nome << "\n" << filing;
+    EXPECT_EQ(Contiene(filing, "\n4.00|2.00|"), c.livelli) << c.nome;
+    EXPECT_EQ(Contiene(filing, "\nN.D.|2.00|"), !c.livelli) << c.nome;
+  }
+}
+
 TEST(AnalisiStrutturale, ALimitDisplacementNeverEnteredIsNotDefined) {
   ParatiaProva progetto;
   OpzioniSisma[1].Us = 0;
