@@ -1,0 +1,210 @@
+// Probes: relations between stored records that every window keeps and a
+// file may break, read as the engineer who signs reads them. The tests'
+// wall is changed before its checks are computed (so the stored checks are
+// those of the broken model, as a file written by hand with its results
+// would hold them), saved, opened, and its documents written.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Armatura.h"
+#include "model/ClearLavoro.h"
+#include "model/Dati.h"
+#include "model/Puntoni.h"
+#include "model/Risultati.h"
+#include "model/RisultatiMemorizzati.h"
+#include "model/SezioneCostruibile.h"
+#include "model/Tiranti.h"
+#include "model/U_gestionefasi.h"
+#include "model/VerificheMuro.h"
+#include "platform/ScriptedServices.h"
+#include "report/Qorrel2.h"
+#include "section/Qor_verifica_armature.h"
+#include "tests/fixture/CartelleDiProva.h"
+#include "tests/fixture/ProgettoDiProva.h"
+#include "tests/fixture/ProgettoParatia.h"
+#include "tests/report/CapitoliTestUtil.h"
+#include "tests/report/RisultatiTestUtil.h"
+
+namespace sonda_relazioni_archivio {
+
+using capitoli_prova::Conta;
+using capitoli_prova::Linee;
+using capitoli_prova::Piano;
+
+constexpr const char* kAvviso = "Valori fuori dai limiti delle finestre";
+
+struct Documenti {
+  int avvisi = 0;         // opening messages that list values outside the windows
+  std::string messaggi;   // every message shown on saving and opening
+  std::string it, en;     // the full report, plain text
+  int fallite = 0;        // failing cells of the Italian report
+  std::string impedimento;
+};
+
+// The wall of `tipo`; `prima` changes it before its checks are computed and
+// stored, `dopo` after; then saved, opened and its documents written.
+Documenti Apri(TipoProva tipo, const std::function<void()>& prima, const std::function<void()>& dopo = [] {}) {
+  risultati_prova::ControlliAllaLettura controlli;
+  CartellaProgetto cartella;
+  CostruisciParatiaProva({.tipo = tipo});
+  prima();
+  AllocRisultatiVerifiche();
+  VerificheMuroDelModello();
+  RunVerifiche();
+  dopo();
+  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
+  EXPECT_TRUE(r.salvato && r.letto);
+  Documenti d;
+  for (const auto& m : cartella.ui.Messages()) {
+    d.avvisi += m.text.rfind(kAvviso, 0) == 0;
+    d.messaggi += m.text + "\n";
+  }
+  if (const std::optional<Impedimento> i = ImpedimentoProgetto()) d.impedimento = i->Testo();
+  Relazione.Combinazioni.Clear();
+  for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
+  {
+    risultati_prova::CapitoliProgrammaRegistrati capitoli;
+    const std::string it = capitoli_prova::RelazioneCompleta(false);
+    d.fallite = Conta(it, "{" + risultati_prova::PrefissoNonSoddisfatte() + " ");
+    d.it = Piano(it);
+    d.en = Piano(capitoli_prova::RelazioneCompleta(true));
+  }
+  RipristinaParatiaProva();
+  return d;
+}
+
+// The line of `t` that starts with `etichetta`, empty when none does.
+std::string Riga(const std::string& t, const std::string& etichetta) {
+  for (const std::string& l : Linee(t))
+    if (l.rfind(etichetta, 0) == 0) return l;
+  return {};
+}
+
+// The wall's reinforcement stretches run from the wall's head to its toe
+// without a gap (the reinforcement window cuts the wall; it never sets a
+// stretch's ends): the checks then take, at every level, the bars the bill
+// prices there. A file that holds the one stretch 1 m long on the 12 m wall
+// has the checks credit its bars over the whole wall (a single stretch
+// holds every level) while the bill prices 1 m of them; one 1000 m long
+// prices 1000 m of bars on the 12 m wall; two stretches with 4 m of wall
+// between them leave those nodes unchecked, and no failing cell marks them.
+// Each is told on opening, and the bill prices no steel but the wall's.
+TEST(SondaRelazioniArchivio, DISABLED_StretchesThatDoNotCoverTheWallAreToldAndPriceNoOtherSteel) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> guasta;
+  };
+  const Caso casi[] = {
+      {"one stretch 1 m long", [] { ArmaturaParatia.tratti[0] = cPoint2D(0.0, 100.0); }},
+      {"one stretch 1000 m long", [] { ArmaturaParatia.tratti[0] = cPoint2D(0.0, 100000.0); }},
+      {"two stretches, 4 m of wall between them",
+       [] {
+         ARMATURA_PARATIA& a = ArmaturaParatia;
+         a.nTratti = 2;
+         a.quote[0] = 400;
+         a.tratti[0] = cPoint2D(0.0, 400.0);
+         a.tratti[1] = cPoint2D(800.0, 1200.0);
+         a.nFerri[1] = a.nFerri[0];
+         a.diametro[1] = a.diametro[0];
+         a.passoStaffe[1] = a.passoStaffe[0];
+         a.diametroStaffe[1] = a.diametroStaffe[0];
+         a.bracci[1] = a.bracci[0];
+       }},
+  };
+  const Documenti base = Apri(TipoProva::Pali, [] {});
+  const std::string acciaioBase = Riga(risultati_prova::CapitoloComputo(base.it), "Quantità acciaio");
+  ASSERT_FALSE(acciaioBase.empty());
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Documenti d = Apri(TipoProva::Pali, c.guasta);
+    const std::string acciaio = Riga(risultati_prova::CapitoloComputo(d.it), "Quantità acciaio");
+    EXPECT_GE(d.avvisi + !d.impedimento.empty(), 1) << "not told; messages:\n"
+                                                    << d.messaggi << "bill: '" << acciaio << "' (untouched: '"
+                                                    << acciaioBase << "'), failing cells " << d.fallite
+                                                    << " (untouched " << base.fallite << ")";
+    EXPECT_TRUE(acciaio == acciaioBase || acciaio.ends_with("--"))
+        << "'" << acciaio << "' against '" << acciaioBase << "'";
+  }
+}
+
+// The phases window refuses an anchor row put in place below the excavation
+// its phase has reached (nothing holds the drill there), as it refuses a
+// constraint; the reader tells the constraint and says nothing of the
+// anchor. Row 2, put in place in phase 3 where the excavation has reached
+// 7 m, moved to 9 m (still 3 m above the toe).
+TEST(SondaRelazioniArchivio, AnAnchorRowInPlaceBelowItsPhasesExcavationIsToldOnOpening) {
+  const Documenti d = Apri(TipoProva::Pali, [] {}, [] { FileTiranti[1].quota = 9.0; });
+  EXPECT_NE(d.messaggi.find("Incongruenza scavo-inserimento tirante"), std::string::npos) << d.messaggi;
+}
+
+// The strut row window derives the row's length and slope from its level
+// and support point (or the support from them): the three never disagree.
+// A file may hold a length of 0.5 m and a slope of 80° for a row whose
+// support lies 6.2 m away at 14°; the data tables print the stored length
+// and slope beside the support, and the row's force on the wall is taken
+// along the stored slope. Told on opening, as the window's relation.
+TEST(SondaRelazioniArchivio, DISABLED_AStrutRowsLengthOrSlopeOffItsSupportPointIsTold) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> guasta;
+  };
+  const Caso casi[] = {
+      {"length 0.5 m", [] { FilePuntoni[0].Lunghezza = 0.5; }},
+      {"slope 80 degrees", [] { FilePuntoni[0].Inclinazione = 80; }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Documenti d = Apri(TipoProva::Pali, [] {}, c.guasta);
+    EXPECT_GE(d.avvisi + !d.impedimento.empty(), 1) << d.messaggi;
+  }
+}
+
+// The phases window refuses taking away a load condition or a constraint
+// not yet in place (the check before an analysis says "Eliminazione ...
+// non ancora inserito"); a file holding such a removal opens untold, though
+// the same file's anchor and strut orders are told on opening.
+TEST(SondaRelazioniArchivio, DISABLED_ARemovalBeforeItsInsertionIsToldOnOpening) {
+  struct Caso {
+    const char* nome;
+    std::int32_t fase;
+    std::int32_t tipo;
+    std::int32_t elemento;
+  };
+  // Condition 2 and anchor row 2 go in place in phase 3, the constraint in
+  // phase 1.
+  const Caso casi[] = {
+      {"load condition 2 removed in phase 2", 1, FASE_CARICO, 1},
+      {"constraint 1 removed in phase 1", 0, FASE_VINCOLO, 0},
+      {"anchor row 2 removed in phase 2", 1, FASE_TIRANTE, 1},  // control: told
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const std::int32_t fase = c.fase, tipo = c.tipo, elemento = c.elemento;
+    const Documenti d = Apri(TipoProva::Pali, [] {}, [fase, tipo, elemento] {
+      // First among its phase's operations, before any insertion in it.
+      const auto dove = std::find_if(OperazioniFase.begin(), OperazioniFase.end(),
+                                     [fase](const REC_FASE& op) { return op.fase >= fase; });
+      OperazioniFase.insert(dove, OperazioneFase(fase, tipo, AZIONE_RIMOZIONE, elemento, 0.0));
+      Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+    });
+    EXPECT_NE(d.messaggi.find("non ancora inserito"), std::string::npos) << d.messaggi;
+  }
+}
+
+// A generic wall's stretches reach no deeper than the wall (the stretch
+// window refuses "Altezza totale tratti maggiore dell'altezza paratia!");
+// the first of the three 4 m stretches made 40 m deep reaches 48 m on the
+// 12 m wall. Told on opening, as the window's rule.
+TEST(SondaRelazioniArchivio, DISABLED_AGenericWallsStretchesPastItsToeAreTold) {
+  const Documenti d = Apri(TipoProva::Generica, [] {}, [] { TrattiParatia[0].AltezzaTratto = 40; });
+  EXPECT_GE(d.avvisi + !d.impedimento.empty(), 1) << d.messaggi;
+}
+
+}  // namespace sonda_relazioni_archivio
