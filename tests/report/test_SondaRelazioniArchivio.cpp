@@ -207,4 +207,43 @@ TEST(SondaRelazioniArchivio, DISABLED_AGenericWallsStretchesPastItsToeAreTold) {
   EXPECT_GE(d.avvisi + !d.impedimento.empty(), 1) << d.messaggi;
 }
 
+// More orders the phases window keeps ("Si sta tentando di inserire un ...
+// già presente!!", "... di tesare un tirante passivo!!") that a file may
+// break, each opened untold. An element put in place twice and taken away
+// once stays in place (every reader counts insertions against removals),
+// while the phase table prints it removed.
+TEST(SondaRelazioniArchivio, DISABLED_PhaseOrdersTheWindowRefusesAreToldOnOpening) {
+  struct Caso {
+    const char* nome;
+    REC_FASE operazione;
+    REC_FASE seconda;  // tipo -1: none
+  };
+  REC_FASE tesatura = OperazioneFase(3, FASE_TIRANTE, AZIONE_TESATURA, 1, 7.0);
+  tesatura.tiro = 30000;
+  const Caso casi[] = {
+      {"load condition 1 put in place again in phase 3, removed in phase 4",
+       OperazioneFase(2, FASE_CARICO, AZIONE_INSERIMENTO, 0, 7.0), OperazioneFase(3, FASE_CARICO, AZIONE_RIMOZIONE, 0, 7.0)},
+      {"constraint 1 put in place again in phase 3", OperazioneFase(2, FASE_VINCOLO, AZIONE_INSERIMENTO, 0, 7.0), {}},
+      {"strut row 1 put in place again in phase 4", OperazioneFase(3, FASE_PUNTONE, AZIONE_INSERIMENTO, 0, 7.0), {}},
+      {"passive anchor row 2 (bars) tensioned in phase 4", tesatura, {}},
+  };
+  const Documenti base = Apri(TipoProva::Pali, [] {});
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const REC_FASE prima = c.operazione, seconda = c.seconda;
+    const Documenti d = Apri(TipoProva::Pali, [] {}, [prima, seconda] {
+      for (const REC_FASE& op : {prima, seconda}) {
+        if (op.tipo < 0) continue;
+        // Last among its phase's operations.
+        const std::int32_t fase = op.fase;
+        const auto dove = std::find_if(OperazioniFase.begin(), OperazioniFase.end(),
+                                       [fase](const REC_FASE& o) { return o.fase > fase; });
+        OperazioniFase.insert(dove, op);
+      }
+      Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+    });
+    EXPECT_NE(d.messaggi, base.messaggi) << "untold";
+  }
+}
+
 }  // namespace sonda_relazioni_archivio
