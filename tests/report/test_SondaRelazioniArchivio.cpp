@@ -246,4 +246,37 @@ TEST(SondaRelazioniArchivio, DISABLED_PhaseOrdersTheWindowRefusesAreToldOnOpenin
   }
 }
 
+// Two anchor rows, or two strut rows, in one place (same level, slope,
+// spacing and alignment) collide: the row window refuses "Intersezione con
+// la fila n°" and the strut rows' list "Sovrapposizione tra le file dei
+// puntoni". A file holding them opens untold; the bill prices both rows.
+TEST(SondaRelazioniArchivio, DISABLED_RowsThatCollideAreToldOnOpening) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> guasta;
+  };
+  const Caso casi[] = {
+      {"anchor row 2 where row 1 is",
+       [] {
+         FILE_TIRANTI& f = FileTiranti[1];
+         const FILE_TIRANTI& g = FileTiranti[0];
+         f.quota = g.quota;
+         f.inclinazione = g.inclinazione;
+         f.interasse = g.interasse;
+         f.allineamento = g.allineamento;
+       }},
+      {"strut row 1 twice",
+       [] {
+         FilePuntoni.push_back(FilePuntoni[0]);
+         Lavoro.nPuntoni = std::int32_t(FilePuntoni.size());
+       }},
+  };
+  const Documenti base = Apri(TipoProva::Pali, [] {});
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Documenti d = Apri(TipoProva::Pali, [] {}, c.guasta);
+    EXPECT_TRUE(d.messaggi != base.messaggi || !d.impedimento.empty()) << "untold";
+  }
+}
+
 }  // namespace sonda_relazioni_archivio
