@@ -93,7 +93,8 @@ std::string Riga(const std::string& t, const std::string& etichetta) {
 // prices there. A file that holds the one stretch 1 m long on the 12 m wall
 // has the checks credit its bars over the whole wall (a single stretch
 // holds every level) while the bill prices 1 m of them; one 1000 m long
-// prices 1000 m of bars on the 12 m wall; two stretches with 4 m of wall
+// prices 1000 m of bars on the 12 m wall; two stretches overlapping by 4 m
+// price those 4 m twice; two stretches with 4 m of wall
 // between them leave those nodes unchecked, and no failing cell marks them.
 // Each is told on opening, and the bill prices no steel but the wall's.
 TEST(SondaRelazioniArchivio, DISABLED_StretchesThatDoNotCoverTheWallAreToldAndPriceNoOtherSteel) {
@@ -104,6 +105,19 @@ TEST(SondaRelazioniArchivio, DISABLED_StretchesThatDoNotCoverTheWallAreToldAndPr
   const Caso casi[] = {
       {"one stretch 1 m long", [] { ArmaturaParatia.tratti[0] = cPoint2D(0.0, 100.0); }},
       {"one stretch 1000 m long", [] { ArmaturaParatia.tratti[0] = cPoint2D(0.0, 100000.0); }},
+      {"two stretches overlapping by 4 m",
+       [] {
+         ARMATURA_PARATIA& a = ArmaturaParatia;
+         a.nTratti = 2;
+         a.quote[0] = 800;
+         a.tratti[0] = cPoint2D(0.0, 800.0);
+         a.tratti[1] = cPoint2D(400.0, 1200.0);
+         a.nFerri[1] = a.nFerri[0];
+         a.diametro[1] = a.diametro[0];
+         a.passoStaffe[1] = a.passoStaffe[0];
+         a.diametroStaffe[1] = a.diametroStaffe[0];
+         a.bracci[1] = a.bracci[0];
+       }},
       {"two stretches, 4 m of wall between them",
        [] {
          ARMATURA_PARATIA& a = ArmaturaParatia;
