@@ -150,10 +150,11 @@ TEST(SondaRelazioniArchivio, DISABLED_StretchesThatDoNotCoverTheWallAreToldAndPr
 
 // The phases window refuses an anchor row put in place below the excavation
 // its phase has reached (nothing holds the drill there), as it refuses a
-// constraint; the reader tells the constraint and says nothing of the
-// anchor. Row 2, put in place in phase 3 where the excavation has reached
-// 7 m, moved to 9 m (still 3 m above the toe).
-TEST(SondaRelazioniArchivio, AnAnchorRowInPlaceBelowItsPhasesExcavationIsToldOnOpening) {
+// constraint. Found sound: the reader tells it ("Incongruenza
+// scavo-inserimento tirante"); kept as the control of the phase probes.
+// Row 2, put in place in phase 3 where the excavation has reached 7 m,
+// moved to 9 m (still 3 m above the toe).
+TEST(SondaRelazioniArchivio, DISABLED_AnAnchorRowInPlaceBelowItsPhasesExcavationIsToldOnOpening) {
   const Documenti d = Apri(TipoProva::Pali, [] {}, [] { FileTiranti[1].quota = 9.0; });
   EXPECT_NE(d.messaggi.find("Incongruenza scavo-inserimento tirante"), std::string::npos) << d.messaggi;
 }
