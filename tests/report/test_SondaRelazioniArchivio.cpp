@@ -294,4 +294,20 @@ TEST(SondaRelazioniArchivio, DISABLED_RowsThatCollideAreToldOnOpening) {
   }
 }
 
+// Under a stem the piles' reinforcement runs from the stem's base (2.5 m
+// below the head) to the toe: the reinforcement view lays the stretches so.
+// The tests' stem wall stores its one stretch from the head (0 to 12 m), as
+// a file may: the bill prices 12 m of cage (519.22 kg, the plain 12 m
+// pile's) for a pile drilled 8.70 m, and nothing is told. The stretch as
+// the view lays it, 2.5 to 12 m, prices 410.61 kg.
+TEST(SondaRelazioniArchivio, DISABLED_AStretchUnderTheStemStartingAtTheHeadIsToldOrPricedFromTheStemsBase) {
+  const Documenti posata =
+      Apri(TipoProva::PaliConMuro, [] { ArmaturaParatia.tratti[0] = cPoint2D(250.0, 1200.0); });
+  const Documenti d = Apri(TipoProva::PaliConMuro, [] { ArmaturaParatia.tratti[0] = cPoint2D(0.0, 1200.0); });
+  const std::string atteso = Riga(risultati_prova::CapitoloComputo(posata.it), "Quantità acciaio");
+  const std::string letto = Riga(risultati_prova::CapitoloComputo(d.it), "Quantità acciaio");
+  EXPECT_TRUE(letto == atteso || d.avvisi + !d.impedimento.empty() >= 1)
+      << "untold: '" << letto << "', the stretch from the stem's base: '" << atteso << "'";
+}
+
 }  // namespace sonda_relazioni_archivio
