@@ -310,4 +310,19 @@ TEST(SondaRelazioniArchivio, DISABLED_AStretchUnderTheStemStartingAtTheHeadIsTol
       << "untold: '" << letto << "', the stretch from the stem's base: '" << atteso << "'";
 }
 
+// A wall whose section checks are stored holds its reinforcement: no window
+// takes the last stretch away (a new project has none, and no checks). A
+// file holding the checks and no stretch opens untold; the checks chapter
+// prints the stored bars' area and verdicts (the governing bending row
+// "4 - SLV - STR|3.25|45.24|30408|7750|56872|14494|  1.870|", passing on
+// 45.24 cm² of bars) beside a bill of 0.00 kg of steel.
+TEST(SondaRelazioniArchivio, DISABLED_StoredChecksOfAWallWithoutStretchesAreToldOrNotPrinted) {
+  const Documenti base = Apri(TipoProva::Pali, [] {});
+  const Documenti d = Apri(TipoProva::Pali, [] {}, [] { ArmaturaParatia.nTratti = 0; });
+  const std::string acciaio = Riga(risultati_prova::CapitoloComputo(d.it), "Quantità acciaio");
+  const std::string flessione = Riga(d.it, "4 - SLV - STR|3.25|");
+  EXPECT_TRUE(d.avvisi + !d.impedimento.empty() >= 1 || flessione != Riga(base.it, "4 - SLV - STR|3.25|"))
+      << "untold; bill '" << acciaio << "', checks '" << flessione << "'";
+}
+
 }  // namespace sonda_relazioni_archivio
