@@ -325,4 +325,24 @@ TEST(SondaRelazioniArchivio, DISABLED_StoredChecksOfAWallWithoutStretchesAreTold
       << "untold; bill '" << acciaio << "', checks '" << flessione << "'";
 }
 
+// The same with bars a window takes (2 bars of 12 mm in place of 10 of
+// 24): the section checks are the program's own and read the bars, yet a
+// file holding the checks of other bars opens untold and the checks
+// chapter prints the stored area and verdict (45.24 cm², FS 1.870) while
+// the data and the bill hold 2.26 cm². Borderline: every value is in its
+// window; the relation broken is the stored checks' with the bars they
+// read, which the program can check (each record keeps its Af) or run
+// again.
+TEST(SondaRelazioniArchivio, DISABLED_StoredChecksOfOtherBarsAreToldOrRunAgain) {
+  const Documenti base = Apri(TipoProva::Pali, [] {});
+  const Documenti d = Apri(TipoProva::Pali, [] {}, [] {
+    ArmaturaParatia.nFerri[0] = 2;
+    ArmaturaParatia.diametro[0] = 12;
+  });
+  const std::string flessione = Riga(d.it, "4 - SLV - STR|3.25|");
+  EXPECT_TRUE(d.avvisi + !d.impedimento.empty() >= 1 || flessione != Riga(base.it, "4 - SLV - STR|3.25|"))
+      << "untold; checks '" << flessione << "', bill '"
+      << Riga(risultati_prova::CapitoloComputo(d.it), "Quantità acciaio") << "'";
+}
+
 }  // namespace sonda_relazioni_archivio
