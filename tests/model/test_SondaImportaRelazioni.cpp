@@ -43,10 +43,10 @@ class SondaImporta : public ::testing::Test {
 // The strut row of the text lies at -0.5 m, its support at (-4, -0.5): 4 m
 // long and level, as the text says. Its window derives the length and the
 // slope from the support; a text holding 0.5 m and 80° for the same support
-// is taken untold. A load condition taken away in phase 1, where it was
+// is taken and told. A load condition taken away in phase 1, where it was
 // never put in place (the phases window refuses it, and the check before an
-// analysis), is taken untold as well.
-TEST_F(SondaImporta, DISABLED_RelationsTheWindowsKeepAreToldOnImport) {
+// analysis), is taken and told as well.
+TEST_F(SondaImporta, RelationsTheWindowsKeepAreToldOnImport) {
   const std::string base = Messaggi(TestoImportazione());
   ASSERT_EQ(base.find("refused"), std::string::npos) << base;
   struct Caso {

@@ -165,7 +165,7 @@ TEST(SondaRelazioniArchivio, DISABLED_AnAnchorRowInPlaceBelowItsPhasesExcavation
 // support lies 6.2 m away at 14°; the data tables print the stored length
 // and slope beside the support, and the row's force on the wall is taken
 // along the stored slope. Told on opening, as the window's relation.
-TEST(SondaRelazioniArchivio, DISABLED_AStrutRowsLengthOrSlopeOffItsSupportPointIsTold) {
+TEST(SondaRelazioniArchivio, AStrutRowsLengthOrSlopeOffItsSupportPointIsTold) {
   struct Caso {
     const char* nome;
     std::function<void()> guasta;
@@ -183,9 +183,9 @@ TEST(SondaRelazioniArchivio, DISABLED_AStrutRowsLengthOrSlopeOffItsSupportPointI
 
 // The phases window refuses taking away a load condition or a constraint
 // not yet in place (the check before an analysis says "Eliminazione ...
-// non ancora inserito"); a file holding such a removal opens untold, though
-// the same file's anchor and strut orders are told on opening.
-TEST(SondaRelazioniArchivio, DISABLED_ARemovalBeforeItsInsertionIsToldOnOpening) {
+// non ancora inserito"); a file holding such a removal is told so on
+// opening, as the same file's anchor and strut orders are.
+TEST(SondaRelazioniArchivio, ARemovalBeforeItsInsertionIsToldOnOpening) {
   struct Caso {
     const char* nome;
     std::int32_t fase;
@@ -217,17 +217,17 @@ TEST(SondaRelazioniArchivio, DISABLED_ARemovalBeforeItsInsertionIsToldOnOpening)
 // window refuses "Altezza totale tratti maggiore dell'altezza paratia!");
 // the first of the three 4 m stretches made 40 m deep reaches 48 m on the
 // 12 m wall. Told on opening, as the window's rule.
-TEST(SondaRelazioniArchivio, DISABLED_AGenericWallsStretchesPastItsToeAreTold) {
+TEST(SondaRelazioniArchivio, AGenericWallsStretchesPastItsToeAreTold) {
   const Documenti d = Apri(TipoProva::Generica, [] {}, [] { TrattiParatia[0].AltezzaTratto = 40; });
   EXPECT_GE(d.avvisi + !d.impedimento.empty(), 1) << d.messaggi;
 }
 
 // More orders the phases window keeps ("Si sta tentando di inserire un ...
 // già presente!!", "... di tesare un tirante passivo!!") that a file may
-// break, each opened untold. An element put in place twice and taken away
-// once stays in place (every reader counts insertions against removals),
-// while the phase table prints it removed.
-TEST(SondaRelazioniArchivio, DISABLED_PhaseOrdersTheWindowRefusesAreToldOnOpening) {
+// break, each told on opening. An element put in place twice and taken
+// away once stays in place (every reader counts insertions against
+// removals), while the phase table prints it removed.
+TEST(SondaRelazioniArchivio, PhaseOrdersTheWindowRefusesAreToldOnOpening) {
   struct Caso {
     const char* nome;
     REC_FASE operazione;
@@ -264,8 +264,9 @@ TEST(SondaRelazioniArchivio, DISABLED_PhaseOrdersTheWindowRefusesAreToldOnOpenin
 // Two anchor rows, or two strut rows, in one place (same level, slope,
 // spacing and alignment) collide: the row window refuses "Intersezione con
 // la fila n°" and the strut rows' list "Sovrapposizione tra le file dei
-// puntoni". A file holding them opens untold; the bill prices both rows.
-TEST(SondaRelazioniArchivio, DISABLED_RowsThatCollideAreToldOnOpening) {
+// puntoni". A file holding them is told so on opening, with the window's
+// message (the bill prices both rows).
+TEST(SondaRelazioniArchivio, RowsThatCollideAreToldOnOpening) {
   struct Caso {
     const char* nome;
     std::function<void()> guasta;
