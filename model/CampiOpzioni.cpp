@@ -20,6 +20,7 @@
 #include "model/SezioneCostruibile.h"
 #include "model/Tipologia.h"
 #include "model/Tiranti.h"
+#include "model/U_check.h"
 #include "model/U_gestionefasi.h"
 #include "model/U_quaketab.h"
 #include "model/Vincolo.h"
@@ -186,8 +187,9 @@ std::vector<RegolaInfranta> RegoleSequenzaScavi(std::size_t i) {
 
 // The orders the phases window keeps for what an operation puts in place,
 // which a file can break: a constraint no deeper than the excavation its
-// phase has reached, the earthquake put in place once and taken away only
-// while in place. The window's own rules and messages.
+// phase has reached, an element or the earthquake put in place once and
+// taken away only while in place, no passive anchor tensioned. The window's
+// own rules and messages.
 std::vector<RegolaInfranta> RegoleInserimentoFase(std::size_t i) {
   const REC_FASE& o = OperazioniFase[i];
   const int salta = int(i);
@@ -196,6 +198,7 @@ std::vector<RegolaInfranta> RegoleInserimentoFase(std::size_t i) {
     if (vincolo && SottoScavoRaggiunto(-vincolo->quota, o.fase, salta))
       return {{kVincoloSottoLoScavo, kVincoloSottoLoScavo}};
   }
+  if (const char* it = OperazioneElementoFuoriOrdine(i, false)) return {{it, OperazioneElementoFuoriOrdine(i, true)}};
   if (!SismaFuoriOrdine(i)) return {};
   if (o.azione == AZIONE_INSERIMENTO) return {{kSismaGiaPresente, kSismaGiaPresente}};
   return {{kSismaNonInserito, kSismaNonInserito}};
@@ -210,6 +213,31 @@ std::vector<RegolaInfranta> RegoleOrdineCordolo(int b) {
     if (const CORDOLO* prima = CordoloInUso(a); prima && !CordoliInOrdine(prima->Quota, c->Quota))
       return {{kCordoliFuoriOrdine, kCordoliFuoriOrdine}};
   return {};
+}
+
+// The anchor row window refuses a row that meets another (CheckDistanzaTiranti).
+std::vector<RegolaInfranta> RegoleFilaTiranti(std::int32_t i) {
+  int numero = 0;
+  if (CheckDistanzaTiranti(&numero, nullptr, i) != kTirantiInConflitto) return {};
+  const std::string n = std::to_string(numero);
+  return {{kIntersezioneTiranti + n, "Intersection with row n° " + n}};
+}
+
+// The strut rows' list refuses a row that meets another (ConflittoPuntoni);
+// the row's window keeps its length and slope those of its support point.
+std::vector<RegolaInfranta> RegolePuntone(std::size_t i) {
+  std::vector<RegolaInfranta> regole;
+  if (const std::optional<Impedimento> c = ConflittoPuntoni(nullptr, int(i))) regole.push_back({c->it, c->en});
+  if (!AppoggioCoerente(FilePuntoni[i])) regole.push_back({kAppoggioIncoerenteIt, kAppoggioIncoerenteEn});
+  return regole;
+}
+
+// A generic wall's stretches reach no deeper than the stretch window lets them.
+std::vector<RegolaInfranta> RegoleTratti() {
+  if (Tipologia.tipo != PARATIA_GENERICA || TrattiParatia.Count() == 0 ||
+      AltezzaTrattiAmmessa(TrattiParatia[0].AltezzaTratto, 0))
+    return {};
+  return {{kTrattiOltreLaParatiaIt, kTrattiOltreLaParatiaEn}};
 }
 
 void CampoElencaFasi(std::vector<ValoreFuoriLimiti>& v) {
@@ -856,6 +884,7 @@ void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v) {
                       en = "Anchor row n° " + CampoNumero(std::size_t(i));
     ElencaCampiDato(v, CampiScelteFilaTiranti(), FileTiranti[i], it, en);
     ElencaCampiDato(v, CampiQuoteFilaTiranti(), FileTiranti[i], it, en);
+    ElencaRegole(v, RegoleFilaTiranti(i), it, en);
   }
   ElencaCampiDato(v, CampiOpzioniAnalisi(), OpzioniAnalisi, "Opzioni analisi", "Analysis options");
   ElencaCampiDato(v, CampiOpzioniAvanzate(), OpzioniAvanzate, "Opzioni avanzate", "Advanced options");
@@ -864,9 +893,12 @@ void ElencaFuoriLimitiOpzioni(std::vector<ValoreFuoriLimiti>& v) {
   ElencaCampiDato(v, CampiOpzioniPortanza(), OpzioniPortanza, "Opzioni portanza", "Bearing capacity options");
   ElencaCampiDato(v, CampiOpzioniQuoteCarichi(), OpzioniQuoteCarichi, "Opzioni quote carichi", "Loads options");
   CampoElencaFasi(v);
-  for (std::size_t i = 0; i < FilePuntoni.size(); ++i)
-    ElencaCampiDato(v, CampiVincoloPuntoni(), FilePuntoni[i], "Fila puntoni n° " + CampoNumero(i),
-                    "Props row n° " + CampoNumero(i));
+  for (std::size_t i = 0; i < FilePuntoni.size(); ++i) {
+    const std::string it = "Fila puntoni n° " + CampoNumero(i), en = "Props row n° " + CampoNumero(i);
+    ElencaCampiDato(v, CampiVincoloPuntoni(), FilePuntoni[i], it, en);
+    ElencaRegole(v, RegolePuntone(i), it, en);
+  }
+  ElencaRegole(v, RegoleTratti(), "Paratia", "Wall");
   CampoElencaDidascalie(v, DidascalieGrafica, "Didascalia grafica n° ", "Graphics caption n° ");
   CampoElencaDidascalie(v, DidascalieInput, "Didascalia input n° ", "Input caption n° ");
   ElencaCampiDato(v, CampiRelazione(), Relazione, "Opzioni relazione", "Report options");

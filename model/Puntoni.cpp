@@ -11,6 +11,7 @@
 #include "model/Conversioni.h"
 #include "model/Dati.h"
 #include "model/Elementi.h"
+#include "foundation/Zu_utility.h"
 
 std::vector<cFilePuntoni> FilePuntoni;
 Lista<cTrattoParatia> TrattiParatia;
@@ -205,3 +206,36 @@ void WriteItem(ZuWriter& w, const cTrattoParatia& t) { t.Write(w); }
 bool ReadItem(ZuReader& r, cTrattoParatia& t) { return t.Read(r); }
 
 void AddTrattoParatiaDefault() { TrattiParatia.Add(cTrattoParatia()); }
+
+double ProfonditaRiferimento() {
+  return Lavoro.tipoProblema == PROBLEMA_VERIFICA ? Dimensioni.altezzaTotale : Dimensioni.altezzaFuoriTerra;
+}
+
+bool AltezzaTrattiAmmessa(double altezza, int indice) {
+  double somma = altezza;
+  for (int i = 0; i < TrattiParatia.Count(); ++i)
+    if (i != indice) somma += TrattiParatia[i].AltezzaTratto;
+  return Millimetri(somma) <= Millimetri(ProfonditaRiferimento());
+}
+
+namespace {
+
+// The window shows lengths in cm and slopes in hundredths of a degree:
+// within one of them a stored value is the derived one, rounded as shown.
+constexpr double kScartoLunghezza = 0.01;  // m
+constexpr double kScartoInclinazione = 0.01;  // degrees
+
+}  // namespace
+
+double InclinazionePuntone(double livello, double x, double y) {
+  const double dy = y - livello;
+  if (Millimetri(x) != 0) return std::atan(dy / x) / kGradiInRadianti;
+  return dy < 0 ? 90.0 : dy > 0 ? -90.0 : 0.0;
+}
+
+bool AppoggioCoerente(const cFilePuntoni& f) {
+  const double inclinazione = InclinazionePuntone(f.Ordinata, f.PuntoAppoggio.x, f.PuntoAppoggio.y);
+  const double lunghezza = std::hypot(f.PuntoAppoggio.x, f.PuntoAppoggio.y - f.Ordinata);
+  return std::fabs(f.Lunghezza - lunghezza) <= kScartoLunghezza &&
+         std::fabs(f.Inclinazione - inclinazione) <= kScartoInclinazione;
+}

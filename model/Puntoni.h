@@ -138,3 +138,28 @@ extern Lista<cTrattoParatia> TrattiParatia;
 
 // Appends a stretch with the default section.
 void AddTrattoParatiaDefault();
+
+// The depth the stretches may fill (m): the wall length in a check project,
+// the height above ground in a design.
+double ProfonditaRiferimento();
+// Whether stretch `indice` (from 0; -1 or past the list for a new one) of
+// height `altezza` m, with the list's other stretches, reaches no deeper
+// than ProfonditaRiferimento, to the millimetre: the stretch window refuses
+// it otherwise (kTrattiOltreLaParatia), and opening and import tell it.
+bool AltezzaTrattiAmmessa(double altezza, int indice);
+inline constexpr const char* kTrattiOltreLaParatiaIt = "Altezza totale tratti maggiore dell'altezza paratia!";
+inline constexpr const char* kTrattiOltreLaParatiaEn = "Total height of the stretches greater than the wall's!";
+
+// The inclination (degrees) of a strut from (0, livello) to (x, y):
+// atan((y - livello) / x). With x = 0 (to the millimetre), the limit from
+// the excavation side: +90 when the point lies below the row, -90 above it,
+// 0 at its level.
+double InclinazionePuntone(double livello, double x, double y);
+// Whether the row's stored length and slope are those its level and
+// support point give, as the row's window derives them from each other,
+// within what that window shows (a centimetre, a hundredth of a degree). A
+// value that is not a number agrees with nothing.
+bool AppoggioCoerente(const cFilePuntoni& f);
+inline constexpr const char* kAppoggioIncoerenteIt =
+    "Lunghezza e inclinazione della fila non corrispondono al punto di appoggio";
+inline constexpr const char* kAppoggioIncoerenteEn = "The row's length and slope do not match its support point";

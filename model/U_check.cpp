@@ -162,6 +162,10 @@ double Portata(const CARICO& c) {
 
 }  // namespace
 
+namespace {
+int CheckRimozioniVincoli();
+}  // namespace
+
 int CheckFasiVincoli() {
   if (Vincoli.IsEmpty()) return 1;
   for (const REC_FASE& op : OperazioniFase) {
@@ -171,6 +175,15 @@ int CheckFasiVincoli() {
       return Rifiuta("Incongruenza scavo-inserimento vincolo ",
                      "Incongruity between excavation and constraint input  ", DaUno(op.elemento));
   }
+  return CheckRimozioniVincoli();
+}
+
+namespace {
+
+// CheckFasiVincoli's removals: a constraint taken away before the phase
+// after its insertion.
+int CheckRimozioniVincoli() {
+  if (Vincoli.IsEmpty()) return 1;
   for (const REC_FASE& op : OperazioniFase) {
     if (op.tipo == FASE_VINCOLO && op.azione == AZIONE_RIMOZIONE &&
         !Attivo(FASE_VINCOLO, op.elemento, FasePrecedente(op.fase)))
@@ -179,6 +192,8 @@ int CheckFasiVincoli() {
   }
   return 1;
 }
+
+}  // namespace
 
 int CheckFasiCarichi() {
   if (Lavoro.nCondizioni == 0) return 1;
@@ -277,13 +292,15 @@ std::optional<Impedimento> ImpedimentoFasePuntone(const cFilePuntoni& p, int ind
 }
 
 void AvvisaFasiSupporti() {
-  if (CheckFasiTiranti()) CheckFasiPuntoni();
+  // A constraint below the excavation is listed with the values out of
+  // range (RegoleInserimentoFase): only its removals are told here.
+  if (CheckFasiTiranti() && CheckFasiPuntoni() && CheckRimozioniVincoli()) CheckFasiCarichi();
 }
 
-int CheckPuntoni(const cFilePuntoni* fila, int indice) {
+std::optional<Impedimento> ConflittoPuntoni(const cFilePuntoni* fila, int indice) {
   const int n = int(FilePuntoni.size());
   if (!fila) {
-    if (indice < 0 || indice >= n) return 1;
+    if (indice < 0 || indice >= n) return std::nullopt;
     fila = &FilePuntoni[std::size_t(indice)];
   }
   const Fila f = DiPuntoni(*fila);
@@ -291,16 +308,21 @@ int CheckPuntoni(const cFilePuntoni* fila, int indice) {
     if (j == indice) continue;
     switch (Confronta(f, DiPuntoni(FilePuntoni[std::size_t(j)]))) {
       case SOVRAPPOSIZIONE:
-        return Rifiuta("Attenzione! Sovrapposizione tra le file dei puntoni.",
-                       "Attention! Overlap between the prop rows.");
+        return Impedimento{0, "Attenzione! Sovrapposizione tra le file dei puntoni.",
+                           "Attention! Overlap between the prop rows."};
       case POSIZIONE:
-        return Rifiuta("Attenzione! Posizione file puntoni errata.",
-                       "Attention! The position of the prop rows is not correct.");
+        return Impedimento{0, "Attenzione! Posizione file puntoni errata.",
+                           "Attention! The position of the prop rows is not correct."};
       case NESSUNO:
         break;
     }
   }
-  return 1;
+  return std::nullopt;
+}
+
+int CheckPuntoni(const cFilePuntoni* fila, int indice) {
+  const std::optional<Impedimento> conflitto = ConflittoPuntoni(fila, indice);
+  return conflitto ? Rifiuta(conflitto->it.c_str(), conflitto->en.c_str()) : 1;
 }
 
 int CheckDistanzaTiranti(int* numero, const FILE_TIRANTI* riga, int indice) {

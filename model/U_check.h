@@ -33,6 +33,9 @@ inline constexpr std::int32_t kErroreFilaTiranti = 1163;
 
 // CheckDistanzaTiranti's answer for a row too close to, or crossing, another.
 inline constexpr int kTirantiInConflitto = 8;
+// What the anchor row window refuses such a row by, followed by the other
+// row's number.
+inline constexpr const char* kIntersezioneTiranti = "Intersezione con la fila n° ";
 
 // Constraints inserted deeper than the excavation their phase has reached
 // (SottoScavoRaggiunto), or removed while not in place.
@@ -53,14 +56,19 @@ int CheckFasiPuntoni();
 std::optional<Impedimento> ImpedimentoFaseTiranti(const FILE_TIRANTI& f, int indice);
 // The same for strut row `p` as row `indice`.
 std::optional<Impedimento> ImpedimentoFasePuntone(const cFilePuntoni& p, int indice);
-// As a project opens or is imported: its anchor and strut rows against its
-// phases (CheckFasiTiranti, CheckFasiPuntoni), the first fault told; the
+// As a project opens or is imported: its anchor rows, strut rows,
+// constraints' removals and load conditions against its phases
+// (CheckFasiTiranti, CheckFasiPuntoni, CheckFasiVincoli, CheckFasiCarichi,
+// as the phases window runs them on accepting), the first fault told; the
 // project is kept as it is.
 void AvvisaFasiSupporti();
 // Strut row `fila` (null: row `indice` of the list) against the other rows
 // (all of them for indice -1): refused with a message when they overlap,
 // stand too close in plan or their axes cross.
 int CheckPuntoni(const cFilePuntoni* fila, int indice);
+// CheckPuntoni's finding, silently: the message it shows, none when the row
+// clears the others (or there is no row `indice`).
+std::optional<Impedimento> ConflittoPuntoni(const cFilePuntoni* fila, int indice);
 // The same test for anchor row `riga` (null: row `indice`), silently:
 // kTirantiInConflitto with the 1-based number of the first conflicting row in
 // *numero (when given), else 0 with *numero 0. Drill holes are those of the

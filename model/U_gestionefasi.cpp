@@ -411,3 +411,55 @@ std::string GetDescrizioneFase(std::int32_t indice, bool inglese) {
   const TestiFase& t = inglese ? kInglese : kItaliano;
   return TestoPrincipale(op, t) + Suffisso(op, t);
 }
+
+bool TirantePassivo(std::int32_t elemento) {
+  const FILE_TIRANTI* fila = GetFilaTiranti(elemento);
+  const cTipoTirante* tipo = fila ? fila->GetTipo() : nullptr;
+  return tipo && tipo->tipo != TIRANTE_ATTIVO_TREFOLI;
+}
+
+const char* RifiutoOperazioneElemento(const REC_FASE& op, bool presente, bool modifica, bool inglese) {
+  struct Testo {
+    const char* it;
+    const char* en;
+  };
+  static constexpr Testo kMessaggi[] = {
+      {"Si sta tentando di inserire un vincolo già presente!!", "Introducing constraint already present!!"},
+      {"Si sta tentando di eliminare un vincolo non presente!!", "Eliminating constraint not present!!"},
+      {"Si sta tentando di inserire un tirante già presente!!", "Introducing anchor already present!!"},
+      {"Si sta tentando di eliminare un tirante non presente!!", "Eliminating anchor not present!!"},
+      {"Si sta tentando di tesare un tirante non ancora inserito!!", "Stretching anchor not present!!"},
+      {"Si sta tentando di tesare un tirante passivo!!", "Stretching passive anchor!!"},
+      {"Si sta tentando di applicare le cadute di tensione ad un tirante non ancora inserito!!",
+       "Relaxing anchor not present!!"},
+      {"Si sta tentando di applicare le cadute di tensione ad un tirante passivo!!", "Relaxing passive anchor!!"},
+      {"Si sta tentando di inserire un puntone già presente!!", "Introducing prop already present!!"},
+      {"Si sta tentando di eliminare un puntone non presente!!", "Eliminating prop not present!!"},
+      {"Si sta tentando di inserire un carico già inserito!!", "Introducing load already present!!"},
+      {"Si sta tentando di eliminare un carico non ancora inserito!!", "Eliminating load not present!!"},
+  };
+  const auto messaggio = [&](int i) { return inglese ? kMessaggi[i].en : kMessaggi[i].it; };
+  // Insertions and removals of kind `tipo`, whose messages start at `primo`.
+  const auto inserimento = [&](std::int32_t tipo, int primo) -> const char* {
+    if (op.tipo != tipo || modifica) return nullptr;
+    if (op.azione == AZIONE_INSERIMENTO && presente) return messaggio(primo);
+    if (op.azione == AZIONE_RIMOZIONE && !presente) return messaggio(primo + 1);
+    return nullptr;
+  };
+  if (const char* m = inserimento(FASE_VINCOLO, 0)) return m;
+  if (op.tipo == FASE_TIRANTE && !FileTiranti.IsEmpty()) {
+    const bool passivo = TirantePassivo(op.elemento);
+    if (const char* m = inserimento(FASE_TIRANTE, 2)) return m;
+    if (op.azione == AZIONE_TESATURA) return !presente ? messaggio(4) : passivo ? messaggio(5) : nullptr;
+    if (op.azione == AZIONE_CADUTE) return !presente ? messaggio(6) : passivo ? messaggio(7) : nullptr;
+  }
+  if (!FilePuntoni.empty())
+    if (const char* m = inserimento(FASE_PUNTONE, 8)) return m;
+  return inserimento(FASE_CARICO, 10);
+}
+
+const char* OperazioneElementoFuoriOrdine(std::size_t i, bool inglese) {
+  if (i >= OperazioniFase.size()) return nullptr;
+  const REC_FASE& op = OperazioniFase[i];
+  return RifiutoOperazioneElemento(op, ElementoInPosto(op.tipo, op.elemento, op.fase, int(i)), false, inglese);
+}

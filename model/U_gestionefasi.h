@@ -185,6 +185,21 @@ bool ElementoInPosto(std::int32_t tipo, std::int32_t elemento, std::int32_t fase
 // the phases window keeps (ElementoInPosto, the others counted): put in
 // while in place, or taken away while not. False for any other operation.
 bool SismaFuoriOrdine(std::size_t i);
+// The anchor row (from 0) is of a passive type (bars, not strands); false
+// for no row or a row of no type.
+bool TirantePassivo(std::int32_t elemento);
+// Why the phases window refuses operation `op` on an element (a load
+// condition, constraint, anchor row or strut row), in Italian or English,
+// the element in place (`presente`) where the operation stands; null when
+// it takes it: an insertion of an element already in place or a removal of
+// one that is not (neither checked while `modifica`, an existing operation
+// being edited), a tensioning or tension losses of an anchor row not in
+// place or of passive anchors.
+const char* RifiutoOperazioneElemento(const REC_FASE& op, bool presente, bool modifica, bool inglese);
+// RifiutoOperazioneElemento for operation `i` of the sequence as stored,
+// the element's place counted by the other operations up to its phase
+// (ElementoInPosto): what opening and import tell. Null for no operation.
+const char* OperazioneElementoFuoriOrdine(std::size_t i, bool inglese);
 // The phases window's messages for the insertion orders, Italian in both
 // languages as it gives them.
 inline constexpr const char* kVincoloSottoLoScavo =

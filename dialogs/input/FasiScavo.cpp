@@ -229,47 +229,8 @@ bool AggiungiOperazione(const REC_FASE& op) {
 }
 
 const char* CheckOperazioneElemento(REC_FASE& op, bool modifica, bool inglese) {
-  struct Testo {
-    const char* it;
-    const char* en;
-  };
-  static constexpr Testo kMessaggi[] = {
-      {"Si sta tentando di inserire un vincolo già presente!!", "Introducing constraint already present!!"},
-      {"Si sta tentando di eliminare un vincolo non presente!!", "Eliminating constraint not present!!"},
-      {"Si sta tentando di inserire un tirante già presente!!", "Introducing anchor already present!!"},
-      {"Si sta tentando di eliminare un tirante non presente!!", "Eliminating anchor not present!!"},
-      {"Si sta tentando di tesare un tirante non ancora inserito!!", "Stretching anchor not present!!"},
-      {"Si sta tentando di tesare un tirante passivo!!", "Stretching passive anchor!!"},
-      {"Si sta tentando di applicare le cadute di tensione ad un tirante non ancora inserito!!",
-       "Relaxing anchor not present!!"},
-      {"Si sta tentando di applicare le cadute di tensione ad un tirante passivo!!", "Relaxing passive anchor!!"},
-      {"Si sta tentando di inserire un puntone già presente!!", "Introducing prop already present!!"},
-      {"Si sta tentando di eliminare un puntone non presente!!", "Eliminating prop not present!!"},
-      {"Si sta tentando di inserire un carico già inserito!!", "Introducing load already present!!"},
-      {"Si sta tentando di eliminare un carico non ancora inserito!!", "Eliminating load not present!!"},
-  };
-  const auto messaggio = [&](int i) { return inglese ? kMessaggi[i].en : kMessaggi[i].it; };
-  const bool presente = IsElementoAttivo(op.tipo, op.elemento, op.fase) != 0;
-  // Insertions and removals of kind `tipo`, whose messages start at `primo`.
-  const auto inserimento = [&](std::int32_t tipo, int primo) -> const char* {
-    if (op.tipo != tipo || modifica) return nullptr;
-    if (op.azione == AZIONE_INSERIMENTO && presente) return messaggio(primo);
-    if (op.azione == AZIONE_RIMOZIONE && !presente) return messaggio(primo + 1);
-    return nullptr;
-  };
-  if (const char* m = inserimento(FASE_VINCOLO, 0)) return m;
-  if (op.tipo == FASE_TIRANTE && !FileTiranti.IsEmpty()) {
-    const FILE_TIRANTI* fila = GetFilaTiranti(op.elemento);
-    const cTipoTirante* tipo = fila ? fila->GetTipo() : nullptr;
-    const bool passivo = tipo && tipo->tipo != TIRANTE_ATTIVO_TREFOLI;
-    if (passivo) op.tiro = 0;
-    if (const char* m = inserimento(FASE_TIRANTE, 2)) return m;
-    if (op.azione == AZIONE_TESATURA) return !presente ? messaggio(4) : passivo ? messaggio(5) : nullptr;
-    if (op.azione == AZIONE_CADUTE) return !presente ? messaggio(6) : passivo ? messaggio(7) : nullptr;
-  }
-  if (!FilePuntoni.empty())
-    if (const char* m = inserimento(FASE_PUNTONE, 8)) return m;
-  return inserimento(FASE_CARICO, 10);
+  if (op.tipo == FASE_TIRANTE && TirantePassivo(op.elemento)) op.tiro = 0;
+  return RifiutoOperazioneElemento(op, IsElementoAttivo(op.tipo, op.elemento, op.fase) != 0, modifica, inglese);
 }
 
 const char* CheckCancellazione(int indice) {

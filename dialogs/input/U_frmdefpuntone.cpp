@@ -46,12 +46,6 @@ FormSpec Spec() {
 
 }  // namespace
 
-double InclinazionePuntone(double livello, double x, double y) {
-  const double dy = y - livello;
-  if (Millimetri(x) != 0) return std::atan(dy / x) / kGradi;
-  return dy < 0 ? 90.0 : dy > 0 ? -90.0 : 0.0;
-}
-
 TfrmDefPuntone::TfrmDefPuntone(QWidget* owner, cFilePuntoni* fila, int index)
     : TZUForm(owner, Spec(), index), fila_(fila), index_(index), aperta_(*fila) {
   cFilePuntoni& f = *fila;

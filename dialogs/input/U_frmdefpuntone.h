@@ -15,12 +15,6 @@
 #include "controls/Zu_form.h"
 #include "model/Puntoni.h"
 
-// The inclination (degrees) of a strut from (0, livello) to (x, y):
-// atan((y - livello) / x). With x = 0 (to the millimetre), the limit from
-// the excavation side: +90 when the point lies below the row, -90 above it,
-// 0 at its level.
-double InclinazionePuntone(double livello, double x, double y);
-
 class TfrmDefPuntone : public TZUForm {
   Q_OBJECT
  public:

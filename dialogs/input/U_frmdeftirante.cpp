@@ -193,7 +193,7 @@ bool TfrmDefTirante::CloseQuery() {
   int numero = 0;
   if (FileTiranti.Count() > 0 &&
       CheckDistanzaTiranti(&numero, &f, nuova_ ? -1 : index_) == kTirantiInConflitto) {
-    MsgOk("Intersezione con la fila n° " + std::to_string(numero), "");
+    MsgOk(kIntersezioneTiranti + std::to_string(numero), "");
     return false;
   }
   return true;

@@ -22,10 +22,6 @@ FormSpec Spec() {
 
 }  // namespace
 
-double ProfonditaRiferimento() {
-  return Lavoro.tipoProblema == PROBLEMA_VERIFICA ? Dimensioni.altezzaTotale : Dimensioni.altezzaFuoriTerra;
-}
-
 TfrmTrattoG::TfrmTrattoG(QWidget* owner, int index, cTrattoParatia* tratto)
     : TZUForm(owner, Spec(), index), index_(index), tratto_(tratto) {
   cTrattoParatia& t = *tratto;
@@ -53,7 +49,7 @@ TfrmTrattoG::TfrmTrattoG(QWidget* owner, int index, cTrattoParatia* tratto)
            .make = [this](QWidget* parent) { return new TCampioneColore(parent, [this] { ScegliColore(); }); }},
       },
       {{.holds = [this] { return AltezzaAmmessa(); },
-        .message = {"Altezza totale tratti maggiore dell'altezza paratia!\nModificare il dato inserito."}},
+        .message = {std::string(kTrattiOltreLaParatiaIt) + "\nModificare il dato inserito."}},
        ClosingRule([this] { return ImpedimentoTratto(*tratto_, index_ + 1); })});
   Control<TPanelColor>("PnColore")->SetColor(t.Colore);
 }
@@ -61,10 +57,7 @@ TfrmTrattoG::TfrmTrattoG(QWidget* owner, int index, cTrattoParatia* tratto)
 // The other stretches of the list and this one, whether it is new or one of
 // them, reach no deeper than the reference depth; reaching it is allowed.
 bool TfrmTrattoG::AltezzaAmmessa() const {
-  double somma = tratto_->AltezzaTratto;
-  for (int i = 0; i < TrattiParatia.Count(); ++i)
-    if (i != index_) somma += TrattiParatia[i].AltezzaTratto;
-  return Millimetri(somma) <= Millimetri(ProfonditaRiferimento());
+  return AltezzaTrattiAmmessa(tratto_->AltezzaTratto, index_);
 }
 
 void TfrmTrattoG::ScegliColore() {

@@ -23,6 +23,3 @@ class TfrmTrattoG : public TZUForm {
   cTrattoParatia* tratto_;
 };
 
-// The depth the stretches may fill (m): the wall length in a check project,
-// the height above ground in a design.
-double ProfonditaRiferimento();

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -752,6 +753,36 @@ bool UnaRegolaRifiuta() {
       if (o.azione == AZIONE_INSERIMENTO && dentro > 0) return true;
       if (o.azione == AZIONE_RIMOZIONE && dentro <= 0) return true;
     }
+    // A constraint, anchor row, strut row or load condition the same way,
+    // and no passive anchor row tensioned or relaxed.
+    const bool elemento = o.tipo == FASE_VINCOLO || o.tipo == FASE_CARICO ||
+                          (o.tipo == FASE_TIRANTE && FileTiranti.Count() > 0) ||
+                          (o.tipo == FASE_PUNTONE && !FilePuntoni.empty());
+    if (elemento) {
+      int dentro = 0;
+      for (const REC_FASE& a : OperazioniFase)
+        if (&a != &o && a.tipo == o.tipo && a.elemento == o.elemento && a.fase <= o.fase)
+          dentro += a.azione == AZIONE_INSERIMENTO ? 1 : a.azione == AZIONE_RIMOZIONE ? -1 : 0;
+      if (o.azione == AZIONE_INSERIMENTO && dentro > 0) return true;
+      if (o.azione == AZIONE_RIMOZIONE && dentro <= 0) return true;
+      if (o.tipo == FASE_TIRANTE && (o.azione == AZIONE_TESATURA || o.azione == AZIONE_CADUTE)) {
+        if (dentro <= 0) return true;
+        const FILE_TIRANTI* f = o.elemento >= 0 && o.elemento < FileTiranti.Count() ? &FileTiranti[o.elemento] : nullptr;
+        const cTipoTirante* t = f ? f->GetTipo() : nullptr;
+        if (t && t->tipo != TIRANTE_ATTIVO_TREFOLI) return true;
+      }
+    }
+  }
+  // A strut row's length and slope are those of its support, to a cm and a
+  // hundredth of a degree.
+  for (const cFilePuntoni& p : FilePuntoni) {
+    const double dx = p.PuntoAppoggio.x, dy = p.PuntoAppoggio.y - p.Ordinata;
+    const double gradi = std::fabs(dx) >= 0.0005 ? std::atan(dy / dx) * 180 / std::numbers::pi
+                         : dy < 0                 ? 90.0
+                         : dy > 0                 ? -90.0
+                                                  : 0.0;
+    if (!(std::fabs(p.Lunghezza - std::sqrt(dx * dx + dy * dy)) <= 0.01) || !(std::fabs(p.Inclinazione - gradi) <= 0.01))
+      return true;
   }
   // The beams standing on the wall down the table: none above one before it.
   for (std::int32_t b = 1; b < Lavoro.nCordoli && std::size_t(b) < Cordoli.size(); ++b)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -131,7 +132,16 @@ std::vector<Campo> CampiParete() {
       {"anchor kind", genere, Indice(0, 2), BordiIndice(0, 2)},
       {"anchor calculation", tipo(&cTipoTirante::calcolo), Indice(0, 1), BordiIndice(0, 1)},
       {"anchor steel", tipo(&cTipoTirante::acciaio), Indice(0, 16), BordiIndice(0, 16)},
-      {"strut level", puntone(&cFilePuntoni::Ordinata),
+      // The row's window derives the length and slope from the level and
+      // the support.
+      {"strut level",
+       [](double v) {
+         cFilePuntoni& p = FilePuntoni[0];
+         p.Ordinata = v;
+         const double dx = p.PuntoAppoggio.x, dy = p.PuntoAppoggio.y - v;
+         p.Lunghezza = std::sqrt(dx * dx + dy * dy);
+         p.Inclinazione = std::atan(dy / dx) * 180 / std::numbers::pi;
+       },
        [=](double v) {
          if (!(v <= 0 && v >= -altezza)) return Esito::Rifiutato;
          return v >= -scavoPuntone ? Esito::Legale : Esito::DettoFasi;
@@ -303,7 +313,13 @@ TEST_P(SupportiImportati, ARowNoOneCanBuildRefusesTheImportAndARangesValueIsTold
       {"anchor kind", "0 0 1\n", 0, true, dettoTipo(0, 2), {0, 2, -1, 3, 99}},
       {"anchor calculation", "0 0 1\n", 1, true, dettoTipo(0, 1), {0, 1, -1, 2}},
       {"anchor steel", "300 9 1\n", 1, true, indice(0, 16), {0, 16, -1, 17, 9999}},
-      {"strut level", "-0.5 3.0 20 4.0 0\n", 0, false, sullaParete(-1),
+      // The text keeps the row's support, 4 m long and level at -0.5 m: at
+      // another level its length and slope are not the support's.
+      {"strut level", "-0.5 3.0 20 4.0 0\n", 0, false,
+       [=](double v, double h) {
+         const Esito e = sullaParete(-1)(v, h);
+         return e == Esito::Legale && v != -0.5 ? Esito::Detto : e;
+       },
        {0.0, -altezza, 0.001, -altezza - 0.001, 50.0, -altezza - 50, kNaN}},
       // No window edits it: any width up to the spacing (300 cm) stands.
       {"strut width", "-0.5 3.0 20 4.0 0\n", 2, false,

@@ -109,9 +109,11 @@ TEST_F(FileDati, StrutRowsWithAnUphillSupportAreToldTogether) {
   FilePuntoni[0].PuntoAppoggio.x = 0.5;
   FilePuntoni[2].PuntoAppoggio.x = 1.0;
   const auto testi = SalvaECarica(cartella);
-  EXPECT_EQ(testi, std::vector<std::string>{
-                       "L' ascissa del punto appoggio dei puntoni deve essere definita "
-                       "negativa.\nControllare le file n° 1 - 3."});
+  // The copies also overlap and lie off their stored lengths: listed apart.
+  ASSERT_EQ(testi.size(), 2u);
+  EXPECT_EQ(testi[0], "L' ascissa del punto appoggio dei puntoni deve essere definita "
+                      "negativa.\nControllare le file n° 1 - 3.");
+  EXPECT_TRUE(testi[1].starts_with("Valori fuori dai limiti delle finestre")) << testi[1];
   EXPECT_EQ(FilePuntoni[0].PuntoAppoggio.x, 0.5);
 }
 
