@@ -15,6 +15,7 @@
 
 #include "model/Armatura.h"
 #include "model/ClearLavoro.h"
+#include "model/Conteggi.h"
 #include "model/Dati.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
@@ -39,6 +40,7 @@ using capitoli_prova::Linee;
 using capitoli_prova::Piano;
 
 constexpr const char* kAvviso = "Valori fuori dai limiti delle finestre";
+constexpr const char* kTrattiPosati = "Armatura: i tratti ora vanno dalla testa";
 
 struct Documenti {
   int avvisi = 0;         // opening messages that list values outside the windows
@@ -96,8 +98,9 @@ std::string Riga(const std::string& t, const std::string& etichetta) {
 // prices 1000 m of bars on the 12 m wall; two stretches overlapping by 4 m
 // price those 4 m twice; two stretches with 4 m of wall
 // between them leave those nodes unchecked, and no failing cell marks them.
-// Each is told on opening, and the bill prices no steel but the wall's.
-TEST(SondaRelazioniArchivio, DISABLED_StretchesThatDoNotCoverTheWallAreToldAndPriceNoOtherSteel) {
+// Each is laid again from its cuts on opening, told, and the bill prices the
+// stretches so laid.
+TEST(SondaRelazioniArchivio, StretchesThatDoNotCoverTheWallAreLaidAgainAndTold) {
   struct Caso {
     const char* nome;
     std::function<void()> guasta;
@@ -132,29 +135,31 @@ TEST(SondaRelazioniArchivio, DISABLED_StretchesThatDoNotCoverTheWallAreToldAndPr
          a.bracci[1] = a.bracci[0];
        }},
   };
-  const Documenti base = Apri(TipoProva::Pali, [] {});
-  const std::string acciaioBase = Riga(risultati_prova::CapitoloComputo(base.it), "Quantità acciaio");
-  ASSERT_FALSE(acciaioBase.empty());
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    const Documenti d = Apri(TipoProva::Pali, c.guasta);
+    // The same stretches as the reinforcement view lays them.
+    const std::function<void()> guasta = c.guasta;
+    const Documenti posata = Apri(TipoProva::Pali, [guasta] {
+      guasta();
+      LimitiTratti(paratia_prova::kLunghezzaParete);
+    });
+    const std::string atteso = Riga(risultati_prova::CapitoloComputo(posata.it), "Quantità acciaio");
+    ASSERT_FALSE(atteso.empty());
+    const Documenti d = Apri(TipoProva::Pali, guasta);
     const std::string acciaio = Riga(risultati_prova::CapitoloComputo(d.it), "Quantità acciaio");
-    EXPECT_GE(d.avvisi + !d.impedimento.empty(), 1) << "not told; messages:\n"
-                                                    << d.messaggi << "bill: '" << acciaio << "' (untouched: '"
-                                                    << acciaioBase << "'), failing cells " << d.fallite
-                                                    << " (untouched " << base.fallite << ")";
-    EXPECT_TRUE(acciaio == acciaioBase || acciaio.ends_with("--"))
-        << "'" << acciaio << "' against '" << acciaioBase << "'";
+    EXPECT_NE(d.messaggi.find(kTrattiPosati), std::string::npos) << d.messaggi;
+    EXPECT_EQ(posata.messaggi.find(kTrattiPosati), std::string::npos) << posata.messaggi;
+    EXPECT_EQ(acciaio, atteso);
   }
 }
 
 // The phases window refuses an anchor row put in place below the excavation
 // its phase has reached (nothing holds the drill there), as it refuses a
-// constraint. Found sound: the reader tells it ("Incongruenza
-// scavo-inserimento tirante"); kept as the control of the phase probes.
+// constraint. The reader tells it ("Incongruenza
+// scavo-inserimento tirante"), the control of the phase orders below.
 // Row 2, put in place in phase 3 where the excavation has reached 7 m,
 // moved to 9 m (still 3 m above the toe).
-TEST(SondaRelazioniArchivio, DISABLED_AnAnchorRowInPlaceBelowItsPhasesExcavationIsToldOnOpening) {
+TEST(SondaRelazioniArchivio, AnAnchorRowInPlaceBelowItsPhasesExcavationIsToldOnOpening) {
   const Documenti d = Apri(TipoProva::Pali, [] {}, [] { FileTiranti[1].quota = 9.0; });
   EXPECT_NE(d.messaggi.find("Incongruenza scavo-inserimento tirante"), std::string::npos) << d.messaggi;
 }
@@ -297,11 +302,10 @@ TEST(SondaRelazioniArchivio, RowsThatCollideAreToldOnOpening) {
 
 // Under a stem the piles' reinforcement runs from the stem's base (2.5 m
 // below the head) to the toe: the reinforcement view lays the stretches so.
-// The tests' stem wall stores its one stretch from the head (0 to 12 m), as
-// a file may: the bill prices 12 m of cage (519.22 kg, the plain 12 m
-// pile's) for a pile drilled 8.70 m, and nothing is told. The stretch as
-// the view lays it, 2.5 to 12 m, prices 410.61 kg.
-TEST(SondaRelazioniArchivio, DISABLED_AStretchUnderTheStemStartingAtTheHeadIsToldOrPricedFromTheStemsBase) {
+// A file may store the one stretch from the head (0 to 12 m): the bill
+// priced 12 m of cage (519.22 kg, the plain 12 m pile's) for a pile
+// drilled 8.70 m, untold. Opened, it is laid from the stem's base and told.
+TEST(SondaRelazioniArchivio, AStretchUnderTheStemStartingAtTheHeadIsToldOrPricedFromTheStemsBase) {
   const Documenti posata =
       Apri(TipoProva::PaliConMuro, [] { ArmaturaParatia.tratti[0] = cPoint2D(250.0, 1200.0); });
   const Documenti d = Apri(TipoProva::PaliConMuro, [] { ArmaturaParatia.tratti[0] = cPoint2D(0.0, 1200.0); });
