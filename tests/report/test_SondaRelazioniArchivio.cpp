@@ -89,6 +89,21 @@ std::string Riga(const std::string& t, const std::string& etichetta) {
   return {};
 }
 
+// Two stretches of the first one's bars, cut at `taglio` cm, with the
+// limits `primo` and `secondo` as a file may hold them.
+void DueTratti(double taglio, cPoint2D primo, cPoint2D secondo) {
+  ARMATURA_PARATIA& a = ArmaturaParatia;
+  a.nTratti = 2;
+  a.quote[0] = taglio;
+  a.tratti[0] = primo;
+  a.tratti[1] = secondo;
+  a.nFerri[1] = a.nFerri[0];
+  a.diametro[1] = a.diametro[0];
+  a.passoStaffe[1] = a.passoStaffe[0];
+  a.diametroStaffe[1] = a.diametroStaffe[0];
+  a.bracci[1] = a.bracci[0];
+}
+
 // The wall's reinforcement stretches run from the wall's head to its toe
 // without a gap (the reinforcement window cuts the wall; it never sets a
 // stretch's ends): the checks then take, at every level, the bars the bill
@@ -108,32 +123,8 @@ TEST(SondaRelazioniArchivio, StretchesThatDoNotCoverTheWallAreLaidAgainAndTold) 
   const Caso casi[] = {
       {"one stretch 1 m long", [] { ArmaturaParatia.tratti[0] = cPoint2D(0.0, 100.0); }},
       {"one stretch 1000 m long", [] { ArmaturaParatia.tratti[0] = cPoint2D(0.0, 100000.0); }},
-      {"two stretches overlapping by 4 m",
-       [] {
-         ARMATURA_PARATIA& a = ArmaturaParatia;
-         a.nTratti = 2;
-         a.quote[0] = 800;
-         a.tratti[0] = cPoint2D(0.0, 800.0);
-         a.tratti[1] = cPoint2D(400.0, 1200.0);
-         a.nFerri[1] = a.nFerri[0];
-         a.diametro[1] = a.diametro[0];
-         a.passoStaffe[1] = a.passoStaffe[0];
-         a.diametroStaffe[1] = a.diametroStaffe[0];
-         a.bracci[1] = a.bracci[0];
-       }},
-      {"two stretches, 4 m of wall between them",
-       [] {
-         ARMATURA_PARATIA& a = ArmaturaParatia;
-         a.nTratti = 2;
-         a.quote[0] = 400;
-         a.tratti[0] = cPoint2D(0.0, 400.0);
-         a.tratti[1] = cPoint2D(800.0, 1200.0);
-         a.nFerri[1] = a.nFerri[0];
-         a.diametro[1] = a.diametro[0];
-         a.passoStaffe[1] = a.passoStaffe[0];
-         a.diametroStaffe[1] = a.diametroStaffe[0];
-         a.bracci[1] = a.bracci[0];
-       }},
+      {"two stretches overlapping by 4 m", [] { DueTratti(800, {0.0, 800.0}, {400.0, 1200.0}); }},
+      {"two stretches, 4 m of wall between them", [] { DueTratti(400, {0.0, 400.0}, {800.0, 1200.0}); }},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
