@@ -139,9 +139,13 @@ void MomentoTubolare(std::vector<ConteggioCambiato>& cambiati) {
 
 // The stretches laid as the reinforcement view lays them, from heights and
 // cuts a window gives (in order, within the wall): the bill and the checks
-// read these limits. Other heights or cuts keep the stored limits.
+// read these limits. Other heights or cuts keep the stored limits, and so
+// do the walls whose one stretch the checks lay (micropiles, steel) or that
+// have none (generic).
 bool TagliContabili() {
   const ARMATURA_PARATIA& a = ArmaturaParatia;
+  const std::int32_t tipo = Tipologia.tipo;
+  if (tipo != PARATIA_PALI && tipo != PARATIA_SETTO && tipo != PARATIA_T) return false;
   if (a.nTratti < 1 || a.nTratti > ARMATURA_PARATIA::kMaxTratti || !AltezzeNelleFinestre()) return false;
   if (Tipologia.muro && !AltezzaMuroNellaFinestra(Muro)) return false;
   double prima = InizioTratti();

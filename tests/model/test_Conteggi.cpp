@@ -222,6 +222,9 @@ TEST(LetturaConteggi, TheReinforcementStretchesRunFromTheHeadOrTheStemToTheToe) 
        false},
       {"a cut above the stem's foot", TipoProva::PaliConMuro, due(100, {0, 100}, {100, 1200}),
        {{0, 100}, {100, 1200}}, false},
+      // Their checks lay their one stretch; the bill reads none.
+      {"micropiles", TipoProva::Micropali, [](ARMATURA_PARATIA& a) { a.tratti[0] = {0, 100}; }, {{0, 100}}, false},
+      {"steel", TipoProva::Acciaio, [](ARMATURA_PARATIA& a) { a.tratti[0] = {0, 100}; }, {{0, 100}}, false},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
