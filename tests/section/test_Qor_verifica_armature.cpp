@@ -466,6 +466,21 @@ TEST_F(CheckSLU, WallWithoutElementsHasNoResistance) {
   EXPECT_EQ(v.RapportoFlessione, 1000.0);
 }
 
+// Piles counted only by a file (the wall's length past its window) carry a
+// width nobody knows: a node's action per pile is none, and it resists
+// nothing, whatever the piles would.
+TEST_F(CheckSLU, PilesOfAWallLengthPastItsWindowResistNothing) {
+  Pali(60.0, 10);
+  UnTratto(8, 20.0, 0, 0.0);
+  Passo({{1, 100, 100, 100}});
+  EXPECT_FALSE(Esegui(0, 0));
+  Dimensioni.lunghezza = 1e9;
+  EXPECT_TRUE(Esegui(0, 0));
+  const VERIFICA_SEZIONE& v = Ver(0, 0);
+  EXPECT_EQ(v.FsFlessione, kFsMinimo);
+  EXPECT_EQ(v.FsTaglio, kFsMinimo);
+}
+
 // The nodes of a stem wall above the pile wall, the one at its base
 // included, are not the wall's.
 TEST_F(CheckSLU, StemNodesAreLeftAlone) {
