@@ -232,6 +232,14 @@ bool RicontaLetti() { return DiceCambiati(RicontaDerivati()); }
 bool RicontaTrattiLetti() {
   std::vector<ConteggioCambiato> cambiati;
   TrattiArmatura(cambiati);
+  // No window takes the last stretch away from a wall with stored checks:
+  // they were made with bars the file no longer holds.
+  const std::int32_t tipo = Tipologia.tipo;
+  if (Lavoro.risultatiArmature && ArmaturaParatia.nTratti < 1 &&
+      (tipo == PARATIA_PALI || tipo == PARATIA_SETTO || tipo == PARATIA_T))
+    cambiati.push_back({"Armatura: la paratia non ha tratti di armatura, le verifiche memorizzate sono da rifare",
+                        "Reinforcement: the wall has no reinforcement stretch, the stored checks are to be made again",
+                        false, true});
   return DiceCambiati(cambiati);
 }
 

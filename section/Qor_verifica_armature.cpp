@@ -302,6 +302,17 @@ bool VerificaArmature::CheckSLU(int step, int addErrors) {
   bool fallito = false;
   const int primo = step < 0 ? 0 : step;
   const int ultimo = step < 0 ? passi - 1 : std::min(step, passi - 1);
+  // A node no stretch holds (a gap, or a wall without stretches) keeps no
+  // check of an earlier run.
+  for (int i = primo; i <= ultimo; ++i) {
+    if (!IsCombinazioneDaVerificare(i)) continue;
+    for (int j = PrimoNodoSottoMuro(i); j < PassiAnalisi[std::size_t(i)].NumeroNodi; ++j) {
+      const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
+      VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j);
+      if (!n || !v) break;
+      if (TrattoDelNodo(n->Y) < 0) *v = VERIFICA_SEZIONE();
+    }
+  }
   for (int k = 0; k < NumeroTratti(z.tipo); ++k) {
     // The legs set with the stretch's stirrups, as its window shows them.
     if (z.tipo == PARATIA_SETTO || z.tipo == PARATIA_T) z.bracci = ArmaturaParatia.bracci[k];
@@ -320,9 +331,7 @@ bool VerificaArmature::CheckSLU(int step, int addErrors) {
         const SOLLECITAZIONI_NODO* n = GetRecord(RisSollecitazioni, i, j);
         VERIFICA_SEZIONE* v = GetRecord(RisVerifiche, i, j);
         if (!n || !v) break;
-        const int tratto = TrattoDelNodo(n->Y);
-        if (tratto < 0) *v = VERIFICA_SEZIONE();
-        if (tratto != k) continue;
+        if (TrattoDelNodo(n->Y) != k) continue;
         fallito |= VerificaNodo(z, t, *n, *v);
       }
       cotTheta = t.cotTheta;

@@ -4,6 +4,8 @@
 
 #include "tests/model/ZuFilesProva.h"
 #include "model/RisultatiMemorizzati.h"
+#include "model/Armatura.h"
+#include "model/Conteggi.h"
 
 namespace test_Zu_files {
 
@@ -405,6 +407,13 @@ TEST(FileDatiVersioni, OlderReinforcementResultsOfConcreteWallsAreToldOnce) {
     // Without anchor rows the results of these versions have the current form.
     FileTiranti.Clear();
     Tipologia.tipo = c.tipo;
+    // Stored checks are of the wall's bars: one stretch over the wall.
+    ArmaturaParatia.nTratti = 1;
+    LimitiTratti(Dimensioni.altezzaTotale);
+    ArmaturaParatia.nFerri[0] = 10;
+    ArmaturaParatia.diametro[0] = 24;
+    ArmaturaParatia.passoStaffe[0] = 20;
+    ArmaturaParatia.diametroStaffe[0] = 10;
     RisultatiDiProva ris;
     AggiungiRisultati(ris);
     Lavoro.risultati = 0;

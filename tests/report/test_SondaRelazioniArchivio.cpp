@@ -308,17 +308,18 @@ TEST(SondaRelazioniArchivio, AStretchUnderTheStemStartingAtTheHeadIsToldOrPriced
 
 // A wall whose section checks are stored holds its reinforcement: no window
 // takes the last stretch away (a new project has none, and no checks). A
-// file holding the checks and no stretch opens untold; the checks chapter
-// prints the stored bars' area and verdicts (the governing bending row
-// "4 - SLV - STR|3.25|45.24|30408|7750|56872|14494|  1.870|", passing on
-// 45.24 cm² of bars) beside a bill of 0.00 kg of steel.
-TEST(SondaRelazioniArchivio, DISABLED_StoredChecksOfAWallWithoutStretchesAreToldOrNotPrinted) {
-  const Documenti base = Apri(TipoProva::Pali, [] {});
-  const Documenti d = Apri(TipoProva::Pali, [] {}, [] { ArmaturaParatia.nTratti = 0; });
-  const std::string acciaio = Riga(risultati_prova::CapitoloComputo(d.it), "Quantità acciaio");
-  const std::string flessione = Riga(d.it, "4 - SLV - STR|3.25|");
-  EXPECT_TRUE(d.avvisi + !d.impedimento.empty() >= 1 || flessione != Riga(base.it, "4 - SLV - STR|3.25|"))
-      << "untold; bill '" << acciaio << "', checks '" << flessione << "'";
+// file holding the checks and no stretch opened untold, its checks chapter
+// passing on 45.24 cm² of bars ("4 - SLV - STR|3.25|45.24|…|  1.870|")
+// beside a bill of 0.00 kg of steel. Opened, the checks are told to be made
+// again (the program then runs them, and no stretch passes).
+TEST(SondaRelazioniArchivio, StoredChecksOfAWallWithoutStretchesAreToldToBeMadeAgain) {
+  for (const TipoProva tipo : {TipoProva::Pali, TipoProva::Setto, TipoProva::SezioneT}) {
+    const Documenti d = Apri(tipo, [] {}, [] { ArmaturaParatia.nTratti = 0; });
+    EXPECT_NE(d.messaggi.find("le verifiche memorizzate sono da rifare"), std::string::npos) << d.messaggi;
+  }
+  // A micropile wall's checks lay their own stretch.
+  const Documenti m = Apri(TipoProva::Micropali, [] {}, [] { ArmaturaParatia.nTratti = 0; });
+  EXPECT_EQ(m.messaggi.find("le verifiche memorizzate sono da rifare"), std::string::npos) << m.messaggi;
 }
 
 // The same with bars a window takes (2 bars of 12 mm in place of 10 of

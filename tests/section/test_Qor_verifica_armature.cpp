@@ -481,6 +481,20 @@ TEST_F(CheckSLU, PilesOfAWallLengthPastItsWindowResistNothing) {
   EXPECT_EQ(v.FsTaglio, kFsMinimo);
 }
 
+// A wall without stretches checked again keeps no verdict of the bars it
+// had: every node is no check.
+TEST_F(CheckSLU, AWallWithoutStretchesKeepsNoEarlierCheck) {
+  Pali(60.0, 10);
+  UnTratto(8, 20.0, 0, 0.0);
+  Passo({{1, 100, 100, 100}});
+  EXPECT_FALSE(Esegui(0, 0));
+  ASSERT_GT(Ver(0, 0).FsFlessione, 1.0);
+  ArmaturaParatia.nTratti = 0;
+  VerificaArmature(0).CheckSLU(0, 0);
+  EXPECT_EQ(Ver(0, 0).FsFlessione, 0.0);
+  EXPECT_EQ(Ver(0, 0).AreaFaccia1, 0.0);
+}
+
 // The nodes of a stem wall above the pile wall, the one at its base
 // included, are not the wall's.
 TEST_F(CheckSLU, StemNodesAreLeftAlone) {
