@@ -137,15 +137,20 @@ void MomentoTubolare(std::vector<ConteggioCambiato>& cambiati) {
                       "Tube's ultimate moment " + u + ": " + da + ", now " + a, false, true});
 }
 
+// Whether the wall's bill and checks read the stretches its cuts make; not
+// the walls whose one stretch the checks lay (micropiles, steel) or that
+// have none (generic).
+bool TagliLetti() {
+  const std::int32_t tipo = Tipologia.tipo;
+  return tipo == PARATIA_PALI || tipo == PARATIA_SETTO || tipo == PARATIA_T;
+}
+
 // The stretches laid as the reinforcement view lays them, from heights and
 // cuts a window gives (in order, within the wall): the bill and the checks
-// read these limits. Other heights or cuts keep the stored limits, and so
-// do the walls whose one stretch the checks lay (micropiles, steel) or that
-// have none (generic).
+// read these limits. Other heights or cuts keep the stored limits.
 bool TagliContabili() {
   const ARMATURA_PARATIA& a = ArmaturaParatia;
-  const std::int32_t tipo = Tipologia.tipo;
-  if (tipo != PARATIA_PALI && tipo != PARATIA_SETTO && tipo != PARATIA_T) return false;
+  if (!TagliLetti()) return false;
   if (a.nTratti < 1 || a.nTratti > ARMATURA_PARATIA::kMaxTratti || !AltezzeNelleFinestre()) return false;
   if (Tipologia.muro && !AltezzaMuroNellaFinestra(Muro)) return false;
   double prima = InizioTratti();
@@ -234,9 +239,7 @@ bool RicontaTrattiLetti() {
   TrattiArmatura(cambiati);
   // No window takes the last stretch away from a wall with stored checks:
   // they were made with bars the file no longer holds.
-  const std::int32_t tipo = Tipologia.tipo;
-  if (Lavoro.risultatiArmature && ArmaturaParatia.nTratti < 1 &&
-      (tipo == PARATIA_PALI || tipo == PARATIA_SETTO || tipo == PARATIA_T))
+  if (Lavoro.risultatiArmature && ArmaturaParatia.nTratti < 1 && TagliLetti())
     cambiati.push_back({"Armatura: la paratia non ha tratti di armatura, le verifiche memorizzate sono da rifare",
                         "Reinforcement: the wall has no reinforcement stretch, the stored checks are to be made again",
                         false, true});
