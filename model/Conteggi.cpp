@@ -11,6 +11,7 @@
 #include "model/CampiDati.h"
 #include "model/CampiSezioni.h"
 #include "model/Dati.h"
+#include "model/FerriVerificati.h"
 #include "model/Datimuro.h"
 #include "model/Puntoni.h"
 #include "model/SezioneCostruibile.h"
@@ -242,6 +243,13 @@ bool RicontaTrattiLetti() {
   if (Lavoro.risultatiArmature && ArmaturaParatia.nTratti < 1 && TagliLetti())
     cambiati.push_back({"Armatura: la paratia non ha tratti di armatura, le verifiche memorizzate sono da rifare",
                         "Reinforcement: the wall has no reinforcement stretch, the stored checks are to be made again",
+                        false, true});
+  // Stretches laid again are checked again anyway: told once.
+  else if (cambiati.empty() && VerificheDiAltriFerri())
+    cambiati.push_back({"Armatura: le verifiche memorizzate sono state fatte con ferri diversi da quelli del file, "
+                        "sono da rifare",
+                        "Reinforcement: the stored checks were made with other bars than the file holds, they are "
+                        "to be made again",
                         false, true});
   return DiceCambiati(cambiati);
 }

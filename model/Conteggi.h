@@ -48,6 +48,8 @@ std::vector<ConteggioCambiato> RicontaDerivati();
 bool RicontaLetti();
 // The same for the reinforcement stretches alone, which a project file
 // holds after the rest of the model: for the reader once it has read them.
+// Stored checks made with other bars than the file holds
+// (VerificheDiAltriFerri) are told too, and are to be made again.
 bool RicontaTrattiLetti();
 
 // The counts every path counts again, for whatever prints or divides by

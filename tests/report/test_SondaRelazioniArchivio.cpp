@@ -324,22 +324,46 @@ TEST(SondaRelazioniArchivio, StoredChecksOfAWallWithoutStretchesAreToldToBeMadeA
 
 // The same with bars a window takes (2 bars of 12 mm in place of 10 of
 // 24): the section checks are the program's own and read the bars, yet a
-// file holding the checks of other bars opens untold and the checks
-// chapter prints the stored area and verdict (45.24 cm², FS 1.870) while
-// the data and the bill hold 2.26 cm². Borderline: every value is in its
-// window; the relation broken is the stored checks' with the bars they
-// read, which the program can check (each record keeps its Af) or run
-// again.
-TEST(SondaRelazioniArchivio, DISABLED_StoredChecksOfOtherBarsAreToldOrRunAgain) {
-  const Documenti base = Apri(TipoProva::Pali, [] {});
-  const Documenti d = Apri(TipoProva::Pali, [] {}, [] {
-    ArmaturaParatia.nFerri[0] = 2;
-    ArmaturaParatia.diametro[0] = 12;
-  });
-  const std::string flessione = Riga(d.it, "4 - SLV - STR|3.25|");
-  EXPECT_TRUE(d.avvisi + !d.impedimento.empty() >= 1 || flessione != Riga(base.it, "4 - SLV - STR|3.25|"))
-      << "untold; checks '" << flessione << "', bill '"
-      << Riga(risultati_prova::CapitoloComputo(d.it), "Quantità acciaio") << "'";
+// file holding the checks of other bars opened untold and the checks
+// chapter printed the stored area and verdict (45.24 cm², FS 1.870) while
+// the data and the bill held 2.26 cm². Each record keeps the areas it
+// read: opened, the checks are told to be made again. Either face, any
+// stretch, each wall whose checks read bars.
+TEST(SondaRelazioniArchivio, StoredChecksOfOtherBarsAreToldToBeMadeAgain) {
+  constexpr const char* kAltriFerri = "le verifiche memorizzate sono state fatte con ferri diversi";
+  struct Caso {
+    const char* nome;
+    TipoProva tipo;
+    std::function<void()> ferri;
+  };
+  const std::vector<Caso> casi = {
+      {"piles, fewer and thinner bars", TipoProva::Pali,
+       [] {
+         ArmaturaParatia.nFerri[0] = 2;
+         ArmaturaParatia.diametro[0] = 12;
+       }},
+      {"piles, one bar more", TipoProva::Pali, [] { ++ArmaturaParatia.nFerri[0]; }},
+      {"piles, the second stretch's bars",
+       TipoProva::Pali,
+       [] { ArmaturaParatia.diametro[1] = ArmaturaParatia.diametro[0] + 2; }},
+      {"diaphragm, the lower face", TipoProva::Setto, [] { ArmaturaParatia.diametroInf[0] += 4; }},
+      {"diaphragm, the upper face", TipoProva::Setto, [] { ArmaturaParatia.nFerri[0] += 1; }},
+      {"T wall, the lower face", TipoProva::SezioneT, [] { ArmaturaParatia.nFerriInf[0] += 1; }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const bool dueTratti = std::string(c.nome).find("second") != std::string::npos;
+    const auto tratti = [dueTratti] {
+      if (dueTratti) DueTratti(600.0, cPoint2D(0.0, 600.0), cPoint2D(600.0, 1200.0));
+    };
+    const Documenti stessi = Apri(c.tipo, tratti);
+    EXPECT_EQ(stessi.messaggi.find(kAltriFerri), std::string::npos) << stessi.messaggi;
+    const Documenti d = Apri(c.tipo, tratti, c.ferri);
+    EXPECT_NE(d.messaggi.find(kAltriFerri), std::string::npos) << d.messaggi;
+  }
+  // A micropile wall's checks read its tube, whatever bars the record holds.
+  const Documenti m = Apri(TipoProva::Micropali, [] {}, [] { ArmaturaParatia.nFerri[0] = 2; });
+  EXPECT_EQ(m.messaggi.find(kAltriFerri), std::string::npos) << m.messaggi;
 }
 
 }  // namespace sonda_relazioni_archivio

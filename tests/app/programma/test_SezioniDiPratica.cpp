@@ -31,6 +31,7 @@
 #include "model/Zu_files.h"
 #include "model/Zu_filesrisultati.h"
 #include "report/Qorrel2.h"
+#include "section/Qor_verifica_armature.h"
 #include "tests/app/programma/PercorsiRisultati.h"
 #include "tests/app/programma/SezioniDiProva.h"
 #include "tests/fixture/CalcoloParatia.h"
@@ -243,14 +244,24 @@ const std::vector<Sezione>& Sezioni() {
 
 // ---- the test -----------------------------------------------------------------------------
 
-class Pratica : public percorsi::PercorsoRisultati, public ::testing::WithParamInterface<Sezione> {};
+class Pratica : public percorsi::PercorsoRisultati, public ::testing::WithParamInterface<Sezione> {
+ protected:
+  // The practice wall as the program saves it: its section laid over the
+  // tests' wall, then checked with its own bars.
+  void ApriPratica() {
+    const Sezione& s = GetParam();
+    ApriParatia({.tipo = s.tipo}, [&s] {
+      s.posa();
+      RunVerifiche();
+    });
+  }
+};
 
 // The errors that list a section no one can build.
 constexpr std::int32_t kRifiuti[] = {1107, 1116, 1121, 1122, 1123, 1160, 1161, 1162, 1163};
 
 TEST_P(Pratica, IsOpenedAsItIsListedNowhereAndPriced) {
-  const Sezione& s = GetParam();
-  ApriParatia({.tipo = s.tipo}, s.posa);
+  ApriPratica();
   for (std::int32_t codice : risultati_prova::CodiciErrori())
     EXPECT_EQ(std::find(std::begin(kRifiuti), std::end(kRifiuti), codice), std::end(kRifiuti))
         << "listed " << codice;
@@ -269,7 +280,7 @@ TEST_P(Pratica, IsOpenedAsItIsListedNowhereAndPriced) {
 // refused with the message for results that cannot be read.
 TEST_P(Pratica, ItsResultsAreTakenOnlyWithTheWaterSwitchTheyWereStoredWith) {
   const Sezione& s = GetParam();
-  ApriParatia({.tipo = s.tipo}, s.posa);
+  ApriPratica();
   ASSERT_EQ(Lavoro.risultati, 1);
   const std::string dati = CartellaLavoro.GetCartellaLavoro() + "/" + kNomeFileDati;
   std::vector<std::uint8_t> file = ReadBytes(dati);
