@@ -6,10 +6,12 @@
 // whole model with its results to put back on a No; and the question at a
 // dialog's Accetta, which tries the caller's writing on the model and takes
 // it back. Each runs after a click of the user and should stay well under a
-// frame (16 ms).
+// frame (16 ms). And what opening pays to compare every stored check's bar
+// areas with the bars of its stretch, all matching (the whole scan).
 #include <benchmark/benchmark.h>
 
 #include "app/Comandi.h"
+#include "model/FerriVerificati.h"
 #include "model/LettureRisultati.h"
 #include "model/Tiranti.h"
 #include "tests/fixture/ProgettoParatia.h"
@@ -44,5 +46,11 @@ void BM_ProvaAllAccetta(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ProvaCambioDialogo([&fila] { FileTiranti[0] = fila; }));
 }
 BENCHMARK(BM_ProvaAllAccetta)->Unit(benchmark::kMillisecond);
+
+void BM_FerriDelleVerifiche(benchmark::State& state) {
+  Parete();
+  for (auto _ : state) benchmark::DoNotOptimize(VerificheDiAltriFerri());
+}
+BENCHMARK(BM_FerriDelleVerifiche)->Unit(benchmark::kMillisecond);
 
 }  // namespace
