@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -48,6 +49,7 @@ struct Documenti {
   int fallitiSintesi = 0;
   std::string impedimento;
   bool risultati = false;  // the stored results were taken on opening
+  std::vector<std::int32_t> errori;  // the errors list's codes after opening
 };
 
 Documenti Apri(const OpzioniProva& o, const std::function<void()>& dopo) {
@@ -63,6 +65,7 @@ Documenti Apri(const OpzioniProva& o, const std::function<void()>& dopo) {
   Documenti d;
   for (const auto& m : cartella.ui.Messages()) d.messaggi += m.text + "\n";
   d.risultati = Lavoro.risultati != 0;
+  d.errori = risultati_prova::CodiciErrori();
   if (const std::optional<Impedimento> i = ImpedimentoProgetto()) d.impedimento = i->Testo();
   Relazione.Combinazioni.Clear();
   for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
@@ -231,6 +234,24 @@ TEST(SondaCaccia92e, DISABLED_AFactorNotANumberInALaterStepIsNotPassedOverByTheC
     const std::string riga = Tratto(d.sintesi, "Verifica sollevamento fondo scavo", "Verifica a flessione");
     EXPECT_TRUE(Detto(d, base) || riga != sano) << riga;
   }
+}
+
+// The engine writes a verdict into the errors list (1106) for each step
+// whose critical circle falls short of the factor required; the list is
+// judged again from the stored circles only when a required factor
+// changes. A file whose list lacks the verdict (the tests' wall: step 4's
+// circle 1.120 against 1.200, which the report marks failing) opens with
+// an empty errors list, so the errors window that opens with a project
+// holding errors stays shut, and nothing is told.
+TEST(SondaCaccia92e, DISABLED_AStoredCircleFailingItsFactorIsInTheErrorsListOnOpening) {
+  const Documenti d = Apri(TipoProva::Pali, [] {
+    ElencoErrori.Clear();
+    Lavoro.nErrori = 0;
+  });
+  const std::string stabilita = Tratto(d.it, "Stabilità globale", "Risultati tiranti");
+  const bool fallisce = stabilita.find("|1.120|1.200|") != std::string::npos;
+  ASSERT_TRUE(fallisce) << stabilita;
+  EXPECT_NE(std::count(d.errori.begin(), d.errori.end(), 1106), 0) << d.messaggi;
 }
 
 }  // namespace sonda_caccia92e
