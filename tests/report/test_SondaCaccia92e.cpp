@@ -254,4 +254,34 @@ TEST(SondaCaccia92e, DISABLED_AStoredCircleFailingItsFactorIsInTheErrorsListOnOp
   EXPECT_NE(std::count(d.errori.begin(), d.errori.end(), 1106), 0) << d.messaggi;
 }
 
+// Whether an anchor row takes part in a step is the analysis's stored flag
+// alone. By phases the phases say where a row is in place: a file whose
+// flag is 0 at the governing step (phase 4, both rows in place since phase
+// 3) drops that step from every table; the summary's anchor rows move to
+// phase 3 and its failing steel stress (14336.92 kg/cmq) is gone. The flag
+// against the phases is not told.
+TEST(SondaCaccia92e, DISABLED_AnAnchorRowsStoredInPlaceFlagAgainstItsPhasesIsTold) {
+  const Documenti base = Apri(TipoProva::Pali, [] {});
+  const Documenti d = Apri(TipoProva::Pali, [] {
+    for (auto& t : RisTiranti) t.liste[2][3] = 0.0;
+  });
+  EXPECT_TRUE(Detto(d, base) || d.fallitiSintesi >= base.fallitiSintesi)
+      << Tratto(d.sintesi, "Risultati tiranti", "Risultati puntoni");
+}
+
+// The anchors' results window takes its factor from the same least-factor
+// search of the row (RISULTATI_TIRANTE::GetFattoreSicurezzaMin): a pull that
+// is not a number at the governing step is passed over and the window shows
+// step 3's passing 2.50 in black.
+TEST(SondaCaccia92e, DISABLED_TheAnchorsLeastFactorDoesNotPassOverAPullNotANumber) {
+  ParatiaProva p(TipoProva::Pali);
+  std::int32_t passo = -1;
+  const double sano = RisTiranti[0].GetFattoreSicurezzaMin(&passo);
+  ASSERT_EQ(passo, 3) << sano;
+  RisTiranti[0].tiro[3] = kNaN;
+  passo = -1;
+  const double fs = RisTiranti[0].GetFattoreSicurezzaMin(&passo);
+  EXPECT_TRUE(passo == 3 || !std::isfinite(fs)) << "step " << passo << " factor " << fs;
+}
+
 }  // namespace sonda_caccia92e
