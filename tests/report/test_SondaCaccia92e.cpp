@@ -14,6 +14,7 @@
 
 #include "model/Armatura.h"
 #include "model/ClearLavoro.h"
+#include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
@@ -282,6 +283,25 @@ TEST(SondaCaccia92e, DISABLED_TheAnchorsLeastFactorDoesNotPassOverAPullNotANumbe
   passo = -1;
   const double fs = RisTiranti[0].GetFattoreSicurezzaMin(&passo);
   EXPECT_TRUE(passo == 3 || !std::isfinite(fs)) << "step " << passo << " factor " << fs;
+}
+
+// An analysis by combinations stores one step per calculation combination,
+// of its type. A file whose combinations are fewer than the steps, or whose
+// second combination is a rare service one while its step is the seismic
+// ultimate one the checks judged, opens untold: the data chapter lists one
+// combination or a rare one, the results and checks another.
+TEST(SondaCaccia92e, DISABLED_StoredStepsThatDoNotMatchTheCombinationsAreTold) {
+  const OpzioniProva o{.combinazioni = true};
+  const Documenti base = Apri(o, [] {});
+  const Caso casi[] = {
+      {"2 steps for 1 combination", [] { Combinazioni.pop_back(); }, o},
+      {"step 2 seismic ultimate, combination 2 rare service", [] { Combinazioni[1].tipo = COMBINAZIONE_SLER; }, o},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Documenti d = Apri(c.o, c.guasta);
+    EXPECT_TRUE(Detto(d, base)) << Tratto(d.it, "Combinazioni di carico", "Impostazioni analisi");
+  }
 }
 
 }  // namespace sonda_caccia92e
