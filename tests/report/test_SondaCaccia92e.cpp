@@ -53,10 +53,11 @@ struct Documenti {
   std::vector<std::int32_t> errori;  // the errors list's codes after opening
 };
 
-Documenti Apri(const OpzioniProva& o, const std::function<void()>& dopo) {
+Documenti Apri(const OpzioniProva& o, const std::function<void()>& dopo, const std::function<void()>& prima = [] {}) {
   risultati_prova::ControlliAllaLettura controlli;
   CartellaProgetto cartella;
   CostruisciParatiaProva(o);
+  prima();
   AllocRisultatiVerifiche();
   VerificheMuroDelModello();
   RunVerifiche();
@@ -212,7 +213,10 @@ TEST(SondaCaccia92e, DISABLED_AStepsPhaseOutsideThePhasesIsTold) {
 void Idraulica() {
   Falda.tipoFalda = 1;
   OpzioniIdrauliche.verificheIdrauliche = 1;
-  for (auto& h : RisIdraulica) h.FSSifonamento = 3.0, h.FSSollevamento = 3.0;
+  for (auto& h : RisIdraulica) {
+    h.FSSifonamento = 3.0;
+    h.FSSollevamento = 3.0;
+  }
 }
 
 // The summary's critical heave factor is the least over the steps; a
@@ -302,6 +306,34 @@ TEST(SondaCaccia92e, DISABLED_StoredStepsThatDoNotMatchTheCombinationsAreTold) {
     const Documenti d = Apri(c.o, c.guasta);
     EXPECT_TRUE(Detto(d, base)) << Tratto(d.it, "Combinazioni di carico", "Impostazioni analisi");
   }
+}
+
+// The second combination a rare service one, its step too, before the
+// checks are computed: the stress checks then judge it.
+void SecondaRara() {
+  Combinazioni[1].tipo = COMBINAZIONE_SLER;
+  PassiAnalisi[1].Tipo = COMBINAZIONE_SLER;
+  PassiAnalisi[1].Sismico = 0;
+}
+
+// A service step's stored stresses that are not numbers are passed over
+// by the search for the greatest stress: the stress check's critical table
+// prints every cell "--" ("--|--|--|--|--|") and marks none failing, though
+// nothing of the step's stresses is known. Judged against its limit a
+// stress that is not a number fails nowhere (OltreLimite compares false).
+TEST(SondaCaccia92e, DISABLED_ServiceStressesNotNumbersAreNoPassingCheck) {
+  const OpzioniProva o{.combinazioni = true};
+  const Documenti base = Apri(o, [] {}, SecondaRara);
+  ASSERT_NE(Tratto(base.it, "Verifica tensioni", "Verifica sezione cordoli").find("2915.35"), std::string::npos);
+  const Documenti d = Apri(
+      o, [] {
+        for (auto& x : RisVerifiche[1]) {
+          x.SigmaC = kNaN;
+          x.SigmaF = kNaN;
+        }
+      }, SecondaRara);
+  EXPECT_TRUE(Detto(d, base) || d.fallite > base.fallite)
+      << Tratto(d.it, "Verifica tensioni", "Verifica sezione cordoli");
 }
 
 }  // namespace sonda_caccia92e
