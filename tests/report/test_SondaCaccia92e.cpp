@@ -16,6 +16,7 @@
 #include "model/ClearLavoro.h"
 #include "model/Combinazione.h"
 #include "model/Dati.h"
+#include "model/Dati2.h"
 #include "model/Opzioni.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
