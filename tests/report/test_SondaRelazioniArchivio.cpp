@@ -17,6 +17,7 @@
 #include "model/ClearLavoro.h"
 #include "model/Conteggi.h"
 #include "model/Dati.h"
+#include "model/Dati2.h"
 #include "model/Puntoni.h"
 #include "model/Risultati.h"
 #include "model/RisultatiMemorizzati.h"
