@@ -587,7 +587,7 @@ bool LeggiRisultati(ZuReader& r, std::int32_t v) {
   bool letti = true;
   if (Lavoro.risultati) {
     try {
-      letti = ReadRisultatiFile(r, v);
+      letti = ReadRisultatiFile(r, v, true);
     } catch (const std::exception&) {
       letti = false;
       Lavoro.risultati = 0;

@@ -29,6 +29,8 @@
 #include "model/DiagrammiCarichi.h"
 #include "model/Estremi.h"
 #include "model/Inviluppi.h"
+#include "model/LettureRisultati.h"
+#include "model/U_gestionefasi.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Stabilita.h"
@@ -1014,9 +1016,75 @@ bool LeggiSezione(std::span<const std::uint8_t> sezione, std::int32_t versione, 
   return intera;
 }
 
+// The engine stops an analysis at a convergence error, an equilibrium it
+// cannot find, a lack of memory or the user's request, and stores the steps
+// it finished: fewer than the model gives.
+bool AnalisiInterrotta(const std::vector<REC_ERRORE>& errori) {
+  return std::any_of(errori.begin(), errori.end(), [](const REC_ERRORE& e) {
+    return e.codice == 1101 || e.codice == 1102 || e.codice == 1104 || e.codice == 1126 || e.codice == 1146;
+  });
+}
+
+// As many steps as `attesi`, or fewer from an analysis stopped early.
+bool PassiContati(std::size_t passi, std::size_t attesi, bool interrotta) {
+  return passi == attesi || (interrotta && passi < attesi);
+}
+
+// Every step's sections run from the wall's head to its toe, one per node.
+bool SezioniDeiNodi(const std::vector<PASSO_ANALISI>& passi) {
+  return std::all_of(passi.begin(), passi.end(), [](const PASSO_ANALISI& p) { return p.NumeroNodi == Lavoro.nNodi; });
+}
+
+// By combinations each step is the calculation combination in its place,
+// of the type and the seismic switch the file stores for it (a type no
+// table names is told apart).
+bool PassiDelleCombinazioni(const std::vector<PASSO_ANALISI>& passi, bool interrotta) {
+  if (!PassiContati(passi.size(), Combinazioni.size(), interrotta)) return false;
+  for (std::size_t j = 0; j < passi.size(); ++j) {
+    const PASSO_ANALISI& p = passi[j];
+    const cCOMBINAZIONE& c = Combinazioni[j];
+    const bool tipiNoti = limiti::kTipoPasso.Contiene(p.Tipo) && limiti::kTipoCombinazione.Contiene(c.tipo);
+    if ((tipiNoti && p.Tipo != c.tipo) || (p.Sismico != 0) != (c.sismica != 0)) return false;
+  }
+  return true;
+}
+
+// By phases the engine runs every phase for each set of factors in turn:
+// step j is phase j mod nFasi, and an anchor row takes part in it exactly
+// when the phases have it in place. Without phases nothing is judged.
+bool PassiDelleFasi(const std::vector<PASSO_ANALISI>& passi, const std::vector<RISULTATI_TIRANTE>& tiranti,
+                    bool interrotta) {
+  const std::int32_t fasi = Lavoro.nFasi;
+  if (fasi <= 0) return true;
+  const std::size_t insiemi = (passi.size() + std::size_t(fasi) - 1) / std::size_t(fasi);
+  if (!PassiContati(passi.size(), insiemi * std::size_t(fasi), interrotta)) return false;
+  for (std::size_t j = 0; j < passi.size(); ++j)
+    if (passi[j].Fase != std::int32_t(j % std::size_t(fasi))) return false;
+  for (const RISULTATI_TIRANTE& t : tiranti) {
+    if (!ElementoLettoDallAnalisi(FASE_TIRANTE, t.fila)) continue;
+    const std::size_t n = std::min(passi.size(), std::size_t(std::max(t.liste[2].Count(), 0)));
+    for (std::size_t j = 0; j < n; ++j)
+      if ((t.liste[2][std::int32_t(j)] != 0.0) != ElementoInPosto(FASE_TIRANTE, t.fila, passi[j].Fase)) return false;
+  }
+  return true;
+}
+
+// Whether results read whole are of the model they were read with: their
+// shape (steps, sections, phases, the anchors in place) is the one the
+// model gives the engine. Results of another model would print its actions
+// and verdicts beside this one's data.
+bool DelModello(const Letti& l) {
+  const ArchivioAnalisi& a = l.archivio.analisi;
+  const bool interrotta = AnalisiInterrotta(l.errori);
+  if (!SezioniDeiNodi(a.passi)) return false;
+  if (a.intestazione.TipoAnalisi == ANALISI_COMBINAZIONI) return PassiDelleCombinazioni(a.passi, interrotta);
+  if (a.intestazione.TipoAnalisi == ANALISI_FASI) return PassiDelleFasi(a.passi, a.tiranti, interrotta);
+  return true;
+}
+
 }  // namespace
 
-bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
+bool ReadRisultatiFile(ZuReader& r, std::int32_t versione, bool delModello) {
   const ZuReader sezione = r;
   const bool idraulica = Lavoro.falda != 0;
   Letti letti;
@@ -1027,7 +1095,8 @@ bool ReadRisultatiFile(ZuReader& r, std::int32_t versione) {
   // ends exactly with the section, the results were not written for this
   // header and nothing of them is taken.
   if (!Lettore(r, versione, idraulica).LeggiTutto(letti) ||
-      (!FinisceConLaSezione(r, letti) && SezioneInteraConIdraulica(sezione, versione, !idraulica))) {
+      (!FinisceConLaSezione(r, letti) && SezioneInteraConIdraulica(sezione, versione, !idraulica)) ||
+      (delModello && !DelModello(letti))) {
     Lavoro.risultati = 0;
     Lavoro.nErrori = 0;
     MsgOk(kMsgLetturaRisultati, "");

@@ -77,7 +77,17 @@ void WriteRisultatiFile(ZuWriter& w, bool fattoriPali = true);
 // as the code window holds (COEFF_PORTANZA::Validi, CORRELAZIONE_PALI::Valida),
 // they become the model's; when not, the model keeps its own and the user is
 // told; a file without it (any older one) leaves the model's.
-bool ReadRisultatiFile(ZuReader& r, std::int32_t versione);
+//
+// With `delModello` the results must also be of the model they are read
+// with, as the engine gives them for it: every step with a section per node
+// of the wall (`nNodi`); by combinations one step per calculation
+// combination, of its type and seismic switch (fewer when the errors list says the
+// analysis stopped early: 1101, 1102, 1104, 1126, 1146); by phases every
+// phase for each set of factors in turn (step j is phase j mod `nFasi`, a
+// whole number of sets unless stopped early) and each anchor row's in-place
+// flag as the phases have the row. Results of another shape are a failure
+// as above. Without it (the blocks alone) only the layout is judged.
+bool ReadRisultatiFile(ZuReader& r, std::int32_t versione, bool delModello = false);
 
 // Whether `sezione` holds whole result blocks of a file of date-version
 // `versione`, a whole tail if any, no byte left over, for the model as it is now read with the

@@ -92,6 +92,7 @@ using namespace file_versione;
 inline void AggiungiRisultati(RisultatiDiProva& ris) {
   for (int k = 0; k < 2; ++k) {
     ris.AggiungiPasso(COMBINAZIONE_A1M1, k);
+    ris.Passo(k).Fase = k;  // by phases, as the engine numbers them
     ris.Momenti(k, {0.0, 10.0 * (k + 1), -5.0, 2.0});
     ris.Spostamenti(k, {0.1, 0.2, 0.3, 0.4});
     ris.Pressioni(k, {{0.0, 1.0}, {100.0, 2.0}});

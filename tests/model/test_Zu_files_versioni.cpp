@@ -3,6 +3,7 @@
 // whole.
 
 #include "tests/model/ZuFilesProva.h"
+#include "foundation/U_errori.h"
 #include "model/RisultatiMemorizzati.h"
 #include "model/Armatura.h"
 #include "model/Conteggi.h"
@@ -360,6 +361,8 @@ TEST(FileDatiRisultati, TheSharedWallComesBackGlobalByGlobal) {
     SCOPED_TRACE(c.nome);
     CartellaProgetto cartella;
     CostruisciParatiaProva(c.opzioni);
+    // One step of four phases is an analysis that stopped there, and says so.
+    if (c.opzioni.passi == 1) AddError(1102, 2, 0, 2, -1, -1, -1);
     ASSERT_EQ(ProjectSave(), 1);
     const Bytes salvati = ReadBytes(cartella.Dati());
     const StatoModello salvato = StatoModello::Cattura();

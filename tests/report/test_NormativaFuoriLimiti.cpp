@@ -119,7 +119,10 @@ TEST(NormativaFuoriLimiti, ACombinationOfAKindNoWindowOffersLeavesItsStepNoVerdi
     // The stored steps as an analysis by combinations, one of each step's kind.
     OpzioniAnalisi.tipoAnalisi = RisultatiAnalisi.TipoAnalisi = ANALISI_COMBINAZIONI;
     Combinazioni.resize(NumeroPassiMemorizzati(), Combinazioni.empty() ? cCOMBINAZIONE() : Combinazioni[0]);
-    for (std::size_t i = 0; i < Combinazioni.size(); ++i) Combinazioni[i].tipo = PassiAnalisi[i].Tipo;
+    for (std::size_t i = 0; i < Combinazioni.size(); ++i) {
+      Combinazioni[i].tipo = PassiAnalisi[i].Tipo;
+      Combinazioni[i].sismica = PassiAnalisi[i].Sismico;
+    }
     Lavoro.nCombinazioni = std::int32_t(Combinazioni.size());
     MetodoVerifica.metodo = 2;
     if (tipo && !Combinazioni.empty()) Combinazioni[0].tipo = *tipo;

@@ -59,6 +59,8 @@ Aperto Apri(TipoProva tipo, bool idraulica, std::int32_t kind, bool fallenti) {
   CostruisciParatiaProva({.tipo = tipo, .combinazioni = true, .idraulica = idraulica});
   MetodoVerifica.metodo = 2;
   Combinazioni[0].tipo = kind;
+  // A kind the window offers is its step's too, as the engine stores it.
+  if (limiti::kTipoCombinazione.Contiene(kind)) PassiAnalisi[0].Tipo = kind;
   if (fallenti) FattoriFallenti();
   risultati_prova::VerificaSalvaERiapri();
   Aperto a;

@@ -74,6 +74,9 @@ Aperto Apri(const Caso& c, std::int32_t kind, bool fallenti) {
   MetodoVerifica.metodo = 2;
   const std::int32_t s = PassoProvato(c.fasi);
   PassiAnalisi[std::size_t(s)].Tipo = kind;
+  // By combinations a kind the table holds is its combination's too, as the
+  // engine stores it.
+  if (!c.fasi && limiti::kTipoCombinazione.Contiene(kind)) Combinazioni[std::size_t(s)].tipo = kind;
   if (fallenti) FattoriFallenti(s);
   risultati_prova::VerificaSalvaERiapri();
   Aperto a;
