@@ -121,7 +121,9 @@ struct ARMATURA_PARATIA {
   PerTratto<std::int32_t> bracci{};  // 2 to 10
   // Bars of the stem in `FerriMuro`.
   std::int32_t nFerriMuro = 0;
-  // Written by the section checks, one per stretch.
+  // Written by the section checks, one per stretch, and kept in the file
+  // as read; nothing shows it, as a file may hold any number there: the
+  // checks' window computes the strength again from the materials.
   PerTratto<double> valoriVerifica{};
 
   // 1 when the stretch count, every field of the stretches in use and the

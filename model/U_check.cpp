@@ -162,10 +162,6 @@ double Portata(const CARICO& c) {
 
 }  // namespace
 
-namespace {
-int CheckRimozioniVincoli();
-}  // namespace
-
 int CheckFasiVincoli() {
   if (Vincoli.IsEmpty()) return 1;
   for (const REC_FASE& op : OperazioniFase) {
@@ -175,15 +171,6 @@ int CheckFasiVincoli() {
       return Rifiuta("Incongruenza scavo-inserimento vincolo ",
                      "Incongruity between excavation and constraint input  ", DaUno(op.elemento));
   }
-  return CheckRimozioniVincoli();
-}
-
-namespace {
-
-// CheckFasiVincoli's removals: a constraint taken away before the phase
-// after its insertion.
-int CheckRimozioniVincoli() {
-  if (Vincoli.IsEmpty()) return 1;
   for (const REC_FASE& op : OperazioniFase) {
     if (op.tipo == FASE_VINCOLO && op.azione == AZIONE_RIMOZIONE &&
         !Attivo(FASE_VINCOLO, op.elemento, FasePrecedente(op.fase)))
@@ -192,8 +179,6 @@ int CheckRimozioniVincoli() {
   }
   return 1;
 }
-
-}  // namespace
 
 int CheckFasiCarichi() {
   if (Lavoro.nCondizioni == 0) return 1;
@@ -206,8 +191,9 @@ int CheckFasiCarichi() {
   return 1;
 }
 
-int CheckFasiTiranti() {
-  if (FileTiranti.IsEmpty()) return 1;
+namespace {
+
+int TirantiSottoLoScavo() {
   for (const REC_FASE& op : OperazioniFase) {
     if (op.tipo != FASE_TIRANTE || op.azione != AZIONE_INSERIMENTO) continue;
     const FILE_TIRANTI* f = GetFilaTiranti(op.elemento);
@@ -215,26 +201,34 @@ int CheckFasiTiranti() {
       return Rifiuta("Incongruenza scavo-inserimento tirante ",
                      "Incongruity between excavation and anchor input ", DaUno(op.elemento));
   }
+  return 1;
+}
+
+// The anchors' operations in phase order; those on a row not in place only
+// with `nonInPosto`.
+int OrdineTiranti(bool nonInPosto) {
   for (const REC_FASE& op : OperazioniFase) {
     if (op.tipo != FASE_TIRANTE) continue;
     const int n = DaUno(op.elemento);
     const bool inOpera = Attivo(FASE_TIRANTE, op.elemento, op.fase);
     switch (op.azione) {
       case AZIONE_TESATURA:
-        if (!inOpera)
+        if (nonInPosto && !inOpera)
           return Rifiuta("Applicata tesatura sul tirante non ancora inserito. Tirante nr.",
                          "Stretching of not inserted anchor. Anchor nr.", n);
         break;
       case AZIONE_RIMOZIONE:
-        if (!Attivo(FASE_TIRANTE, op.elemento, FasePrecedente(op.fase)))
+        if (nonInPosto && !Attivo(FASE_TIRANTE, op.elemento, FasePrecedente(op.fase)))
           return Rifiuta("Eliminazione del tirante non ancora inserito. Tirante nr.",
                          "Removal of not inserted anchor. Anchor nr.", n);
         break;
       case AZIONE_CADUTE:
-        if (!inOpera)
+        if (!inOpera) {
+          if (!nonInPosto) break;
           return Rifiuta(
               "Applicate cadute di tensione su tirante non ancora inserito. Tirante nr.",
               "Relaxing not inserted anchor. Anchor nr.", n);
+        }
         if (!Tesato(op.elemento, op.fase))
           return Rifiuta("Applicate cadute di tensione su tirante non ancora tesato. Tirante nr.",
                          "Relaxing not stretched anchor. Anchor nr.", n);
@@ -246,20 +240,32 @@ int CheckFasiTiranti() {
   return 1;
 }
 
-int CheckFasiPuntoni() {
+// The strut rows put in place below the excavation; their removals too
+// with `rimozioni`.
+int OrdinePuntoni(bool rimozioni) {
   for (const REC_FASE& op : OperazioniFase) {
     if (op.tipo != FASE_PUNTONE || op.elemento < 0 || std::size_t(op.elemento) >= FilePuntoni.size()) continue;
     if (op.azione == AZIONE_INSERIMENTO) {
       if (ImpedimentoFasePuntone(FilePuntoni[std::size_t(op.elemento)], op.elemento))
         return Rifiuta("Incongruenza scavo-inserimento puntone ", "Incongruity between excavation and prop input ",
                        DaUno(op.elemento));
-    } else if (op.azione == AZIONE_RIMOZIONE && !Attivo(FASE_PUNTONE, op.elemento, FasePrecedente(op.fase))) {
+    } else if (rimozioni && op.azione == AZIONE_RIMOZIONE &&
+               !Attivo(FASE_PUNTONE, op.elemento, FasePrecedente(op.fase))) {
       return Rifiuta("Eliminazione puntone non ancora inserito. Puntone nr.",
                      "Removal of not inserted prop. Prop nr.", DaUno(op.elemento));
     }
   }
   return 1;
 }
+
+}  // namespace
+
+int CheckFasiTiranti() {
+  if (FileTiranti.IsEmpty()) return 1;
+  return TirantiSottoLoScavo() && OrdineTiranti(true);
+}
+
+int CheckFasiPuntoni() { return OrdinePuntoni(true); }
 
 namespace {
 
@@ -292,9 +298,12 @@ std::optional<Impedimento> ImpedimentoFasePuntone(const cFilePuntoni& p, int ind
 }
 
 void AvvisaFasiSupporti() {
-  // A constraint below the excavation is listed with the values out of
-  // range (RegoleInserimentoFase): only its removals are told here.
-  if (CheckFasiTiranti() && CheckFasiPuntoni() && CheckRimozioniVincoli()) CheckFasiCarichi();
+  // An operation on an element not in place, and a constraint below the
+  // excavation, are listed with the values out of range
+  // (RegoleInserimentoFase), in the phases window's words: told here is
+  // only what its closing check alone refuses.
+  if (!FileTiranti.IsEmpty() && !(TirantiSottoLoScavo() && OrdineTiranti(false))) return;
+  OrdinePuntoni(false);
 }
 
 std::optional<Impedimento> ConflittoPuntoni(const cFilePuntoni* fila, int indice) {

@@ -56,11 +56,12 @@ int CheckFasiPuntoni();
 std::optional<Impedimento> ImpedimentoFaseTiranti(const FILE_TIRANTI& f, int indice);
 // The same for strut row `p` as row `indice`.
 std::optional<Impedimento> ImpedimentoFasePuntone(const cFilePuntoni& p, int indice);
-// As a project opens or is imported: its anchor rows, strut rows,
-// constraints' removals and load conditions against its phases
-// (CheckFasiTiranti, CheckFasiPuntoni, CheckFasiVincoli, CheckFasiCarichi,
-// as the phases window runs them on accepting), the first fault told; the
-// project is kept as it is.
+// As a project opens or is imported: what the phases window's closing checks
+// (CheckFasiTiranti, CheckFasiPuntoni) refuse and the list of values out of
+// range does not hold, the first fault told: an anchor or strut row put in
+// place below the excavation, an anchor row relaxed before its tensioning.
+// An operation on an element not in place is the list's
+// (OperazioneElementoFuoriOrdine). The project is kept as it is.
 void AvvisaFasiSupporti();
 // Strut row `fila` (null: row `indice` of the list) against the other rows
 // (all of them for indice -1): refused with a message when they overlap,

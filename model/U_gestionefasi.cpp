@@ -461,5 +461,8 @@ const char* RifiutoOperazioneElemento(const REC_FASE& op, bool presente, bool mo
 const char* OperazioneElementoFuoriOrdine(std::size_t i, bool inglese) {
   if (i >= OperazioniFase.size()) return nullptr;
   const REC_FASE& op = OperazioniFase[i];
-  return RifiutoOperazioneElemento(op, ElementoInPosto(op.tipo, op.elemento, op.fase, int(i)), false, inglese);
+  // What is removed must stand from an earlier phase, as the window's
+  // closing check asks: a removal in the phase of the insertion is refused.
+  const std::int32_t fase = op.azione == AZIONE_RIMOZIONE ? FasePrecedente(op.fase) : op.fase;
+  return RifiutoOperazioneElemento(op, ElementoInPosto(op.tipo, op.elemento, fase, int(i)), false, inglese);
 }

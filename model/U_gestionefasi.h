@@ -197,8 +197,10 @@ bool TirantePassivo(std::int32_t elemento);
 // place or of passive anchors.
 const char* RifiutoOperazioneElemento(const REC_FASE& op, bool presente, bool modifica, bool inglese);
 // RifiutoOperazioneElemento for operation `i` of the sequence as stored,
-// the element's place counted by the other operations up to its phase
-// (ElementoInPosto): what opening and import tell. Null for no operation.
+// the element's place counted by the other operations up to its phase, a
+// removal's up to the phase before (ElementoInPosto), as the window's
+// closing check counts it: what opening and import tell, and all they
+// tell of an element not in place. Null for no operation.
 const char* OperazioneElementoFuoriOrdine(std::size_t i, bool inglese);
 // The phases window's messages for the insertion orders, Italian in both
 // languages as it gives them.

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "controls/Zu_segueunita.h"
 #include "controls/Zugrid.h"
@@ -16,6 +18,7 @@
 #include "model/Verificasezione.h"
 #include "results/AgganciRisultati.h"
 #include "results/RisultatiComuni.h"
+#include "section/Qor_verifica_armature.h"
 
 TSingleWindow<TfrmRisVerSez> frmRisVerSez;
 
@@ -140,6 +143,18 @@ bool TfrmRisVerSez::MostraFcd() const {
          TipoVerifica() == VERIFICA_ULTIMA && !PassoNonVerificato();
 }
 
+namespace {
+
+// The concrete's design strength the checks build stretch `tratto` with,
+// from the materials as they stand: the number the checks write into the
+// reinforcement record is what a file holds, which may be anything.
+std::string TestoFcd(int tratto) {
+  const std::optional<double> fcd = tratto >= 0 ? VerificaArmature::FcdTratto(tratto) : std::nullopt;
+  return fcd ? "fcd = " + Numero(*fcd, PRESS1, 2) + " " + UnitLabel(PRESS1) : std::string();
+}
+
+}  // namespace
+
 void TfrmRisVerSez::ImpostaPannelli() {
   btInv->setChecked(Passo < 0);
   ImpostaTesto(ValoreCls, kNonApplicabile);
@@ -152,7 +167,7 @@ void TfrmRisVerSez::ImpostaPannelli() {
     ScriviLimite(ValoreFerro, Materiali.sigmaFerro);
   }
   if (MostraFcd()) {
-    ImpostaTesto(Label7, "fcd = " + Numero(ArmaturaParatia.valoriVerifica[0], PRESS1, 2) + " " + UnitLabel(PRESS1));
+    ImpostaTesto(Label7, TestoFcd(0));
   } else if (Tipologia.tipo == PARATIA_MICROPALI && TipoVerifica() == VERIFICA_ULTIMA &&
              OpzioniArmature.verificaMicropali == MICROPALI_SOLO_TUBOLARE) {
     std::int32_t classe = kNessunaClasse;
@@ -170,10 +185,7 @@ void TfrmRisVerSez::ImpostaPannelli() {
 void TfrmRisVerSez::ZUGrid1RowChanged(int r) {
   if (r < 1 || !MostraFcd()) return;
   const SOLLECITAZIONI_NODO* s = Riga(kFlessione, r - 1 + PrimoNodo()).sollecitazioni;
-  const int t = s ? ArmaturaParatia.FindTratto(s->Y) : -1;
-  ImpostaTesto(Label7, t < 0 || t >= ARMATURA_PARATIA::kMaxTratti ? std::string()
-                                                : "fcd = " + Numero(ArmaturaParatia.valoriVerifica[std::size_t(t)], PRESS1, 2) +
-                                                      " " + UnitLabel(PRESS1));
+  ImpostaTesto(Label7, TestoFcd(s ? ArmaturaParatia.FindTratto(s->Y) : -1));
 }
 
 void TfrmRisVerSez::btPrecClick() {

@@ -348,29 +348,45 @@ bool VerificaArmature::CheckSLU(int step, int addErrors) {
   return fallito;
 }
 
-VerificaArmature::DOMINI_TRATTO VerificaArmature::BuildDomini(int tratto, int count,
-                                                              bool eccezionale) {
-  DOMINIO_NM (*builder)(int, int, std::int32_t) = nullptr;
+namespace {
+
+// The domain builder of the wall's type; none for the types without one.
+using BuilderDominio = DOMINIO_NM (*)(int, int, std::int32_t);
+BuilderDominio BuilderParatia() {
   switch (Tipologia.tipo) {
     case PARATIA_PALI:
     case PARATIA_MICROPALI:
-      builder = BuildDominioPalo;
-      break;
+      return BuildDominioPalo;
     case PARATIA_SETTO:
-      builder = BuildDominioSetto;
-      break;
+      return BuildDominioSetto;
     case PARATIA_T:
-      builder = BuildDominioSezioneT;
-      break;
+      return BuildDominioSezioneT;
     default:
-      return {};
+      return nullptr;
   }
+}
+
+}  // namespace
+
+VerificaArmature::DOMINI_TRATTO VerificaArmature::BuildDomini(int tratto, int count,
+                                                              bool eccezionale) {
+  const BuilderDominio builder = BuilderParatia();
+  if (!builder) return {};
   DOMINI_TRATTO d;
   d.ordinario = builder(tratto, count, -1);
   if (d.ordinario.punti.empty()) return d;
   if (tratto >= 0) ArmaturaParatia.valoriVerifica[std::size_t(tratto)] = d.ordinario.fcd;
   if (eccezionale) d.eccezionale = builder(tratto, count, TIPO_COMBINAZIONE_ECCEZIONALE);
   return d;
+}
+
+std::optional<double> VerificaArmature::FcdTratto(int tratto) {
+  const BuilderDominio builder = BuilderParatia();
+  if (!builder) return std::nullopt;
+  // The strength is the section's, whatever the number of points.
+  const DOMINIO_NM d = builder(tratto, 2, -1);
+  if (d.punti.empty() || !std::isfinite(d.fcd) || d.fcd <= 0) return std::nullopt;
+  return d.fcd;
 }
 
 double VerificaArmature::FattoreSicurezzaDominio(const PuntoNM* punti, int count, double a,

@@ -16,6 +16,7 @@
 // resultants are per metre of wall and are scaled to one element here.
 
 #include <cstdint>
+#include <optional>
 
 #include "model/Materiali.h"
 #include "model/RisultatiPassi.h"
@@ -113,6 +114,13 @@ class VerificaArmature {
     DOMINIO_NM eccezionale;
   };
   static DOMINI_TRATTO BuildDomini(int tratto, int count, bool eccezionale);
+  // The design strength of the concrete (kg/cm², confinement included) that
+  // the checks build stretch `tratto`'s ordinary domain with, from the
+  // project as it stands; none where BuildDomini builds nothing (another
+  // wall type, a section that cannot be built, a stretch outside the
+  // record) or the strength is not a positive finite number. Writes
+  // nothing into the model.
+  static std::optional<double> FcdTratto(int tratto);
 
   // Safety factor of the action (N = b, M = a) against the closed domain:
   // the ray from the origin (modo 1: from (N, 0), moment at constant N)

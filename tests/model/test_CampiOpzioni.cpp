@@ -754,17 +754,21 @@ bool UnaRegolaRifiuta() {
       if (o.azione == AZIONE_RIMOZIONE && dentro <= 0) return true;
     }
     // A constraint, anchor row, strut row or load condition the same way,
-    // and no passive anchor row tensioned or relaxed.
+    // but removed only when in place from an earlier phase, and no passive
+    // anchor row tensioned or relaxed.
     const bool elemento = o.tipo == FASE_VINCOLO || o.tipo == FASE_CARICO ||
                           (o.tipo == FASE_TIRANTE && FileTiranti.Count() > 0) ||
                           (o.tipo == FASE_PUNTONE && !FilePuntoni.empty());
     if (elemento) {
-      int dentro = 0;
+      int dentro = 0, prima = 0;
       for (const REC_FASE& a : OperazioniFase)
-        if (&a != &o && a.tipo == o.tipo && a.elemento == o.elemento && a.fase <= o.fase)
-          dentro += a.azione == AZIONE_INSERIMENTO ? 1 : a.azione == AZIONE_RIMOZIONE ? -1 : 0;
+        if (&a != &o && a.tipo == o.tipo && a.elemento == o.elemento && a.fase <= o.fase) {
+          const int passo = a.azione == AZIONE_INSERIMENTO ? 1 : a.azione == AZIONE_RIMOZIONE ? -1 : 0;
+          dentro += passo;
+          if (a.fase < o.fase) prima += passo;
+        }
       if (o.azione == AZIONE_INSERIMENTO && dentro > 0) return true;
-      if (o.azione == AZIONE_RIMOZIONE && dentro <= 0) return true;
+      if (o.azione == AZIONE_RIMOZIONE && prima <= 0) return true;
       if (o.tipo == FASE_TIRANTE && (o.azione == AZIONE_TESATURA || o.azione == AZIONE_CADUTE)) {
         if (dentro <= 0) return true;
         const FILE_TIRANTI* f = o.elemento >= 0 && o.elemento < FileTiranti.Count() ? &FileTiranti[o.elemento] : nullptr;

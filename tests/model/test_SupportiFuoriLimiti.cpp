@@ -410,18 +410,20 @@ TEST(CarichiProfilo, AStripStoredWithItsEndsReversedIsRefusedAndToldOnOpening) {
 }
 
 // A strut row taken away in a phase before any put it in place is told on
-// opening, as the phases window refuses it.
+// opening, once, in the words the phases window refuses the operation with.
 TEST(FasiPuntoni, AStrutRowRemovedBeforeItIsInPlaceIsToldOnOpening) {
   ScriptedServices ui;
   ScopedPlatformServices installato{ui};
   CostruisciParatiaProva();
   for (REC_FASE& op : OperazioniFase)
     if (op.tipo == FASE_PUNTONE) op.azione = AZIONE_RIMOZIONE;
-  constexpr const char* kAvviso = "Eliminazione puntone non ancora inserito";
+  constexpr const char* kChiusura = "Eliminazione puntone non ancora inserito";
+  constexpr const char* kFinestra = "eliminare un puntone non presente";
   EXPECT_EQ(CheckFasiPuntoni(), 0);
-  ASSERT_EQ(Messaggi(ui, kAvviso), 1);
+  ASSERT_EQ(Messaggi(ui, kChiusura), 1);
   ASSERT_TRUE(SalvaERiapriParatiaProva().letto);
-  EXPECT_EQ(Messaggi(ui, kAvviso), 2);
+  EXPECT_EQ(Messaggi(ui, kChiusura), 1) << "not told again in the closing check's words";
+  EXPECT_TRUE(Nominano(ui, kFinestra));
   RipristinaParatiaProva();
 }
 

@@ -160,4 +160,52 @@ TEST_F(FileDati, UnreadableResultsAreDroppedWithTheirMessage) {
   EXPECT_EQ(Terreni.Count(), 2);
 }
 
+// An operation on an element that is not in place where it stands (a
+// removal before the insertion, in the same phase as it, or a tensioning
+// before it) is one fault: the file tells it once, whichever wording.
+TEST_F(FileDati, AnElementOutOfOrderInThePhasesIsToldOnce) {
+  struct Caso {
+    const char* nome;
+    std::int32_t tipo, azione, fase;
+    const char* elenco;     // the phases window's wording, in the out-of-range list
+    const char* controllo;  // the wording of the phases window's closing check
+  };
+  // The fixture puts constraint 1 in place in phase 2 of 2, and never the
+  // anchor row, the strut row or the load condition.
+  const Caso casi[] = {
+      {"constraint removed first", FASE_VINCOLO, AZIONE_RIMOZIONE, 0, "eliminare un vincolo non presente",
+       "Eliminazione vincolo non ancora inserito"},
+      {"constraint removed with its insertion", FASE_VINCOLO, AZIONE_RIMOZIONE, 1,
+       "eliminare un vincolo non presente", "Eliminazione vincolo non ancora inserito"},
+      {"anchor removed", FASE_TIRANTE, AZIONE_RIMOZIONE, 0, "eliminare un tirante non presente",
+       "Eliminazione del tirante non ancora inserito"},
+      {"anchor tensioned", FASE_TIRANTE, AZIONE_TESATURA, 0, "tesare un tirante non ancora inserito",
+       "Applicata tesatura sul tirante non ancora inserito"},
+      {"strut removed", FASE_PUNTONE, AZIONE_RIMOZIONE, 0, "eliminare un puntone non presente",
+       "Eliminazione puntone non ancora inserito"},
+      {"load removed", FASE_CARICO, AZIONE_RIMOZIONE, 0, "eliminare un carico non ancora inserito",
+       "Eliminazione carico non ancora inserito"},
+  };
+  const auto conta = [](const std::vector<std::string>& testi, const std::string& parte) {
+    int n = 0;
+    for (const std::string& t : testi)
+      for (std::size_t p = t.find(parte); p != std::string::npos; p = t.find(parte, p + 1)) ++n;
+    return n;
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    CostruisciProgetto();
+    REC_FASE op = OperazioneFase(c.fase, c.tipo, c.azione, 0, 0.0);
+    // After the phase's own operations, so the sequence stays in phase order.
+    const auto dopo = std::find_if(OperazioniFase.begin(), OperazioniFase.end(),
+                                   [&](const REC_FASE& o) { return o.fase > c.fase; });
+    OperazioniFase.insert(dopo, op);
+    Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
+    const std::size_t prima = cartella.Testi().size();
+    const std::vector<std::string> tutti = SalvaECarica(cartella);
+    const std::vector<std::string> testi(tutti.begin() + std::ptrdiff_t(prima), tutti.end());
+    EXPECT_EQ(conta(testi, c.elenco) + conta(testi, c.controllo), 1) << ::testing::PrintToString(testi);
+  }
+}
+
 }  // namespace test_Zu_files

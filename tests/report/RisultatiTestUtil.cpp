@@ -96,8 +96,7 @@ std::string DocumentiFirmati() {
   return d;
 }
 
-std::string DepositoPiano() {
-  TempFolder cartella;
+std::string ScriviDeposito(const TempFolder& cartella) {
   relazione_prova::StiliDefault stili;
   const std::string percorso = cartella / kFileEsportazioneSismica;
   const std::string nome = Relazione.NomeFile;
@@ -109,8 +108,13 @@ std::string DepositoPiano() {
     r.EsportaDatiSismici();
   }
   Relazione.NomeFile = nome;
-  return capitoli_prova::Piano(ReadText(percorso)) + "\n" + CsvProfiloGeo() + CsvTerreni() + CsvCalcestruzzo() +
-         CsvBarre() + CsvAcciaio();
+  return capitoli_prova::Piano(ReadText(percorso));
+}
+
+std::string DepositoPiano() {
+  TempFolder cartella;
+  return ScriviDeposito(cartella) + "\n" + CsvProfiloGeo() + CsvTerreni() + CsvCalcestruzzo() + CsvBarre() +
+         CsvAcciaio();
 }
 
 void VerificaSalvaERiapri() {

@@ -14,6 +14,8 @@
 #include "report/CapitoliProgramma.h"
 #include "section/Qor_verifica_armature.h"
 
+class TempFolder;
+
 class RelazioneQOR;
 
 namespace risultati_prova {
@@ -75,6 +77,10 @@ class CapitoliProgrammaRegistrati : public CapitoliProgramma {
 // report (the bill in it) and the summary, in both languages, as plain
 // text, with the program's chapters installed for the time.
 std::string DocumentiFirmati();
+
+// Writes the seismic filing of the wall as it stands into `cartella`, the
+// tables it attaches beside it, and returns its document as plain text.
+std::string ScriviDeposito(const TempFolder& cartella);
 
 // The seismic filing of the wall as it stands, written in a folder of its
 // own, and its five tables, as plain text.

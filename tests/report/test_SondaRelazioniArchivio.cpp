@@ -179,9 +179,8 @@ TEST(SondaRelazioniArchivio, AStrutRowsLengthOrSlopeOffItsSupportPointIsTold) {
 }
 
 // The phases window refuses taking away a load condition or a constraint
-// not yet in place (the check before an analysis says "Eliminazione ...
-// non ancora inserito"); a file holding such a removal is told so on
-// opening, as the same file's anchor and strut orders are.
+// not yet in place; a file holding such a removal is told so on opening, in
+// the window's words, as the same file's anchor and strut orders are.
 TEST(SondaRelazioniArchivio, ARemovalBeforeItsInsertionIsToldOnOpening) {
   struct Caso {
     const char* nome;
@@ -206,7 +205,7 @@ TEST(SondaRelazioniArchivio, ARemovalBeforeItsInsertionIsToldOnOpening) {
       OperazioniFase.insert(dove, OperazioneFase(fase, tipo, AZIONE_RIMOZIONE, elemento, 0.0));
       Lavoro.nOperazioniFase = std::int32_t(OperazioniFase.size());
     });
-    EXPECT_NE(d.messaggi.find("non ancora inserito"), std::string::npos) << d.messaggi;
+    EXPECT_NE(d.messaggi.find("Si sta tentando di eliminare"), std::string::npos) << d.messaggi;
   }
 }
 

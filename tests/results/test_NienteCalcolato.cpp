@@ -271,18 +271,7 @@ std::vector<Testo> Relazioni(const TempFolder& tmp, bool ogniForma) {
 
 // The seismic filing: its document and its five tables.
 std::vector<Testo> Deposito(const TempFolder& tmp) {
-  relazione_prova::StiliDefault stili;
-  const std::string percorso = tmp / kFileEsportazioneSismica;
-  const std::string nome = Relazione.NomeFile;
-  Relazione.NomeFile = percorso;
-  {
-    bool ok = false;
-    RelazioneQOR r(ok, percorso, "QOR", false, true);
-    EXPECT_TRUE(ok);
-    r.EsportaDatiSismici();
-  }
-  Relazione.NomeFile = nome;
-  std::vector<Testo> t = {{"filing document", capitoli_prova::Piano(ReadText(percorso))}};
+  std::vector<Testo> t = {{"filing document", risultati_prova::ScriviDeposito(tmp)}};
   for (const char* csv : {kCsvProfiloGeo, kCsvTerreni, kCsvCalcestruzzo, kCsvBarre, kCsvAcciaio})
     if (std::filesystem::exists(tmp / csv)) t.push_back({std::string("filing ") + csv, ReadText(tmp / csv)});
   return t;

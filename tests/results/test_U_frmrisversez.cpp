@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include "results/U_frmrisversez.h"
 #include "results/U_frmrisversezmuro.h"
 #include "section/Qor_verifica_armature.h"
+#include "tests/fixture/ProgettoParatia.h"
 #include "tests/results/ProvaRisultati.h"
 
 namespace test_frmrisversez {
@@ -494,26 +496,59 @@ TEST_F(VerificheSezioni, APileRunLeavesEveryStemRowAsStored) {
   }
 }
 
+// The fcd remark is the strength the checks build each stretch's section
+// with, its stirrups' confinement included, from the materials as they
+// stand: the number the checks leave in the reinforcement record is what a
+// file holds there, and a file may hold anything (-150, NaN, 1e300, 999).
+// The oracle is what the checks themselves wrote, before it was spoilt.
 TEST_F(VerificheSezioni, FcdAndTubeResistanceRemarks) {
+  const auto testo = [](double fcd) { return "fcd = " + Numero(fcd, PRESS1, 2) + " " + UnitLabel(PRESS1); };
+  const auto etichetta = [](TfrmRisVerSez* f) { return f->Label7->text().toStdString(); };
+  // Two stretches, the second from 6 m down with its stirrups twice as close.
+  const auto dueTratti = [] {
+    ArmaturaParatia.nTratti = 2;
+    ArmaturaParatia.tratti[0] = cPoint2D(0, 600);
+    ArmaturaParatia.tratti[1] = cPoint2D(600, 1200);
+    ArmaturaParatia.nFerri[1] = ArmaturaParatia.nFerri[0];
+    ArmaturaParatia.diametro[1] = ArmaturaParatia.diametro[0];
+    ArmaturaParatia.diametroStaffe[1] = ArmaturaParatia.diametroStaffe[0];
+    ArmaturaParatia.passoStaffe[1] = ArmaturaParatia.passoStaffe[0] / 2;
+  };
   Costruisci();
   ::Materiali.diagramma = DIAGRAMMA_KENT_PARK;
-  ArmaturaParatia.valoriVerifica = {150, 170, 190};
-  TfrmRisVerSez* f = Apri(-1, kInviluppoSLU);
-  const std::string fcd0 = "fcd = " + Numero(150, PRESS1, 2) + " " + UnitLabel(PRESS1);
-  EXPECT_EQ(f->Label7->text().toStdString(), fcd0);
-  // Two stretches: the second holds the wall from 6 m down; no stretch holds
-  // a level outside both.
-  ArmaturaParatia.nTratti = 2;
-  ArmaturaParatia.tratti[0] = cPoint2D(0, 600);
-  ArmaturaParatia.tratti[1] = cPoint2D(600, 1200);
+  dueTratti();
+  RunVerifiche();
+  const std::string fcd0 = testo(ArmaturaParatia.valoriVerifica[0]);
+  const std::string fcd1 = testo(ArmaturaParatia.valoriVerifica[1]);
+  ASSERT_NE(fcd0, fcd1) << "the closer stirrups confine more";
   const int n = Lavoro.nNodi;
-  f->ZUGrid1RowChanged(n);
-  EXPECT_EQ(f->Label7->text().toStdString(), "fcd = " + Numero(170, PRESS1, 2) + " " + UnitLabel(PRESS1));
+  for (double v : {-150.0, std::numeric_limits<double>::quiet_NaN(), 1e300, 999.0}) {
+    SCOPED_TRACE(v);
+    Costruisci();
+    ::Materiali.diagramma = DIAGRAMMA_KENT_PARK;
+    dueTratti();
+    RunVerifiche();
+    ArmaturaParatia.valoriVerifica = {v, v, v};
+    ASSERT_TRUE(SalvaERiapriParatiaProva().letto);
+    TfrmRisVerSez* f = Apri(-1, kInviluppoSLU);
+    EXPECT_EQ(etichetta(f), fcd0);
+    f->ZUGrid1RowChanged(n);
+    EXPECT_EQ(etichetta(f), fcd1);
+    f->close();
+    DeliverDeletes();
+  }
+  TfrmRisVerSez* f = Apri(-1, kInviluppoSLU);
+  // No stretch holds a level outside both.
   ArmaturaParatia.tratti[1] = cPoint2D(600, 700);
   f->ZUGrid1RowChanged(n);
   EXPECT_TRUE(f->Label7->text().isEmpty()) << "no stretch: no value";
+  ArmaturaParatia.tratti[1] = cPoint2D(600, 1200);
   f->SetPasso(-1, kInviluppoSLE);
   EXPECT_TRUE(f->Label7->text().isEmpty()) << "service checks have no fcd";
+  // A concrete no window takes builds no section: no strength to show.
+  ::Materiali.rbk = std::numeric_limits<double>::quiet_NaN();
+  f->SetPasso(-1, kInviluppoSLU);
+  EXPECT_TRUE(f->Label7->text().isEmpty()) << etichetta(f);
   f->close();
   DeliverDeletes();
 
