@@ -187,9 +187,10 @@ std::optional<VERIFICA_SEZIONE> VerificaUltimaAQuota(double y, SceltaPassi scelt
 }
 
 bool OffriTensione(TENSIONI_MASSIME& r, int q, double x, double limite, double riferimento, NodoPasso sezione) {
-  if (RoundToInt(x, 100) == 0) return false;
-  // A limit no window takes (NaN) holds no stress: the most critical.
-  const double rapporto = std::isnan(limite) ? 0.0 : std::abs(limite / x);
+  if (!std::isnan(x) && RoundToInt(x, 100) == 0) return false;
+  // A limit no window takes (NaN) holds no stress, and a stress that is not
+  // a number is not known to hold: the most critical.
+  const double rapporto = std::isnan(limite) || std::isnan(x) ? 0.0 : std::abs(limite / x);
   std::optional<TENSIONE_RIFERITA>& coppia = Coppia(r, q);
   if (!(rapporto < RapportoTenuto(coppia))) return false;
   coppia = TENSIONE_RIFERITA{x, riferimento, rapporto, sezione};
@@ -231,8 +232,8 @@ void OffriTensioniSezione(TENSIONI_MASSIME& r, int muro, const MATERIALI& m, dou
 
 bool OffriIdeale(TENSIONE_IDEALE_MASSIMA& r, const VERIFICA_SEZIONE& v, double limite, double riferimento,
                  NodoPasso sezione) {
-  if (RoundToInt(v.SigmaC, 100) == 0) return false;
-  const double q = std::abs(limite / v.SigmaC);
+  if (!std::isnan(v.SigmaC) && RoundToInt(v.SigmaC, 100) == 0) return false;
+  const double q = std::isnan(v.SigmaC) ? 0.0 : std::abs(limite / v.SigmaC);
   if (!(q < RapportoTenuto(r.sigmaId))) return false;
   r.sigmaId = TENSIONE_RIFERITA{v.SigmaC, riferimento, q, sezione};
   r.sigmaF = v.SigmaF;
