@@ -96,8 +96,8 @@ TEST_F(FiltroCerchi, ACircleWhoseFactorIsNotANumberIsTheLeast) {
     const std::vector<CERCHIO_CRITICO> sani = GrigliaCerchi[1];
     GrigliaCerchi[1][i].FS = std::numeric_limits<double>::quiet_NaN();
     TfrmFiltro& f = Apri(1);
-    EXPECT_EQ(Testo(f, "Label1"), "Fsmin = --") << i;
-    EXPECT_EQ(Testo(f, "Label2"), i == 4 ? "Fsmax = 1.500" : "Fsmax = 2.250") << i;
+    EXPECT_EQ(Testo(f, "Label1").toStdString(), "Fsmin = --") << i;
+    EXPECT_EQ(Testo(f, "Label2").toStdString(), i == 4 ? "Fsmax = 1.500" : "Fsmax = 2.250") << i;
     f.close();
     GrigliaCerchi[1] = sani;
   }
