@@ -117,13 +117,15 @@ struct Caso {
   const char* a;
   OpzioniProva o = {};
   std::function<void()> prima = [] {};
+  bool idraulica = false;  // the sound wall's water flows too (Idraulica)
 };
 
 // Each value below, not a number in one step or every step, once read the
 // chapter that judges it prints "--" marked failing, and the document marks
-// no fewer cells failing than the sound wall's. Each of these passed before:
-// the governing search stepped over the value to a passing step, or the row
-// took a factor of 100 for it.
+// no fewer cells failing than the sound wall's. The faults: the governing
+// search stepped over a value in a later step to a passing one, a least
+// resistance left the value out, a strut row took a factor of 100 for it.
+// A value in the first step that is searched is the control.
 TEST(ValoriNonCalcolatiNeiRisultati, AValueNotANumberIsPrintedDashesFailingWhereItIsJudged) {
   const Caso casi[] = {
       {"anchor pull in the governing step", [] { for (auto& t : RisTiranti) t.tiro[3] = kNaN; }, true,
@@ -143,11 +145,11 @@ TEST(ValoriNonCalcolatiNeiRisultati, AValueNotANumberIsPrintedDashesFailingWhere
       {"strut force in the last step only", [] { for (auto& p : FilePuntoni) p.Sforzo.back() = kNaN; }, true,
        "Risultati puntoni", "Risultati vincoli"},
       {"heave factor in step 1", [] { Idraulica(); RisIdraulica[0].FSSollevamento = kNaN; }, true,
-       "Verifica sollevamento fondo scavo", "Verifica a flessione"},
+       "Verifica sollevamento fondo scavo", "Verifica a flessione", {}, [] {}, true},
       {"heave factor in step 3", [] { Idraulica(); RisIdraulica[2].FSSollevamento = kNaN; }, true,
-       "Verifica sollevamento fondo scavo", "Verifica a flessione"},
+       "Verifica sollevamento fondo scavo", "Verifica a flessione", {}, [] {}, true},
       {"piping factor in step 3", [] { Idraulica(); RisIdraulica[2].FSSifonamento = kNaN; }, true,
-       "Verifica a sifonamento", "Verifica sollevamento fondo scavo"},
+       "Verifica a sifonamento", "Verifica sollevamento fondo scavo", {}, [] {}, true},
       {"service stresses of the rare step",
        [] {
          for (auto& x : RisVerifiche[1]) {
@@ -159,9 +161,7 @@ TEST(ValoriNonCalcolatiNeiRisultati, AValueNotANumberIsPrintedDashesFailingWhere
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    const bool idraulica = std::string(c.da).find("fondo scavo") != std::string::npos ||
-                           std::string(c.da).find("sifonamento") != std::string::npos;
-    const Documenti base = Apri(c.o, idraulica ? std::function<void()>(Idraulica) : [] {}, c.prima);
+    const Documenti base = Apri(c.o, c.idraulica ? std::function<void()>(Idraulica) : [] {}, c.prima);
     const std::string& sano = c.sintesi ? base.sintesi : base.it;
     ASSERT_NE(Capitolo(sano, c.da, c.a), "") << "the sound wall has no such chapter";
     ASSERT_EQ(Conta(Capitolo(sano, c.da, c.a), NonCalcolatoFallito()), 0) << Piano(Capitolo(sano, c.da, c.a));
