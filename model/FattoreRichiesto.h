@@ -1,10 +1,10 @@
 #pragma once
-
-#include <initializer_list>
 // The one rule by which a safety factor is judged against the factor a check
 // requires of it: the sections of the wall, the stem and the capping beams,
 // the hydraulic checks, the global stability, the rigid body and the
 // anchors, in the checks, the windows and the report alike.
+
+#include <initializer_list>
 
 // Whether `richiesto` can be required of a factor: a number, at least 1 (a
 // rounding below it counts as 1), under a code edition the code window
