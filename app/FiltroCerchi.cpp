@@ -6,6 +6,7 @@
 
 #include "foundation/Zu_unita.h"
 #include "model/Dati.h"
+#include "model/FattoreRichiesto.h"
 #include "model/Stabilita.h"
 
 TSingleWindow<TfrmFiltro> frmFiltro;
@@ -48,8 +49,11 @@ void TfrmFiltro::MostraIntervallo(std::int32_t passo) {
   if (!Lavoro.risultatiStabilita || passo < 0 || std::size_t(passo) >= GrigliaCerchi.size()) return;
   const std::vector<CERCHIO_CRITICO>& cerchi = GrigliaCerchi[std::size_t(passo)];
   if (cerchi.empty()) return;
-  const auto [piccolo, grande] = std::minmax_element(
-      cerchi.begin(), cerchi.end(), [](const CERCHIO_CRITICO& a, const CERCHIO_CRITICO& b) { return a.FS < b.FS; });
+  // A factor that is not a number sorts below every other (PiuCritico), so
+  // the order stays strict and the least reads "--".
+  const auto [piccolo, grande] =
+      std::minmax_element(cerchi.begin(), cerchi.end(),
+                          [](const CERCHIO_CRITICO& a, const CERCHIO_CRITICO& b) { return PiuCritico(a.FS, b.FS); });
   Control<QLabel>("Label1")->setText(QString::fromStdString("Fsmin = " + FormatInUnit(piccolo->FS, UDIM, 3)));
   Control<QLabel>("Label2")->setText(QString::fromStdString("Fsmax = " + FormatInUnit(grande->FS, UDIM, 3)));
 }

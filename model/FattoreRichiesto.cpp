@@ -1,5 +1,6 @@
 #include "model/FattoreRichiesto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,3 +22,18 @@ double SogliaRichiesta(double richiesto) {
 }
 
 bool FattoreInsufficiente(double fs, double richiesto) { return !RichiestoValido(richiesto) || !(fs >= richiesto); }
+
+bool PiuCritico(double valore, double tenuto, bool minimo) {
+  if (std::isnan(tenuto)) return false;
+  if (std::isnan(valore)) return true;
+  return minimo ? valore < tenuto : valore > tenuto;
+}
+
+double MinimoCalcolato(std::initializer_list<double> valori) {
+  double m = std::numeric_limits<double>::infinity();
+  for (double v : valori) {
+    if (std::isnan(v)) return v;
+    m = std::min(m, v);
+  }
+  return m;
+}

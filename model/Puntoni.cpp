@@ -10,6 +10,7 @@
 #include "model/Conteggi.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
+#include "model/FattoreRichiesto.h"
 #include "model/Elementi.h"
 #include "foundation/Zu_utility.h"
 
@@ -78,6 +79,8 @@ void cFilePuntoni::CalcolaNumeroPuntoni() {
 }
 
 std::optional<double> cFilePuntoni::FattoreInstabilita(double sforzo) const {
+  // A force that is not a number is one the results do not hold: so is its factor.
+  if (std::isnan(sforzo)) return sforzo;
   if (!(sforzo < 0.0)) return std::nullopt;
   return CaricoCritico / sforzo;
 }
@@ -91,8 +94,9 @@ std::optional<std::int32_t> cFilePuntoni::PassoCompressioneMassima(
   std::optional<std::int32_t> passo;
   for (std::size_t k = 0; k < Sforzo.size(); ++k) {
     const auto i = std::int32_t(k);
-    if (!(Sforzo[k] < 0.0) || !InOpera(i) || (ammesso && !ammesso(i))) continue;
-    if (!passo || Sforzo[k] < Sforzo[std::size_t(*passo)]) passo = i;
+    const bool compressione = Sforzo[k] < 0.0 || std::isnan(Sforzo[k]);
+    if (!compressione || !InOpera(i) || (ammesso && !ammesso(i))) continue;
+    if (!passo || PiuCritico(Sforzo[k], Sforzo[std::size_t(*passo)])) passo = i;
   }
   return passo;
 }

@@ -75,7 +75,8 @@ class cFilePuntoni {
   // The safety factor against buckling under the strut force `sforzo`:
   // CaricoCritico over the force, both negative in compression (over the
   // signed force every compressed strut would fail). None for a strut not
-  // in compression, which cannot buckle.
+  // in compression, which cannot buckle; not a number for a force that is
+  // not one (not computed).
   std::optional<double> FattoreInstabilita(double sforzo) const;
   // Whether the row stands at step `passo`: the engine clears its entry of
   // IndiciPasso for a step the row is not in (the arrays start at -1, which
@@ -83,8 +84,9 @@ class cFilePuntoni {
   bool InOpera(std::int32_t passo) const;
   // The step of the row's largest compression (the most negative Sforzo)
   // among the steps it stands in that `ammesso` admits (every step when
-  // empty); the first wins a tie. None when it is never compressed there: a
-  // strut in tension has no governing compression, and no buckling factor.
+  // empty); the first wins a tie. A force that is not a number governs
+  // (PiuCritico). None when it is never compressed there: a strut in
+  // tension has no governing compression, and no buckling factor.
   std::optional<std::int32_t> PassoCompressioneMassima(
       const std::function<bool(std::int32_t)>& ammesso = {}) const;
 

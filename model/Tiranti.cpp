@@ -11,6 +11,7 @@
 #include "model/Conteggi.h"
 #include "model/Conversioni.h"
 #include "model/Dati.h"
+#include "model/FattoreRichiesto.h"
 #include "model/Elementi.h"
 #include "model/Materiali.h"
 #include "model/ResistenzeProgetto.h"
@@ -307,23 +308,38 @@ bool RISULTATI_TIRANTE::InOpera(std::int32_t passo) const {
   return presente && *presente != 0.0;
 }
 
+bool TiroNonCalcolato(double tiro) { return std::isnan(tiro); }
+
+std::optional<double> FattoreTiro(double tiro, double resistenza) {
+  if (TiroNonCalcolato(tiro)) return tiro;
+  if (tiro <= 0.0) return std::nullopt;
+  return resistenza / tiro;
+}
+
+std::optional<double> RISULTATI_TIRANTE::FattorePasso(std::int32_t passo) const {
+  // A step of no kind is judged by no check.
+  if (!InOpera(passo) || PassoSenzaTipo(passo)) return std::nullopt;
+  const double* t = ValorePasso(tiro, passo);
+  const double* r1 = ValorePasso(resistenze[0], passo);
+  const double* r2 = ValorePasso(resistenze[1], passo);
+  const double* r3 = ValorePasso(resistenze[2], passo);
+  if (!t || !r1 || !r2 || !r3) return std::nullopt;
+  return FattoreTiro(*t, MinimoCalcolato({*r1, *r2, *r3}));
+}
+
 double RISULTATI_TIRANTE::GetFattoreSicurezzaMin(std::int32_t* passo) const {
-  const std::int32_t n = std::min({tiro.Count(), resistenze[0].Count(), resistenze[1].Count(),
-                                   resistenze[2].Count()});
-  double minimo = 0;
+  std::optional<double> minimo;
   std::int32_t trovato = -1;
-  for (std::int32_t k = 0; k < n; ++k) {
-    // A step of no kind is judged by no check.
-    if (!InOpera(k) || tiro[k] <= 0 || PassoSenzaTipo(k)) continue;
-    const double fs = std::min({resistenze[0][k], resistenze[1][k], resistenze[2][k]}) / tiro[k];
-    if (trovato < 0 || fs < minimo) {
+  for (std::int32_t k = 0; k < tiro.Count(); ++k) {
+    const std::optional<double> fs = FattorePasso(k);
+    if (fs && (!minimo || PiuCritico(*fs, *minimo))) {
       minimo = fs;
       trovato = k;
     }
   }
-  if (trovato < 0) return kFattoreSenzaTiro;
+  if (!minimo) return kFattoreSenzaTiro;
   if (passo) *passo = trovato;
-  return minimo;
+  return *minimo;
 }
 
 double RISULTATI_TIRANTE::GetFattoreSicurezza() const {

@@ -173,6 +173,15 @@ struct FILE_TIRANTI {
   friend bool operator==(const FILE_TIRANTI&, const FILE_TIRANTI&) = default;
 };
 
+// Whether a stored pull (kg) is one no analysis computed: not a number. (A
+// push is the analysis's own: the anchor is not pulled.)
+bool TiroNonCalcolato(double tiro);
+// The factor of an anchor under pull `tiro` (kg) with least resistance
+// `resistenza`: their ratio; nullopt without a pull (0 or a push: the
+// resistances do not apply and nothing is checked); not a number for a pull
+// TiroNonCalcolato or a resistance not computed.
+std::optional<double> FattoreTiro(double tiro, double resistenza);
+
 // The stored results of one anchor row, per analysis step.
 struct RISULTATI_TIRANTE {
   // Index of the row in `FileTiranti` (the results are held in the rows'
@@ -219,10 +228,13 @@ struct RISULTATI_TIRANTE {
   // pull, a row that does not resolve or a wall of no length; NaN for a row
   // whose count no recount vouches for (TirantiContati).
   cPoint2D GetForza(std::int32_t passo) const;
-  // The smallest ratio of the smallest resistance to the pull over the steps
-  // in place with a positive pull, its step to *passo (when given); 100 and
-  // *passo untouched when no step has one. Steps missing from any of the
-  // four lists are not considered.
+  // The factor of step `passo` (FattoreTiro of its pull and its least
+  // resistance); nullopt for a step the row takes no part in, of no kind
+  // (PassoSenzaTipo), missing from any of the four lists, or without a pull.
+  std::optional<double> FattorePasso(std::int32_t passo) const;
+  // The least FattorePasso over the steps, its step to *passo (when given);
+  // a factor that is not a number is the least (PiuCritico). 100 and *passo
+  // untouched when no step has one.
   double GetFattoreSicurezzaMin(std::int32_t* passo) const;
   // Check mode: given over required bond length (1000 when none is
   // required); otherwise GetFattoreSicurezzaMin.

@@ -16,6 +16,7 @@
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
+#include "model/VerificheMuro.h"
 
 namespace {
 
@@ -103,6 +104,13 @@ double AreaFaccia(int faccia, int muro, double y, const VERIFICA_SEZIONE& v) {
   return faccia == 1 ? superiore : inferiore;
 }
 
+// Whether stress `x` of `sezione` is one the stored results do not hold:
+// not a number where the program did not mark the section "not computed"
+// itself (SezioneMuroMarcata, whose sections the documents name apart).
+bool TensioneIgnota(double x, NodoPasso sezione) {
+  return std::isnan(x) && !SezioneMuroMarcata(sezione.passo, sezione.nodo);
+}
+
 // Calls f(k) for every stored step the checks take that `ammesso` and
 // `scelta` (null: every one) accept.
 template <class A, class F>
@@ -187,9 +195,11 @@ std::optional<VERIFICA_SEZIONE> VerificaUltimaAQuota(double y, SceltaPassi scelt
 }
 
 bool OffriTensione(TENSIONI_MASSIME& r, int q, double x, double limite, double riferimento, NodoPasso sezione) {
-  if (RoundToInt(x, 100) == 0) return false;
-  // A limit no window takes (NaN) holds no stress: the most critical.
-  const double rapporto = std::isnan(limite) ? 0.0 : std::abs(limite / x);
+  const bool ignota = TensioneIgnota(x, sezione);
+  if (std::isnan(x) ? !ignota : RoundToInt(x, 100) == 0) return false;
+  // A limit no window takes (NaN) holds no stress, nor is a stress not known
+  // to hold: the most critical.
+  const double rapporto = std::isnan(limite) || ignota ? 0.0 : std::abs(limite / x);
   std::optional<TENSIONE_RIFERITA>& coppia = Coppia(r, q);
   if (!(rapporto < RapportoTenuto(coppia))) return false;
   coppia = TENSIONE_RIFERITA{x, riferimento, rapporto, sezione};
@@ -231,8 +241,9 @@ void OffriTensioniSezione(TENSIONI_MASSIME& r, int muro, const MATERIALI& m, dou
 
 bool OffriIdeale(TENSIONE_IDEALE_MASSIMA& r, const VERIFICA_SEZIONE& v, double limite, double riferimento,
                  NodoPasso sezione) {
-  if (RoundToInt(v.SigmaC, 100) == 0) return false;
-  const double q = std::abs(limite / v.SigmaC);
+  const bool ignota = TensioneIgnota(v.SigmaC, sezione);
+  if (std::isnan(v.SigmaC) ? !ignota : RoundToInt(v.SigmaC, 100) == 0) return false;
+  const double q = ignota ? 0.0 : std::abs(limite / v.SigmaC);
   if (!(q < RapportoTenuto(r.sigmaId))) return false;
   r.sigmaId = TENSIONE_RIFERITA{v.SigmaC, riferimento, q, sezione};
   r.sigmaF = v.SigmaF;

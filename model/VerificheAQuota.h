@@ -155,7 +155,9 @@ struct TENSIONE_IDEALE_MASSIMA {
 // Offers stress `x` of kind `q` (0 σc, 1 σfi, 2 σfs, 3 τc, 4 σst) of
 // section `sezione` against `limite`: it becomes the pair's value when its
 // ratio limit / |x| is smaller than the one held (a stress that rounds to
-// 0.00 never does); true when it did.
+// 0.00 never does); true when it did. A stress that is not a number is the
+// most critical (ratio 0) unless the program marked its section "not
+// computed" (SezioneMuroMarcata), which is then passed over.
 bool OffriTensione(TENSIONI_MASSIME& r, int q, double x, double limite, double riferimento, NodoPasso sezione);
 // Offers the five stresses of section `sezione` (its resultants `s`, its
 // record `v`) of the wall (`muro` 0) or the stem under the limits of step

@@ -370,6 +370,11 @@ bool SezioneMuroSospesa(std::int32_t passo, std::int32_t nodo) {
   return Sospese(*m.base, DalModello(m))(std::size_t(passo), std::size_t(nodo));
 }
 
+bool SezioneMuroMarcata(std::int32_t passo, std::int32_t nodo) {
+  return passo >= 0 && nodo >= 0 && ConVerificheMuro() &&
+         Marcata(StatoMuro().sospese, std::size_t(passo), std::size_t(nodo));
+}
+
 const RISULTATO_FESSURE* RecordFessure(std::int32_t passo, std::int32_t nodo) {
   static const RISULTATO_FESSURE nonCalcolata = RISULTATO_FESSURE::NonVerificata();
   const RISULTATO_FESSURE* f = GetRecord(RisFessurazione, passo, nodo);

@@ -123,6 +123,10 @@ void TieniVerificheMuro();
 // Whether stem section `nodo` of step `passo` reads "not computed" because
 // the model differs from what it was computed for.
 bool SezioneMuroSospesa(std::int32_t passo, std::int32_t nodo);
+// Whether the record of stem section `nodo` of step `passo` is one the
+// program wrote "not computed" (every value not a number) when it last
+// followed the model: cheap, for readers that meet such values.
+bool SezioneMuroMarcata(std::int32_t passo, std::int32_t nodo);
 // The crack record of section `nodo` of step `passo` as every reader takes
 // it: at a stem section marked "not computed" a record no check wrote (no
 // width, no verdict), the stored record staying as it is for the file; null

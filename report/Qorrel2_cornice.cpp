@@ -1,6 +1,7 @@
 #include "report/Qorrel2_cornice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/Zu_formato.h"
 #include "model/Dati.h"
@@ -97,6 +98,7 @@ std::string TestoFattore(double fs, double richiesto) {
 }
 
 std::string CellaVerifica(const GeneratoreRelazione& r, double valore, bool fallisce) {
+  if (std::isnan(valore)) return CellaVerifica(r, kNonCalcolabile, fallisce);
   return FormatF("{%s %.3f}", PrefissoVerifica(r, fallisce), valore);
 }
 

@@ -127,14 +127,13 @@ void PerOgniNodo(int primo, int fine, int passo, F&& f) {
 // A safety factor against its requirement: FattoreInsufficiente
 // (model/FattoreRichiesto.h).
 // A stress or crack width fails when strictly above its limit.
-// A limit no window takes (NaN) is one no value holds to.
-inline bool OltreLimite(double valore, double limite) {
-  return valore > limite || (limite != limite && valore == valore);
-}
+// A value or a limit that is not a number is one no check holds to: it fails.
+inline bool OltreLimite(double valore, double limite) { return !(valore <= limite); }
 
 // A checked value as the group "{" prefix " " value "}": the prefix of
 // style 19 ("Verifiche non soddisfatte") when `fallisce`, a single blank
-// otherwise. The number with three decimals and ".".
+// otherwise. The number with three decimals and ".", "--" for one that is
+// not a number.
 std::string CellaVerifica(const GeneratoreRelazione& r, double valore, bool fallisce);
 // The same around a text already formatted (a FormatInUnit value, "--").
 std::string CellaVerifica(const GeneratoreRelazione& r, std::string_view testo, bool fallisce);
@@ -176,14 +175,15 @@ struct PassoCriticoTrovato {
 // better (below for Minimo, above for Massimo), so the first step wins a
 // tie. valore(passo) returns std::optional<double>: nullopt for a step that
 // has nothing to compare (a missing record), which is skipped. Empty when
-// no step has a value; any value a step has can be the answer.
+// no step has a value; any value a step has can be the answer. A value that
+// is not a number is the worst (PiuCritico): the first such step wins.
 template <class F>
 std::optional<PassoCriticoTrovato> PassoCritico(FiltroPassi filtro, Estremo estremo, F&& valore) {
   std::optional<PassoCriticoTrovato> c;
   PerOgniPasso(filtro, [&](int passo) {
     const std::optional<double> v = valore(passo);
     if (!v) return;
-    const bool meglio = !c || (estremo == Estremo::Minimo ? *v < c->valore : *v > c->valore);
+    const bool meglio = !c || PiuCritico(*v, c->valore, estremo == Estremo::Minimo);
     if (meglio) c = PassoCriticoTrovato{passo, *v};
   });
   return c;

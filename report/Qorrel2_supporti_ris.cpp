@@ -148,7 +148,9 @@ constexpr RigaLegenda kLegendaGerarchia[] = {
 // What one anchor row holds for one step; nullopt when a list does not reach it.
 struct PassoTirante {
   double n, u, r1, r2, r3;
-  double Resistenza() const { return std::min({r1, r2, r3}); }
+  double Resistenza() const { return MinimoCalcolato({r1, r2, r3}); }
+  // FattoreTiro, kFSSenzaForza without a pull.
+  double Fattore() const { return FattoreTiro(n, Resistenza()).value_or(kFSSenzaForza); }
 };
 
 std::optional<PassoTirante> ValoriTirante(const RISULTATI_TIRANTE& t, int passo) {
@@ -222,10 +224,11 @@ std::string FattoreTirante(int k, double fs) {
   return TiranteRifiutato(k) ? std::string(kNonCalcolabile) : FormatF("%.3f", fs);
 }
 
-// σf: a zero steel area cannot give a stress; it fails when the anchor pulls.
+// σf: a zero steel area cannot give a stress; it fails when the anchor
+// pulls. A pull not computed (TiroNonCalcolato) gives none either, and fails.
 std::string CellaSigmaTirante(const RelazioneQOR& r, const RISULTATI_TIRANTE& t, double n, double area) {
   const cTipoTirante* tipo = t.GetTipo();
-  if (TiranteRifiutato(t.fila)) return CellaVerifica(r, kNonCalcolabile, true);
+  if (TiranteRifiutato(t.fila) || TiroNonCalcolato(n)) return CellaVerifica(r, kNonCalcolabile, true);
   if (area == 0.0) return CellaVerifica(r, kNonCalcolabile, n > 0);
   const double sigma = n / area;
   return CellaVerifica(r, FormatInUnit(sigma, PRESS1, 2), tipo && OltreLimite(sigma, tipo->GetResistenzaAcciaio()));
@@ -356,8 +359,10 @@ bool TirantiFalliti(int passo) {
     const RISULTATI_TIRANTE& ris = RisTiranti[std::size_t(k)];
     const double area = ris.valori[4];
     const cTipoTirante* tipo = ris.GetTipo();
-    const bool sigma = area == 0.0 ? v.n > 0 : tipo && OltreLimite(v.n / area, tipo->GetResistenzaAcciaio());
-    return TiranteRifiutato(k) || (v.n > 0 && FattoreInsufficiente(v.Resistenza() / v.n)) || sigma;
+    const bool sigma = TiroNonCalcolato(v.n) ||
+                       (area == 0.0 ? v.n > 0 : tipo && OltreLimite(v.n / area, tipo->GetResistenzaAcciaio()));
+    const std::optional<double> fs = FattoreTiro(v.n, v.Resistenza());
+    return TiranteRifiutato(k) || (fs && FattoreInsufficiente(*fs)) || sigma;
   });
 }
 
@@ -526,7 +531,7 @@ void RelazioneQOR::ScriviRisultatiTiranti() {
       const std::optional<PassoTirante> v = ValoriTirante(ris, passo);
       if (!v) continue;
       const double area = ris.valori[4];
-      const double fs = v->n > 0 ? v->Resistenza() / v->n : kFSSenzaForza;
+      const double fs = v->Fattore();
       double fondazione = 0, totale = 0;
       ris.GetValoriProgetto(fondazione, totale);
       const bool rifiutato = TiranteRifiutato(k);
@@ -537,7 +542,7 @@ void RelazioneQOR::ScriviRisultatiTiranti() {
                      .Misura(area, AREA, 2)
                      .Misura(totale, LUNG1, 2)
                      .Misura(fondazione, LUNG1, 2)
-                     .Testo(v->n > 0 || rifiutato
+                     .Testo(v->n > 0 || rifiutato || TiroNonCalcolato(v->n)
                                 ? CellaSigmaTirante(*this, ris, v->n, area)
                                 : CellaVerifica(*this, FormatInUnit(0.0, PRESS1, 2), false))
                      .Misura(v->u, LUNG2, 5)
@@ -557,9 +562,8 @@ std::optional<int> RelazioneQOR::TrovaTiranteCritico(int fila, double* fs) const
   const RISULTATI_TIRANTE& ris = RisTiranti[std::size_t(fila)];
   const std::optional<PassoCriticoTrovato> c =
       PassoCritico(FiltroPassi::Stretto, Estremo::Minimo, [&](int passo) -> std::optional<double> {
-        const std::optional<PassoTirante> v = ValoriTirante(ris, passo);
-        if (!TirantePresente(fila, passo) || !v || v->n <= 0) return std::nullopt;
-        return v->Resistenza() / v->n;
+        if (!TirantePresente(fila, passo) || !ValoriTirante(ris, passo)) return std::nullopt;
+        return ris.FattorePasso(passo);
       });
   return Critico(c, fs);
 }

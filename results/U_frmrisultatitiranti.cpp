@@ -44,11 +44,12 @@ bool DiVerifica(const RISULTATI_TIRANTE& r) {
   return t && t->calcolo == TIRANTE_VERIFICA;
 }
 
-// The smallest of the three resistances at step k; null when none is stored.
+// The smallest of the three resistances at step k; null when none is
+// stored, not a number when one is not (MinimoCalcolato).
 std::optional<double> ResistenzaMinima(const RISULTATI_TIRANTE& r, std::int32_t k) {
   std::optional<double> minima;
   for (const Lista<double>& l : r.resistenze)
-    if (k >= 0 && k < l.Count()) minima = minima ? std::min(*minima, l[k]) : l[k];
+    if (k >= 0 && k < l.Count()) minima = minima ? MinimoCalcolato({*minima, l[k]}) : l[k];
   return minima;
 }
 
@@ -58,7 +59,8 @@ TiroGovernante GetTiroGovernante(const RISULTATI_TIRANTE& r) {
   TiroGovernante g;
   for (std::int32_t k = 0; k < r.tiro.Count(); ++k) {
     // A step of no kind is judged by no check: its pull governs nothing.
-    if (!r.InOpera(k) || r.tiro[k] <= g.tiro || PassoSenzaTipo(k)) continue;
+    // A pull not computed governs, as it does the least factor.
+    if (!r.InOpera(k) || !PiuCritico(r.tiro[k], g.tiro, false) || PassoSenzaTipo(k)) continue;
     g.tiro = r.tiro[k];
     g.resistenza = ResistenzaMinima(r, k);
   }

@@ -21,7 +21,8 @@ struct RISULTATI_TIRANTE;
 // The governing pull of a row: the largest pull per anchor over the steps
 // the row is in place in (the earlier step on ties) and the smallest of the three resistances at
 // that step. A row never pulled gives 0 and no resistance, as does a
-// governing step that stores none.
+// governing step that stores none. A pull that is not a number governs
+// (PiuCritico).
 struct TiroGovernante {
   double tiro = 0;
   std::optional<double> resistenza;

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <limits>
+#include <vector>
 
 #include "app/Accessori.h"
 #include "app/Comandi.h"
@@ -83,6 +85,21 @@ TEST_F(FiltroCerchi, TheRangeOfTheStepsSafetyFactors) {
     EXPECT_EQ(Testo(f, "Label1"), c.minimo) << c.nome;
     EXPECT_EQ(Testo(f, "Label2"), c.massimo) << c.nome;
     f.close();
+  }
+}
+
+// A circle whose stored factor is not a number is one the analysis did not
+// compute: it is the least ("--"), wherever it stands among the others, and
+// the greatest is still the greatest number.
+TEST_F(FiltroCerchi, ACircleWhoseFactorIsNotANumberIsTheLeast) {
+  for (std::size_t i : {0u, 2u, 4u}) {
+    const std::vector<CERCHIO_CRITICO> sani = GrigliaCerchi[1];
+    GrigliaCerchi[1][i].FS = std::numeric_limits<double>::quiet_NaN();
+    TfrmFiltro& f = Apri(1);
+    EXPECT_EQ(Testo(f, "Label1").toStdString(), "Fsmin = --") << i;
+    EXPECT_EQ(Testo(f, "Label2").toStdString(), i == 4 ? "Fsmax = 1.500" : "Fsmax = 2.250") << i;
+    f.close();
+    GrigliaCerchi[1] = sani;
   }
 }
 

@@ -6,8 +6,11 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "controls/Zugrid.h"
 #include "model/Dati.h"
@@ -59,6 +62,45 @@ TEST_F(Tiranti, GoverningPullKeepsTheEarlierStepOnTies) {
     const TiroGovernante g = GetTiroGovernante(r);
     EXPECT_EQ(g.tiro, c.tiroAtteso) << c.nome;
     EXPECT_EQ(g.resistenza, c.resistenzaAttesa) << c.nome;
+  }
+}
+
+// A pull or a resistance that is not a number is one the analysis did not
+// compute: the pull governs the row wherever it stands, and the least
+// resistance of its step is not known.
+TEST_F(Tiranti, AValueNotANumberGovernsTheRow) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Caso {
+    const char* nome;
+    std::vector<double> tiro;
+    int resistenzaIgnota;  // the step whose second resistance is not a number, -1 none
+    bool tiroIgnoto;
+    std::optional<double> resistenzaAttesa;  // nan: not a number
+  };
+  const Caso casi[] = {{"pull in the second step", {100, nan, 700, 200}, -1, true, 3000},
+                       {"pull in the third step", {100, 500, 700, nan}, -1, false, 100},
+                       {"resistance at the governing step", {100, 500, 700, 200}, 2, false, nan}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    RISULTATI_TIRANTE r;
+    for (double t : c.tiro) r.tiro.Add(t);
+    // In place in the first three steps.
+    for (double presente : {1.0, 1.0, 0.2, 0.0}) r.liste[2].Add(presente);
+    const double minimi[4] = {9000, 3000, 100, 50};
+    for (int i = 0; i < 3; ++i)
+      for (int k = 0; k < 4; ++k) r.resistenze[std::size_t(i)].Add(minimi[k] + 1000 * i);
+    if (c.resistenzaIgnota >= 0) r.resistenze[1][c.resistenzaIgnota] = nan;
+    const TiroGovernante g = GetTiroGovernante(r);
+    EXPECT_EQ(std::isnan(g.tiro), c.tiroIgnoto) << g.tiro;
+    if (!c.tiroIgnoto) {
+      EXPECT_EQ(g.tiro, 700);
+    }
+    ASSERT_TRUE(g.resistenza.has_value());
+    if (std::isnan(*c.resistenzaAttesa)) {
+      EXPECT_TRUE(std::isnan(*g.resistenza)) << *g.resistenza;
+    } else {
+      EXPECT_EQ(*g.resistenza, *c.resistenzaAttesa);
+    }
   }
 }
 
