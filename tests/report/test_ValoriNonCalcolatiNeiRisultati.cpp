@@ -100,12 +100,13 @@ void Idraulica() {
   }
 }
 
-// The second combination a rare service one, its step too, before the
+// The second combination a rare static service one, its step too, before the
 // checks are computed: the stress checks then judge it.
 void SecondaRara() {
   Combinazioni[1].tipo = COMBINAZIONE_SLER;
   PassiAnalisi[1].Tipo = COMBINAZIONE_SLER;
   PassiAnalisi[1].Sismico = 0;
+  Combinazioni[1].sismica = 0;
 }
 
 struct Caso {
