@@ -15,6 +15,7 @@
 #include "model/Combinazione.h"
 #include "model/Dati.h"
 #include "model/Estremi.h"
+#include "model/FattoreRichiesto.h"
 #include "model/MaterialiVerifiche.h"
 #include "model/Opzioni.h"
 #include "model/OpzioniAnalisi.h"
@@ -45,6 +46,10 @@ bool IsPassoProgetto(std::int32_t i) {
 
 namespace {
 
+// The smaller of the kept minimum and `c`. A value not a number stays: a
+// minimum that leaves it out is not known, and the form files it N.D.
+void Tieni(std::optional<double>& minimo, double c) { minimo = minimo ? MinimoCalcolato({*minimo, c}) : c; }
+
 // The smallest candidate of the design steps, nothing when no step gives
 // one; `candidato` gives none by returning nothing. A capacity is an
 // ultimate quantity: a service step's factor would overstate it.
@@ -53,7 +58,7 @@ std::optional<double> MinimoPassi(const std::function<std::optional<double>(std:
   for (std::int32_t i = 0; i < PassiEsportazione(); ++i) {
     // A step of no kind is judged by no check.
     if (!IsPassoProgetto(i) || PassoSenzaTipo(i)) continue;
-    if (const std::optional<double> c = candidato(i)) fs = std::min(fs.value_or(*c), *c);
+    if (const std::optional<double> c = candidato(i)) Tieni(fs, *c);
   }
   return fs;
 }
@@ -67,9 +72,9 @@ bool IdraulicaPresente() { return !RisIdraulica.empty(); }
 // nothing). None for a record no check filled.
 std::optional<double> FattoreSezione(const VERIFICA_SEZIONE* v, bool tensioni) {
   if (!v || *v == VERIFICA_SEZIONE()) return std::nullopt;
-  if (tensioni) return RoundToInt(v->Utilizzo, 100) == 0 ? 100.0 : 1.0 / v->Utilizzo;
+  if (tensioni) return std::isnan(v->Utilizzo) || RoundToInt(v->Utilizzo, 100) != 0 ? 1.0 / v->Utilizzo : 100.0;
   const bool taglio = v->FsTaglio != 0 || v->RapportoTaglio != 0;
-  return taglio ? std::min(v->FsFlessione, v->FsTaglio) : v->FsFlessione;
+  return taglio ? MinimoCalcolato({v->FsFlessione, v->FsTaglio}) : v->FsFlessione;
 }
 
 std::optional<double> MinimoTiranti(
@@ -78,7 +83,7 @@ std::optional<double> MinimoTiranti(
     std::optional<double> minimo;
     for (const RISULTATI_TIRANTE& r : RisTiranti)
       if (r.InOpera(i))
-        if (const std::optional<double> c = fs(r, i)) minimo = std::min(minimo.value_or(*c), *c);
+        if (const std::optional<double> c = fs(r, i)) Tieni(minimo, *c);
     return minimo;
   });
 }
@@ -86,7 +91,7 @@ std::optional<double> MinimoTiranti(
 // The factor against buckling; 100 for a force that rounds to 0; nothing
 // for a strut in tension, which cannot buckle.
 std::optional<double> FattorePuntone(const cFilePuntoni& f, double sforzo) {
-  if (RoundToInt(sforzo, 100) == 0) return 100.0;
+  if (!std::isnan(sforzo) && RoundToInt(sforzo, 100) == 0) return 100.0;
   return f.FattoreInstabilita(sforzo);
 }
 
@@ -162,12 +167,13 @@ std::optional<double> FSCollassoTiranti() {
   return MinimoTiranti([](const RISULTATI_TIRANTE& r, std::int32_t i) -> std::optional<double> {
     const double* tiro = Elemento(r.tiro, i);
     if (!tiro) return std::nullopt;
+    if (std::isnan(*tiro)) return *tiro;
     if (RoundToInt(*tiro, 100) == 0) return 100.0;
     // A compressed anchor is not pulled: its resistances do not apply.
     if (*tiro < 0.0) return std::nullopt;
     std::optional<double> resistenza;
     for (const Lista<double>& l : r.resistenze)
-      if (const double* v = Elemento(l, i)) resistenza = std::min(resistenza.value_or(*v), *v);
+      if (const double* v = Elemento(l, i)) Tieni(resistenza, *v);
     if (!resistenza) return std::nullopt;
     return *resistenza / *tiro;
   });
@@ -182,7 +188,7 @@ std::optional<double> FSCollassoPuntoni() {
     for (const cFilePuntoni& f : FilePuntoni) {
       const double* sforzo = Elemento(f.Sforzo, i);
       if (!sforzo || !f.InOpera(i)) continue;
-      if (const std::optional<double> fs = FattorePuntone(f, *sforzo)) minimo = std::min(minimo.value_or(*fs), *fs);
+      if (const std::optional<double> fs = FattorePuntone(f, *sforzo)) Tieni(minimo, *fs);
     }
     return minimo;
   });
@@ -198,8 +204,7 @@ std::optional<double> FSCollassoParatia() {
     GetIntervalloNodi(i, 0, primo, ultimo);
     std::optional<double> fs;
     for (std::int32_t j = primo; j < ultimo; ++j)
-      if (const std::optional<double> c = FattoreSezione(GetRecord(RisVerifiche, i, j), tensioni))
-        fs = std::min(fs.value_or(*c), *c);
+      if (const std::optional<double> c = FattoreSezione(GetRecord(RisVerifiche, i, j), tensioni)) Tieni(fs, *c);
     return fs;
   });
 }
@@ -304,7 +309,7 @@ std::optional<double> StampaFattoriSicurezza(RelazioneQOR& r) {
       return;
     }
     r.Scrivi("\\tab " + FattoreModulo(*fs, richiesto));
-    minimo = std::min(minimo.value_or(*fs), *fs);
+    Tieni(minimo, *fs);
   };
   const bool idraulica = Lavoro.falda && Falda.tipoFalda != 0 && OpzioniIdrauliche.verificheIdrauliche;
   r.Scrivi("\\par\\tab\\tab\\tab {\\i Fattori di sicurezza:}");
@@ -354,9 +359,10 @@ void RelazioneQOR::StampaLivelliSicurezza() {
     const char* capacita = "\\par\\tab\\tab\\tab Capacità sismica in termini di PGA/g";
     const char* livello = "\\par\\tab\\tab\\tab Livello di capacità sismica esibita (rapporto tra Capacità e Domanda "
                           "in termini di PGA)";
-    if (m && conDomanda) ScriviF("%s\\tab %.3f", capacita, *m * domanda);
+    const bool noto = m && std::isfinite(*m);
+    if (noto && conDomanda) ScriviF("%s\\tab %.3f", capacita, *m * domanda);
     else Scrivi(std::string(capacita) + "\\tab N.D.");
-    if (m) ScriviF("%s\\tab %.2f", livello, *m);
+    if (noto) ScriviF("%s\\tab %.2f", livello, *m);
     else Scrivi(std::string(livello) + "\\tab N.D.");
   }
   EndTab();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -903,6 +904,51 @@ TEST(Sicurezza, AJobOfServicePhasesOnlyFilesNoCapacity) {
                            "collasso delle strutture di contrasto", "Capacità sismica in termini di PGA/g",
                            "(rapporto tra Capacità e Domanda in termini di PGA)"})
     EXPECT_TRUE(Contiene(t, std::string(riga) + "\tN.D.\n")) << riga;
+}
+
+// A stored value that is not a number in a later step is no factor known:
+// the finders passed over it (std::min keeps its first argument), and a
+// strut or anchor force of NaN rounded to 0 and filed a passing 100. Its
+// line, the capacity and the capacity level are filed "N.D.", never "nan".
+TEST(Sicurezza, AValueNotANumberInALaterStepIsFiledNotDefined) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  struct Caso {
+    const char* riga;
+    std::function<void()> prepara;
+    std::optional<double> (*fattore)();
+  };
+  const Caso casi[] = {
+      {"rotazione rigida", [] { Ribaltamento({3.0, kNaN, 2.0, 2.5}); }, FSRotazioneRigida},
+      {"collasso degli ancoraggi tesi", [] { TiriInOpera({30000, kNaN, 60000, 90000}); }, FSCollassoTiranti},
+      {"sfilamento degli ancoraggi tesi", [] { TiriInOpera({30000, kNaN, 60000, 90000}); }, FSSfilamentoTiranti},
+      {"collasso degli ancoraggi tesi",
+       [] {
+         TiriInOpera({30000, 45000, 60000, 90000});
+         for (RISULTATI_TIRANTE& r : RisTiranti) r.resistenze[2][2] = kNaN;
+       },
+       FSCollassoTiranti},
+      {"collasso delle strutture di contrasto", [] { SforziPuntoni({-30000, kNaN, -60000, -45000}); },
+       FSCollassoPuntoni},
+      {"collasso del sistema di pali o diaframmi",
+       [] {
+         TensioniAmmissibili();
+         Utilizzi({0.5, kNaN, 0.6, 0.7});
+       },
+       FSCollassoParatia},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.riga);
+    ParatiaProva progetto;
+    SismaDiProva();
+    c.prepara();
+    const std::optional<double> fs = c.fattore();
+    EXPECT_TRUE(fs && std::isnan(*fs)) << (fs ? *fs : -1.0);
+    const std::string t = Sezione(&RelazioneQOR::StampaLivelliSicurezza);
+    for (const std::string& riga : {std::string(c.riga), std::string("Capacità sismica in termini di PGA/g"),
+                                   std::string("(rapporto tra Capacità e Domanda in termini di PGA)")})
+      EXPECT_TRUE(Contiene(t, riga + "\tN.D.\n")) << riga;
+    EXPECT_TRUE(NonContiene(t, "\tnan") && NonContiene(t, "\t-nan")) << t;
+  }
 }
 
 TEST(Sicurezza, APhaseAnalysisWithMoreStepsThanCombinationsReadsEveryStepByItsOwnType) {
