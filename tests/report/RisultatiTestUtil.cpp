@@ -117,10 +117,11 @@ std::string DepositoPiano() {
          CsvAcciaio();
 }
 
-void VerificaSalvaERiapri() {
+void VerificaSalvaERiapri(const std::function<void()>& guasta) {
   AllocRisultatiVerifiche();
   VerificheMuroDelModello();
   RunVerifiche();
+  guasta();
   const ParatiaRiaperta r = SalvaERiapriParatiaProva();
   EXPECT_TRUE(r.salvato);
   EXPECT_TRUE(r.letto);

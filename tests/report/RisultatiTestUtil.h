@@ -87,8 +87,9 @@ std::string ScriviDeposito(const TempFolder& cartella);
 std::string DepositoPiano();
 
 // The program's checks run over the stored results as they stand (their
-// records made, the stem's taken as the model's), then the project saved
-// and opened again; both must succeed.
-void VerificaSalvaERiapri();
+// records made, the stem's taken as the model's), `guasta` applied to what
+// is then saved (a file holding one value changed beside its checks), then
+// the project saved and opened again; both must succeed.
+void VerificaSalvaERiapri(const std::function<void()>& guasta = [] {});
 
 }  // namespace risultati_prova

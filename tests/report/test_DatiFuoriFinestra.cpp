@@ -76,12 +76,7 @@ Documenti Scrivi(const OpzioniProva& opzioni, const std::function<void()>& guast
   risultati_prova::ControlliAllaLettura controlli;
   CartellaProgetto cartella;
   CostruisciParatiaProva(opzioni);
-  AllocRisultatiVerifiche();
-  VerificheMuroDelModello();
-  RunVerifiche();
-  guasta();
-  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
-  EXPECT_TRUE(r.salvato && r.letto);
+  risultati_prova::VerificaSalvaERiapri(guasta);
   Documenti d;
   for (const auto& m : cartella.ui.Messages()) d.messaggi += m.text + "\n";
   dopo();

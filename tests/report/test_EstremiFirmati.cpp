@@ -84,12 +84,7 @@ Firmati Apri(const std::function<void()>& guasta, TipoProva tipo) {
   CostruisciParatiaProva({.tipo = tipo});
   // The stored checks the program's own, made for the wall as built: the
   // file then holds one value changed beside them.
-  AllocRisultatiVerifiche();
-  VerificheMuroDelModello();
-  RunVerifiche();
-  guasta();
-  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
-  EXPECT_TRUE(r.salvato && r.letto);
+  risultati_prova::VerificaSalvaERiapri(guasta);
   Firmati f;
   for (const auto& m : cartella.ui.Messages()) {
     f.avvisi += m.text.rfind(kAvvisoEstremi, 0) == 0;

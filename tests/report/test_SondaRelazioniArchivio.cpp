@@ -58,12 +58,7 @@ Documenti Apri(TipoProva tipo, const std::function<void()>& prima, const std::fu
   CartellaProgetto cartella;
   CostruisciParatiaProva({.tipo = tipo});
   prima();
-  AllocRisultatiVerifiche();
-  VerificheMuroDelModello();
-  RunVerifiche();
-  dopo();
-  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
-  EXPECT_TRUE(r.salvato && r.letto);
+  risultati_prova::VerificaSalvaERiapri(dopo);
   Documenti d;
   for (const auto& m : cartella.ui.Messages()) {
     d.avvisi += m.text.rfind(kAvviso, 0) == 0;

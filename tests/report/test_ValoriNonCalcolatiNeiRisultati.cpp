@@ -59,12 +59,7 @@ Documenti Apri(const OpzioniProva& o, const std::function<void()>& guasta,
   CartellaProgetto cartella;
   CostruisciParatiaProva(o);
   prima();
-  AllocRisultatiVerifiche();
-  VerificheMuroDelModello();
-  RunVerifiche();
-  guasta();
-  const ParatiaRiaperta r = SalvaERiapriParatiaProva();
-  EXPECT_TRUE(r.salvato && r.letto);
+  risultati_prova::VerificaSalvaERiapri(guasta);
   Relazione.Combinazioni.Clear();
   for (std::size_t k = 0; k < PassiAnalisi.size(); ++k) Relazione.Combinazioni.Add(1);
   Documenti d;
