@@ -138,14 +138,6 @@ void MomentoTubolare(std::vector<ConteggioCambiato>& cambiati) {
                       "Tube's ultimate moment " + u + ": " + da + ", now " + a, false, true});
 }
 
-// Whether the wall's bill and checks read the stretches its cuts make; not
-// the walls whose one stretch the checks lay (micropiles, steel) or that
-// have none (generic).
-bool TagliLetti() {
-  const std::int32_t tipo = Tipologia.tipo;
-  return tipo == PARATIA_PALI || tipo == PARATIA_SETTO || tipo == PARATIA_T;
-}
-
 // The stretches laid as the reinforcement view lays them, from heights and
 // cuts a window gives (in order, within the wall): the bill and the checks
 // read these limits. Other heights or cuts keep the stored limits.
@@ -232,6 +224,11 @@ bool DiceCambiati(const std::vector<ConteggioCambiato>& cambiati) {
 }
 
 }  // namespace
+
+bool TagliLetti() {
+  const std::int32_t tipo = Tipologia.tipo;
+  return tipo == PARATIA_PALI || tipo == PARATIA_SETTO || tipo == PARATIA_T;
+}
 
 bool RicontaLetti() { return DiceCambiati(RicontaDerivati()); }
 

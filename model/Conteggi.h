@@ -40,6 +40,12 @@ struct ConteggioCambiato {
 // untouched.
 std::vector<ConteggioCambiato> RicontaDerivati();
 
+// Whether the wall's bill and checks read the stretches its cuts make
+// (piles, diaphragm, T); not the walls whose one stretch the checks lay
+// (micropiles, whose checks read the tube, and steel) or that have none
+// (generic).
+bool TagliLetti();
+
 // After a project or an import was read: RicontaDerivati, and when a value
 // changed one message that says which and how; when the stored analysis
 // read one of them, the results are dropped (`Lavoro.risultati` 0, before

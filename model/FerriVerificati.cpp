@@ -1,13 +1,13 @@
 #include "model/FerriVerificati.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "model/Armatura.h"
+#include "model/Conteggi.h"
 #include "model/Dati.h"
-#include "model/Estremi.h"
-#include "model/Materiali.h"
+#include "model/Inviluppi.h"
 #include "model/Risultati.h"
 #include "model/RisultatiPassi.h"
 #include "model/Tipologia.h"
@@ -20,24 +20,11 @@ bool StesseAree(double memorizzata, double ferri) {
   return std::fabs(memorizzata - ferri) < 0.005 + 1e-9 * std::fabs(ferri);
 }
 
-// The stretch whose bars the checks read at level y (m); -2 for walls whose
-// checks read none (a micropile's is its tube, a steel wall has no bars).
-int TrattoLetto(double y) {
-  switch (Tipologia.tipo) {
-    case PARATIA_PALI:
-    case PARATIA_SETTO:
-    case PARATIA_T:
-      return ArmaturaParatia.FindTratto(y);
-    default:
-      return -2;
-  }
-}
-
+// Ultimate steps, and every checked step of walls whose stress checks read
+// both faces' bars (diaphragms and T panels).
 bool PassoConAree(std::int32_t passo) {
-  if (!IsCombinazioneDaVerificare(passo)) return false;
-  if (Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T) return true;
-  MATERIALI m;
-  return GetMaterialiCombinazione(passo, &m, 0) == VERIFICA_ULTIMA;
+  const std::optional<bool> ultimo = InviluppoDelPasso(passo);
+  return ultimo && (*ultimo || Tipologia.tipo == PARATIA_SETTO || Tipologia.tipo == PARATIA_T);
 }
 
 bool NodoDiAltriFerri(const SOLLECITAZIONI_NODO& n, const VERIFICA_SEZIONE& v) {
@@ -46,17 +33,16 @@ bool NodoDiAltriFerri(const SOLLECITAZIONI_NODO& n, const VERIFICA_SEZIONE& v) {
   // bars, which no bars resist less than: made again or not, its verdict
   // errs on the safe side (and the reader's own blank records hold none).
   if (v.AreaFaccia1 == 0 && v.AreaFaccia2 == 0) return false;
-  const int tratto = TrattoLetto(n.Y);
-  if (tratto < -1) return false;
   double inferiore = 0, superiore = 0;
-  ArmaturaParatia.GetAreeFerri(tratto, inferiore, superiore);
+  ArmaturaParatia.GetAreeFerri(ArmaturaParatia.FindTratto(n.Y), inferiore, superiore);
   return !StesseAree(v.AreaFaccia1, superiore) || !StesseAree(v.AreaFaccia2, inferiore);
 }
 
 }  // namespace
 
 bool VerificheDiAltriFerri() {
-  if (!Lavoro.risultatiArmature) return false;
+  // A micropile's checks read its tube, a steel wall has no bars.
+  if (!Lavoro.risultatiArmature || !TagliLetti()) return false;
   const std::int32_t passi = std::int32_t(NumeroPassiMemorizzati());
   for (std::int32_t i = 0; i < passi; ++i) {
     if (!PassoConAree(i)) continue;
